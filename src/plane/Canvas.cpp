@@ -1,0 +1,343 @@
+#include "Canvas.h"
+
+#include "Palette.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+constexpr double kPixelsPerUnit = Canvas::kPixels / Canvas::kUnits;
+constexpr int kLast = Canvas::kPixels - 1;
+// Beyond this many pixels from the canvas nothing can be visible; it also keeps casts defined.
+constexpr double kFar = 1e7;
+
+// The value as the 32-bit real the program hands over, in pixel space; false when it is not finite.
+bool ToPixelSpace(double units, double& pixels)
+{
+    if (!(std::fabs(units) <= FLT_MAX)) {
+        return false;
+    }
+    const float narrowed = static_cast<float>(units);
+    pixels = static_cast<double>(narrowed) * Canvas::kPixels / Canvas::kUnits;
+    return std::isfinite(pixels);
+}
+
+bool ToPixel(double pixelSpace, int& pixel)
+{
+    const double rounded = std::floor(pixelSpace + 0.5);
+    if (!(std::fabs(rounded) <= kFar)) {
+        return false;
+    }
+    pixel = static_cast<int>(rounded);
+    return true;
+}
+
+QFont CanvasFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(13);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// Liang-Barsky clipping of the segment to the box [lo, hi] on both axes.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hi)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - lo, hi - x1, y1 - lo, hi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double nx1 = x1 + t0 * dx;
+    const double ny1 = y1 + t0 * dy;
+    const double nx2 = x1 + t1 * dx;
+    const double ny2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    x2 = nx2;
+    y2 = ny2;
+    return true;
+}
+
+}  // namespace
+
+Canvas::Canvas()
+    : base_(kPixels, kPixels, QImage::Format_RGB32)
+{
+    base_.fill(PaletteColor(15));
+    image_ = base_;
+}
+
+void Canvas::clear()
+{
+    image_ = base_;
+    currentX_ = 0;
+    currentY_ = 0;
+    markDirty(image_.rect());
+}
+
+void Canvas::setBackground(const QImage& picture)
+{
+    base_ = QImage(kPixels, kPixels, QImage::Format_RGB32);
+    base_.fill(PaletteColor(15));
+    hasBackground_ = !picture.isNull();
+    if (hasBackground_) {
+        QPainter painter(&base_);
+        painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+    }
+    clear();
+}
+
+void Canvas::setForeColor(int paletteIndex)
+{
+    foreColor_ = std::clamp(paletteIndex, 0, kPaletteSize - 1);
+}
+
+void Canvas::setDrawWidth(int width)
+{
+    drawWidth_ = std::max(1, width);
+}
+
+void Canvas::plot(int px, int py, QRgb rgb)
+{
+    if (px < 0 || py < 0 || px > kLast || py > kLast) {
+        return;
+    }
+    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+}
+
+void Canvas::plotBlock(int px, int py, QRgb rgb)
+{
+    if (drawWidth_ == 1) {
+        if (px < 0 || py < 0 || px > kLast || py > kLast) {
+            return;
+        }
+        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+        markDirty(px, py, px, py);
+        return;
+    }
+    for (int dy = 0; dy < drawWidth_; ++dy) {
+        for (int dx = 0; dx < drawWidth_; ++dx) {
+            plot(px + dx, py + dy, rgb);
+        }
+    }
+    markDirty(QRect(px, py, drawWidth_, drawWidth_).intersected(image_.rect()));
+}
+
+void Canvas::pset(double x, double y)
+{
+    pset(x, y, foreColor_);
+}
+
+void Canvas::pset(double x, double y, int paletteIndex)
+{
+    double fx = 0;
+    double fy = 0;
+    if (!ToPixelSpace(x, fx) || !ToPixelSpace(y, fy)) {
+        return;
+    }
+    currentX_ = static_cast<double>(static_cast<float>(x));
+    currentY_ = static_cast<double>(static_cast<float>(y));
+    int px = 0;
+    int py = 0;
+    if (ToPixel(fx, px) && ToPixel(fy, py)) {
+        plotBlock(px, py, PaletteColor(paletteIndex));
+    }
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2)
+{
+    lineRgb(x1, y1, x2, y2, PaletteColor(foreColor_));
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, int paletteIndex)
+{
+    lineRgb(x1, y1, x2, y2, PaletteColor(paletteIndex));
+}
+
+void Canvas::lineRgb(double x1, double y1, double x2, double y2, QRgb rgb)
+{
+    double a = 0, b = 0, c = 0, d = 0;
+    if (!ToPixelSpace(x1, a) || !ToPixelSpace(y1, b) || !ToPixelSpace(x2, c) ||
+        !ToPixelSpace(y2, d)) {
+        return;
+    }
+    currentX_ = static_cast<double>(static_cast<float>(x2));
+    currentY_ = static_cast<double>(static_cast<float>(y2));
+    if (!ClipSegment(a, b, c, d, -0.5, kLast + 0.49)) {
+        return;
+    }
+    int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+    if (!ToPixel(a, px1) || !ToPixel(b, py1) || !ToPixel(c, px2) || !ToPixel(d, py2)) {
+        return;
+    }
+    const int dx = std::abs(px2 - px1);
+    const int dy = -std::abs(py2 - py1);
+    const int sx = px1 < px2 ? 1 : -1;
+    const int sy = py1 < py2 ? 1 : -1;
+    int err = dx + dy;
+    int x = px1;
+    int y = py1;
+    for (;;) {
+        plotBlock(x, y, rgb);
+        if (x == px2 && y == py2) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::circle(double x, double y, double radius, double aspect)
+{
+    double cx = 0, cy = 0, r = 0, k = 0;
+    if (!ToPixelSpace(x, cx) || !ToPixelSpace(y, cy) || !ToPixelSpace(radius, r)) {
+        return;
+    }
+    if (!(std::fabs(aspect) <= FLT_MAX)) {
+        return;
+    }
+    k = std::fabs(static_cast<double>(static_cast<float>(aspect)));
+    r = std::fabs(r);
+    currentX_ = static_cast<double>(static_cast<float>(x));
+    currentY_ = static_cast<double>(static_cast<float>(y));
+    // The radius given is the longer one: horizontal below aspect 1, vertical from 1 up.
+    const double rx = k < 1 ? r : (k == 0 ? 0 : r / k);
+    const double ry = k < 1 ? r * k : r;
+    if (!std::isfinite(rx) || !std::isfinite(ry)) {
+        return;
+    }
+    const QRgb rgb = PaletteColor(foreColor_);
+    // Entirely off the canvas: nothing to do, whatever its size.
+    if (cx + rx < -0.5 || cx - rx > kLast + 0.5 || cy + ry < -0.5 || cy - ry > kLast + 0.5) {
+        return;
+    }
+    if (rx < 0.5 && ry < 0.5) {
+        int px = 0, py = 0;
+        if (ToPixel(cx, px) && ToPixel(cy, py)) {
+            plotBlock(px, py, rgb);
+        }
+        return;
+    }
+    // Sample the outline once per pixel column and once per pixel row of the canvas, so that
+    // steep and flat parts are both closed and the work never depends on the radius.
+    auto plotRounded = [&](double px, double py) {
+        int ix = 0, iy = 0;
+        if (ToPixel(px, ix) && ToPixel(py, iy)) {
+            plotBlock(ix, iy, rgb);
+        }
+    };
+    for (int i = 0; i <= kLast; ++i) {
+        const double t = (i - cx) / rx;
+        if (rx > 0 && std::fabs(t) <= 1) {
+            const double h = ry * std::sqrt(1 - t * t);
+            plotRounded(i, cy - h);
+            plotRounded(i, cy + h);
+        }
+        const double u = (i - cy) / ry;
+        if (ry > 0 && std::fabs(u) <= 1) {
+            const double w = rx * std::sqrt(1 - u * u);
+            plotRounded(cx - w, i);
+            plotRounded(cx + w, i);
+        }
+    }
+}
+
+double Canvas::textLineHeight() const
+{
+    return QFontMetrics(CanvasFont()).height() / kPixelsPerUnit;
+}
+
+void Canvas::print(const QString& text)
+{
+    int px = 0;
+    int py = 0;
+    if (!text.isEmpty() && ToPixel(currentX_ * kPixels / kUnits, px) &&
+        ToPixel(currentY_ * kPixels / kUnits, py)) {
+        const QFont font = CanvasFont();
+        const QFontMetrics metrics(font);
+        const QRect box(px, py, metrics.horizontalAdvance(text) + 2, metrics.height());
+        if (box.intersects(image_.rect())) {
+            QPainter painter(&image_);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(font);
+            painter.setPen(QColor(PaletteColor(foreColor_)));
+            painter.drawText(px, py + metrics.ascent(), text);
+            markDirty(box.intersected(image_.rect()));
+        }
+    }
+    currentX_ = 0;
+    currentY_ += textLineHeight();
+}
+
+void Canvas::markDirty(const QRect& rect)
+{
+    if (rect.isEmpty()) {
+        return;
+    }
+    markDirty(rect.left(), rect.top(), rect.right(), rect.bottom());
+}
+
+void Canvas::markDirty(int left, int top, int right, int bottom)
+{
+    if (dirtyLeft_ > dirtyRight_) {
+        dirtyLeft_ = left;
+        dirtyTop_ = top;
+        dirtyRight_ = right;
+        dirtyBottom_ = bottom;
+        if (notifier_) {
+            notifier_();
+        }
+        return;
+    }
+    dirtyLeft_ = std::min(dirtyLeft_, left);
+    dirtyTop_ = std::min(dirtyTop_, top);
+    dirtyRight_ = std::max(dirtyRight_, right);
+    dirtyBottom_ = std::max(dirtyBottom_, bottom);
+}
+
+QRect Canvas::takeDirty()
+{
+    if (dirtyLeft_ > dirtyRight_) {
+        return QRect();
+    }
+    const QRect rect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_));
+    dirtyLeft_ = 1;
+    dirtyRight_ = 0;
+    return rect;
+}

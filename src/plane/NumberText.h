@@ -1,0 +1,28 @@
+// Numbers in text: how a text box's text is read as a number, and the print form in which a
+// number item of a text statement is written.
+#pragma once
+
+#include <QString>
+
+// The value of a text box: the number written at the start of its text.
+//  - Blanks, tabs and line feeds anywhere in the text are skipped.
+//  - Then an optional sign, ASCII digits with at most one full stop (whatever the locale) and an
+//    optional exponent (E or D in either case, optional sign, digits), read up to the first
+//    character that does not fit: "1.2.3" is 1.2, "3abc" is 3, "1E" is 1.
+//  - "&H" and "&O" (either case) introduce a non-negative hexadecimal or octal integer; "&H" with
+//    no digit is 0.
+//  - Anything else, the empty text, a lone sign and full-width digits included, is 0.
+//  - A value beyond the range of a 64-bit real reads as the largest finite value with its sign
+//    ("1E999" is 1.7976931348623157E+308); one too small to represent reads as 0.
+// Never fails and never reads past the text.
+double ReadNumber(const QString& text);
+
+// The print form of a number item: a blank for a value that is zero or positive, a minus sign for
+// a negative one, the digits of the absolute value, then one blank.
+//  - Integral values up to 15 digits are written without a point: " 3 ", "-2 ", " 0 ".
+//  - Other values with up to 15 significant digits and a zero before the point: " 0.5 ", "-0.25 ".
+//  - Exponent form (mantissa, "E", sign, at least two digits) only where plain digits cannot show
+//    the value in 15 significant places: magnitudes from 1E+15 up and below 1E-04 (" 1E+20 ",
+//    " 1.5E-07 ").
+//  - Infinite values print as the sign and "∞", a value that is not a number as " NaN ".
+QString PrintForm(double value);

@@ -1,0 +1,30 @@
+#include "Palette.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<QRgb, kPaletteSize> kTable = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),     qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0),   qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0),   qRgb(255, 255, 255),
+};
+}  // namespace
+
+QRgb PaletteColor(int index)
+{
+    if (index < 0 || index >= kPaletteSize) {
+        return kTable[0];
+    }
+    return kTable[static_cast<std::size_t>(index)];
+}
+
+bool IsPaletteColor(QRgb rgb)
+{
+    for (QRgb c : kTable) {
+        if (qRed(c) == qRed(rgb) && qGreen(c) == qGreen(rgb) && qBlue(c) == qBlue(rgb)) {
+            return true;
+        }
+    }
+    return false;
+}

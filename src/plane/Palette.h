@@ -1,0 +1,13 @@
+// The standard 16-colour palette. Every colour the program draws with is taken from it by index:
+// 0 black for axes and text, 15 white for text anchors, 0..14 for graphs.
+#pragma once
+
+#include <QRgb>
+
+constexpr int kPaletteSize = 16;
+
+// The colour of palette index 0..15; an index outside that range gives black.
+QRgb PaletteColor(int index);
+
+// Whether rgb is one of the sixteen palette colours.
+bool IsPaletteColor(QRgb rgb);

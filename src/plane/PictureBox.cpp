@@ -1,0 +1,45 @@
+#include "PictureBox.h"
+
+#include "Canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+constexpr int kBorder = 2;
+}
+
+PictureBox::PictureBox(Canvas& canvas, QWidget* parent)
+    : QFrame(parent), canvas_(canvas)
+{
+    setObjectName(QStringLiteral("pctFigure"));
+    setAccessibleName(QStringLiteral("pctFigure"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFixedSize(Canvas::kPixels + 2 * kBorder, Canvas::kPixels + 2 * kBorder);
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.setChangeNotifier([this] { QTimer::singleShot(0, this, &PictureBox::canvasChanged); });
+}
+
+PictureBox::~PictureBox()
+{
+    canvas_.setChangeNotifier(nullptr);
+}
+
+void PictureBox::canvasChanged()
+{
+    const QRect dirty = canvas_.takeDirty();
+    if (!dirty.isEmpty()) {
+        update(dirty.translated(kBorder, kBorder));
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.drawImage(contentsRect().topLeft(), canvas_.image());
+}

@@ -1,0 +1,87 @@
+#include "DrawCommand.h"
+
+#include "AppState.h"
+#include "Canvas.h"
+#include "Module1.h"
+
+namespace {
+
+constexpr int kBlack = 0;
+
+void DrawAxes(Canvas& canvas)
+{
+    canvas.line(20, 2400, 4780, 2400, kBlack);
+    canvas.line(2400, 20, 2400, 4780, kBlack);
+    canvas.setForeColor(kBlack);
+    WriteStatement(canvas, 4700, 2450, {StatementItem::Text(QStringLiteral("x"))});
+    WriteStatement(canvas, 2150, 200, {StatementItem::Text(QStringLiteral("y"))});
+    WriteStatement(canvas, 2250, 2450, {StatementItem::Text(QStringLiteral("0"))});
+}
+
+}  // namespace
+
+int GraphColor(const AppState& state)
+{
+    return state.colorFlag.isNotOff() ? state.colorIndex : kBlack;
+}
+
+bool FormulaAnchor(int graphCount, double& x, double& y)
+{
+    if (graphCount < 1 || graphCount > 4) {
+        return false;
+    }
+    x = 100;
+    y = 100 + 200 * (graphCount - 1);
+    return true;
+}
+
+bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
+{
+    AppState& state = context.state;
+    Canvas& canvas = context.canvas;
+    if (plotter.checkBeforeErase() == Outcome::End) {
+        return false;
+    }
+    if (erase) {
+        context.module.ClearFigure();
+    }
+    context.module.CheckGraphLimit();
+    if (state.graphCount > 3) {
+        return false;
+    }
+    if (plotter.checkBeforeAxes() == Outcome::End) {
+        return false;
+    }
+    DrawAxes(canvas);
+    if (state.tickFlag.isOn()) {
+        context.module.DrawTicks();
+    }
+    if (plotter.plot() == Outcome::End) {
+        return false;
+    }
+    state.graphCount = static_cast<std::int16_t>(state.graphCount + 1);
+    if (state.showFormulaFlag.isOn()) {
+        canvas.setForeColor(state.colorFlag.isOn() ? state.colorIndex : kBlack);
+        double x = 0;
+        double y = 0;
+        if (FormulaAnchor(state.graphCount, x, y)) {
+            WriteStatement(canvas, x, y, plotter.formulaLabel());
+        }
+    }
+    if (state.showScaleFlag.isOn()) {
+        canvas.pset(3800, 100, 15);
+        canvas.setForeColor(kBlack);
+        canvas.print(StatementText({StatementItem::Text(QStringLiteral("倍率")),
+                                    StatementItem::Number(state.scaleFactor * 100),
+                                    StatementItem::Text(QStringLiteral("%"))}));
+    }
+    if (state.colorFlag.isOn()) {
+        state.colorIndex = static_cast<std::int16_t>(state.colorIndex == 14 ? 0 : state.colorIndex + 1);
+    }
+    state.drawnFlag = Flag::on();
+    state.scaleFixed = Flag::on();
+    if (context.listener != nullptr) {
+        context.listener->graphDrawn();
+    }
+    return true;
+}

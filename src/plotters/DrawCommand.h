@@ -1,0 +1,50 @@
+// The draw sequence that every shape dialog's draw button runs: optional erase, the four-graph
+// limit, the axes and their letters, the ticks, the plotter's own step, the count, the formula
+// label in its slot, the magnification label, the colour advance and the document bookkeeping.
+// A plotter supplies only its own step, its early checks and its label.
+#pragma once
+
+#include "Statement.h"
+
+struct AppState;
+class Canvas;
+class Module1;
+
+// Told when a draw command has completed; the main window enables clear and overwrite save.
+class DrawListener {
+public:
+    virtual ~DrawListener() = default;
+    virtual void graphDrawn() = 0;
+};
+
+// What every shape dialog is given.
+struct DrawContext {
+    AppState& state;
+    Module1& module;
+    Canvas& canvas;
+    DrawListener* listener = nullptr;
+};
+
+enum class Outcome { Continue, End };
+
+class Plotter {
+public:
+    virtual ~Plotter() = default;
+    // Runs before anything else (the cubic's range check); End stops the command untouched.
+    virtual Outcome checkBeforeErase() { return Outcome::Continue; }
+    // Runs after the limit check and before the axes (the circle's radius check).
+    virtual Outcome checkBeforeAxes() { return Outcome::Continue; }
+    // Reads, validates, chooses the colour and plots; End stops before the graph is counted.
+    virtual Outcome plot() = 0;
+    // The items of the formula label, from the values plot() left in the state.
+    virtual Statement formulaLabel() const = 0;
+};
+
+// Runs the whole sequence; true when the graph was counted.
+bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter);
+
+// The colour of a graph: palette colour colorIndex unless colours are off, else 0.
+int GraphColor(const AppState& state);
+
+// The anchor of the formula slot for a graph count 1..4; false for any other count.
+bool FormulaAnchor(int graphCount, double& x, double& y);

@@ -1,0 +1,17 @@
+#include "ShapeDialog.h"
+
+#include "Forms.h"
+
+ShapeDialog::ShapeDialog(DrawContext& context, const QString& name, const QString& caption,
+                         int clientWidthTwips, int clientHeightTwips, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      context_(context)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setWindowTitle(caption);
+    forms::SetPaleBackground(this);
+    forms::SetClientSize(this, clientWidthTwips, clientHeightTwips);
+    forms::MoveToScreenCorner(this);
+}

@@ -1,0 +1,81 @@
+#include "ShapeDialogs.h"
+
+#include "frmCircle.h"
+#include "frmDiFunction.h"
+#include "frmMonoFunction.h"
+#include "frmSphere.h"
+#include "frmTriFunction.h"
+#include "frmX.h"
+
+namespace {
+std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
+}  // namespace
+
+ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner)
+    : context_(context), owner_(owner)
+{
+}
+
+QDialog* ShapeDialogs::create(Shape shape)
+{
+    switch (shape) {
+    case Shape::MonoFunction:
+        return new frmMonoFunction(context_, owner_);
+    case Shape::DiFunction:
+        return new frmDiFunction(context_, owner_);
+    case Shape::TriFunction:
+        return new frmTriFunction(context_, owner_);
+    case Shape::X:
+        return new frmX(context_, owner_);
+    case Shape::Circle:
+        return new frmCircle(context_, owner_);
+    case Shape::Sphere:
+        return new frmSphere(context_, owner_);
+    }
+    return nullptr;
+}
+
+QDialog* ShapeDialogs::show(Shape shape)
+{
+    QPointer<QDialog>& slot = open_[Slot(shape)];
+    if (shape == Shape::Circle && slot) {
+        slot->raise();
+        slot->activateWindow();
+        return slot;
+    }
+    if (slot) {
+        slot->close();
+    }
+    QDialog* dialog = create(shape);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
+    slot = dialog;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+QDialog* ShapeDialogs::dialog(Shape shape) const
+{
+    return open_[Slot(shape)];
+}
+
+void ShapeDialogs::unloadShapeDialogs()
+{
+    for (Shape shape : {Shape::MonoFunction, Shape::DiFunction, Shape::TriFunction, Shape::Circle,
+                        Shape::Sphere}) {
+        if (QDialog* open = dialog(shape)) {
+            open->close();
+        }
+    }
+}
+
+void ShapeDialogs::closeAll()
+{
+    for (const QPointer<QDialog>& open : open_) {
+        if (open) {
+            open->close();
+        }
+    }
+}

@@ -1,0 +1,38 @@
+// Owns the open shape dialogs: opens each one on demand (modal for five, modeless for the
+// circle, which an open instance only brings to the front) and closes them for the four-graph
+// limit and when the main window goes.
+#pragma once
+
+#include "DrawCommand.h"
+#include "Module1.h"
+
+#include <QPointer>
+
+#include <array>
+
+class QDialog;
+class QWidget;
+
+enum class Shape { MonoFunction, DiFunction, TriFunction, X, Circle, Sphere };
+
+class ShapeDialogs : public ShapeDialogCloser {
+public:
+    ShapeDialogs(DrawContext& context, QWidget* owner);
+
+    // Shows the shape's dialog and returns it; it deletes itself when closed. The five modal
+    // dialogs block the other windows without blocking the caller.
+    QDialog* show(Shape shape);
+
+    // The shape's open dialog, or null.
+    QDialog* dialog(Shape shape) const;
+
+    void unloadShapeDialogs() override;
+    void closeAll();
+
+private:
+    QDialog* create(Shape shape);
+
+    DrawContext& context_;
+    QWidget* owner_;
+    std::array<QPointer<QDialog>, 6> open_;
+};

@@ -1,0 +1,61 @@
+// The one record of settings, document flags, counters, file names and plotter working values that
+// every window shares. Created once by main and passed by reference; never stored on disk.
+#pragma once
+
+#include "Flag.h"
+
+#include <QString>
+#include <cstdint>
+
+struct AppState {
+    // Display options (options dialog).
+    Flag colorFlag;
+    Flag tickFlag;
+    Flag tickNumberFlag;
+    Flag unitTickFlag;
+    Flag showFormulaFlag;
+    Flag showScaleFlag;
+    Flag domainFlag;
+    Flag dashFlag;
+
+    // Magnification: 1 (100 %), 2 (200 %) or 0.5 (50 %), and whether it may still change.
+    double scaleFactor = 0;
+    Flag scaleFixed;
+
+    // Mark options of the ellipse and circle dialogs.
+    Flag focusFlag;
+    Flag centerFlag;
+
+    // Document flags.
+    Flag drawnFlag;
+    Flag newFlag;
+    Flag openedFlag;
+
+    // Counters of the draw sequence.
+    std::int16_t graphCount = 0;  // graphs since the canvas was last cleared, 0..4
+    std::int16_t colorIndex = 0;  // palette index of the next graph, 0..14
+
+    // File names of the open and save dialogs.
+    QString openPath;
+    QString saveFileName;
+
+    // Working values of the plotters; each draw command sets them before it reads them.
+    double coefX3 = 0;
+    double coefX2 = 0;
+    double coefX1 = 0;
+    double coefX0 = 0;
+    double plotX = 0;
+    double plotY = 0;
+    double lineSlope = 0;
+    double lineOffset = 0;
+    double radius = 0;
+    double centerX = 0;
+    double centerY = 0;
+    double ellipseYoko = 0;
+    double ellipseTate = 0;
+    double ellipseAspect = 0;
+};
+
+// The start values that the main window's load handler assigns, in their fixed order. The five
+// flags tickNumberFlag, unitTickFlag, showFormulaFlag, showScaleFlag and dashFlag stay empty.
+void AssignStartValues(AppState& state);

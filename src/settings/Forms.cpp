@@ -1,0 +1,116 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace forms {
+
+QFont UiFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(points);
+    return font;
+}
+
+void RegisterFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Century"), QStringLiteral("C059"));
+    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
+    QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
+}
+
+void SetPaleBackground(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsRect(left, top, width, height));
+}
+
+void SetClientSize(QWidget* window, int width, int height)
+{
+    window->setFixedSize(Px(width), Px(height));
+}
+
+void MoveToScreenCorner(QWidget* window)
+{
+    window->move(0, 0);
+}
+
+namespace {
+void Name(QWidget* widget, const QString& name, QRect twips)
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(name);
+    Place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
+                  double points)
+{
+    auto* label = new QLabel(text, parent);
+    Name(label, name, twips);
+    label->setFont(UiFont(points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double points,
+                       int maxLength, const QString& toolTip)
+{
+    auto* box = new QLineEdit(parent);
+    Name(box, name, twips);
+    box->setFont(UiFont(points));
+    if (maxLength > 0) {
+        box->setMaxLength(maxLength);
+    }
+    box->setToolTip(toolTip);
+    return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect twips, const QString& toolTip)
+{
+    auto* box = new QCheckBox(parent);
+    Name(box, name, twips);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect twips,
+                        double points)
+{
+    auto* button = new QPushButton(text, parent);
+    Name(button, name, twips);
+    button->setFont(UiFont(points));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        widget->setFocusPolicy(widget->focusPolicy() == Qt::NoFocus ? Qt::StrongFocus
+                                                                    : widget->focusPolicy());
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,57 @@
+// Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
+// background, placing controls by their twips geometry and moving a dialog to the screen's corner.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace forms {
+
+// Pixels for a length in twips at the 96-dpi logical resolution Qt lays out in.
+constexpr int Px(int twips) { return (twips * 96 + 720) / 1440; }
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// "MS UI Gothic" at the given size in points, with the installed Japanese stand-ins after it.
+QFont UiFont(double points);
+
+// Registers the stand-ins for the title-line fonts ("Century", "Bookman Old Style"); call once
+// after the application object exists.
+void RegisterFontSubstitutes();
+
+// The system's tool-tip background: the pale background of every dialog.
+void SetPaleBackground(QWidget* widget);
+
+// Sets a child's geometry from twips.
+void Place(QWidget* widget, int left, int top, int width, int height);
+
+// Fixes a window's client area to the given twips size.
+void SetClientSize(QWidget* window, int width, int height);
+
+// Moves a top-level window so that its frame's top left corner is at the screen's (0, 0).
+void MoveToScreenCorner(QWidget* window);
+
+// Controls placed by their twips geometry, named (objectName and accessible name) as given.
+// A maxLength of 0 means no length limit.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
+                  double points);
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double points,
+                       int maxLength, const QString& toolTip = QString());
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect twips,
+                        const QString& toolTip = QString());
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect twips,
+                        double points);
+
+// Sets the focus chain of the given controls in this order.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+}  // namespace forms

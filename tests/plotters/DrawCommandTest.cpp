@@ -1,0 +1,133 @@
+#include "AppState.h"
+#include "Canvas.h"
+#include "CanvasProbe.h"
+#include "DrawCommand.h"
+#include "ModalAnswer.h"
+#include "Module1.h"
+#include "Palette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+
+struct Listener : DrawListener {
+    int drawn = 0;
+    void graphDrawn() override { ++drawn; }
+};
+
+// A plotter that sets one pixel at the canvas centre in the graph colour.
+struct DotPlotter : Plotter {
+    AppState& state;
+    Canvas& canvas;
+    Outcome outcome = Outcome::Continue;
+    int plotted = 0;
+    DotPlotter(AppState& s, Canvas& c) : state(s), canvas(c) {}
+    Outcome plot() override
+    {
+        ++plotted;
+        canvas.setForeColor(GraphColor(state));
+        canvas.pset(1000, 1000);
+        return outcome;
+    }
+    Statement formulaLabel() const override { return {StatementItem::Text(QStringLiteral("y"))}; }
+};
+
+struct Fixture {
+    AppState state;
+    Canvas canvas;
+    Module1 module{state, canvas};
+    Listener listener;
+    DrawContext context{state, module, canvas, &listener};
+    DotPlotter plotter{state, canvas};
+    Fixture() { AssignStartValues(state); }
+};
+
+TEST(DrawCommand, DrawsAxesLettersCountsAndBooksTheGraph)
+{
+    Fixture f;
+    EXPECT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    const QImage& img = f.canvas.image();
+    EXPECT_EQ(img.pixel(UnitToPixel(20), 158), kBlack);
+    EXPECT_EQ(img.pixel(UnitToPixel(4780), 158), kBlack);
+    EXPECT_EQ(img.pixel(158, UnitToPixel(20)), kBlack);
+    EXPECT_EQ(img.pixel(0, 158), qRgb(255, 255, 255));
+    EXPECT_GT(CountColor(img, kBlack, QRect(UnitToPixel(4700), 162, 8, 13)), 3);  // x
+    EXPECT_EQ(f.state.graphCount, 1);
+    EXPECT_TRUE(f.state.drawnFlag.isOn());
+    EXPECT_TRUE(f.state.scaleFixed.isOn());
+    EXPECT_EQ(f.listener.drawn, 1);
+    EXPECT_EQ(f.state.colorIndex, 0);
+}
+
+TEST(DrawCommand, ColoursCycleThroughFifteenAndSkipWhite)
+{
+    Fixture f;
+    f.state.colorFlag = Flag::on();
+    std::vector<int> seen;
+    for (int i = 0; i < 16; ++i) {
+        seen.push_back(f.state.colorIndex);
+        ASSERT_TRUE(RunDrawCommand(f.context, true, f.plotter));
+        EXPECT_EQ(f.canvas.image().pixel(UnitToPixel(1000), UnitToPixel(1000)),
+                  PaletteColor(seen.back()));
+    }
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen[14], 14);
+    EXPECT_EQ(seen[15], 0);
+}
+
+TEST(DrawCommand, FifthGraphMeetsTheLimitAndDrawsNothing)
+{
+    Fixture f;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    }
+    const QImage before = f.canvas.image();
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    EXPECT_FALSE(RunDrawCommand(f.context, false, f.plotter));
+    EXPECT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(f.canvas.image(), before);
+    EXPECT_EQ(f.state.graphCount, 4);
+    EXPECT_EQ(f.plotter.plotted, 4);
+    // With the erase box ticked the limit is never met.
+    EXPECT_TRUE(RunDrawCommand(f.context, true, f.plotter));
+    EXPECT_EQ(f.state.graphCount, 1);
+}
+
+TEST(DrawCommand, EndingInThePlotterLeavesCountsAndFlags)
+{
+    Fixture f;
+    f.state.colorFlag = Flag::on();
+    f.plotter.outcome = Outcome::End;
+    EXPECT_FALSE(RunDrawCommand(f.context, false, f.plotter));
+    EXPECT_EQ(f.state.graphCount, 0);
+    EXPECT_EQ(f.state.colorIndex, 0);
+    EXPECT_TRUE(f.state.drawnFlag.isOff());
+    EXPECT_TRUE(f.state.scaleFixed.isOff());
+    EXPECT_EQ(f.listener.drawn, 0);
+    EXPECT_GT(CountColor(f.canvas.image(), kBlack), 300);  // the axes stay
+}
+
+TEST(DrawCommand, FormulaSlotsStackAndTheScaleLabelSitsTopRight)
+{
+    Fixture f;
+    f.state.showFormulaFlag = Flag::on();
+    f.state.showScaleFlag = Flag::on();
+    QImage grey(316, 316, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    f.canvas.setBackground(grey);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    }
+    const QImage& img = f.canvas.image();
+    for (double y : {100, 300, 500, 700}) {
+        EXPECT_EQ(img.pixel(UnitToPixel(100), UnitToPixel(y)), qRgb(255, 255, 255)) << y;
+        EXPECT_GT(CountColor(img, kBlack, QRect(UnitToPixel(100), UnitToPixel(y), 10, 13)), 3);
+    }
+    EXPECT_EQ(img.pixel(UnitToPixel(3800), UnitToPixel(100)), qRgb(255, 255, 255));
+    EXPECT_GT(CountColor(img, kBlack, QRect(UnitToPixel(3800), UnitToPixel(100), 60, 13)), 20);
+}
+
+}  // namespace

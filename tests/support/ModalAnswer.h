@@ -1,0 +1,49 @@
+// Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click
+// (the click blocks in exec()); a timer polls QApplication::activeModalWidget() every 10 ms and
+// answers the next box in the queue, recording what it showed.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;  // the button texts, in their order on screen
+};
+
+class ModalAnswer {
+public:
+    ModalAnswer();
+    ~ModalAnswer();
+
+    // The next message box gets this button pressed.
+    ModalAnswer& press(QMessageBox::StandardButton button);
+    // The next modal widget (a dialog run by exec()) is handed to this function, which must close it.
+    ModalAnswer& handle(std::function<void(QWidget*)> handler);
+
+    // What the answered boxes showed, in order.
+    const std::vector<SeenBox>& seen() const { return seen_; }
+    // Answers still waiting: non-zero means a box that was expected did not come.
+    std::size_t pending() const { return queue_.size(); }
+
+private:
+    void poll();
+
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        std::function<void(QWidget*)> handler;
+    };
+    std::deque<Answer> queue_;
+    std::vector<SeenBox> seen_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+// Runs the event loop until the predicate holds or the timeout passes; returns the predicate.
+bool WaitUntil(const std::function<bool()>& predicate, int timeoutMs = 2000);
