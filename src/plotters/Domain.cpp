@@ -1,0 +1,3 @@
+#include "Domain.h"
+
+// Filled in with the domain rule.
