@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -36,23 +35,6 @@ int OptionOfScale(double scale)
         }
     }
     return 0;
-}
-
-// The layout is measured for "MS UI Gothic"; its stand-ins are wider. A text that would not fit
-// its label is condensed horizontally (same height in points) until it does, so none is clipped.
-void FitText(QLabel* label)
-{
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    if (needed > label->width()) {
-        int stretch = label->width() * 100 / needed;
-        font.setStretch(stretch);
-        while (stretch > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-            font.setStretch(--stretch);
-        }
-    }
-    label->setFont(font);
 }
 
 struct LabelRow {
@@ -111,7 +93,6 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
             palette.setColor(QPalette::WindowText, NoteColor);
             label->setPalette(palette);
         }
-        FitText(label);
     }
     Label11_ = findChild<QLabel*>(QStringLiteral("Label11"));
 
@@ -243,8 +224,7 @@ void frmOpt::LockMagnification(const QString& status)
         button->setEnabled(false);
     }
     cmdSize_->setEnabled(false);
-    Label11_->setText(status);
-    FitText(Label11_);
+    forms::SetLabelText(Label11_, status);
 }
 
 void frmOpt::chkColor_Click()
