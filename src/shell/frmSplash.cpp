@@ -41,6 +41,12 @@ void frmSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+    // The fixed dialog border: a mid-grey outer and a light inner edge on every side.
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(edge);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(edge.adjusted(1, 1, -1, -1));
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event)

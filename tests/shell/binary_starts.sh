@@ -40,6 +40,9 @@ find_window() {
 }
 
 for _ in $(seq 500); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.01; done
+# The pointer starts at the screen's centre, where the splash appears: move it away first, so
+# that only the test's own move passes the splash.
+xdotool mousemove 0 0
 
 "$binary" &
 app_pid=$!
