@@ -188,19 +188,21 @@ TEST_F(ShellTest, PromptsReadInJapaneseWithTheirButtons)
     QApplication::installTranslator(&translator);
     choose(QStringLiteral("menuNew"));
     drawGraph();
-    ModalAnswer answers;
-    answers.press(QMessageBox::Cancel).press(QMessageBox::Cancel);
-    choose(QStringLiteral("menuClear"));
-    choose(QStringLiteral("menuExit"));
-    QApplication::removeTranslator(&translator);
-    ASSERT_EQ(answers.seen().size(), 2u);
-    auto buttons = [&](std::size_t box) {
-        QStringList texts = answers.seen()[box].buttons;
+    // One answerer per box: two boxes in a row may share an address.
+    auto buttonsOf = [&](const char* command) {
+        ModalAnswer answers;
+        answers.press(QMessageBox::Cancel);
+        choose(QString::fromUtf8(command));
+        EXPECT_EQ(answers.seen().size(), 1u) << command;
+        QStringList texts = answers.seen().empty() ? QStringList() : answers.seen()[0].buttons;
         texts.sort();
         return texts;
     };
-    EXPECT_EQ(buttons(0), (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
-    EXPECT_EQ(buttons(1), (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)"),
+    const QStringList okCancel = buttonsOf("menuClear");
+    const QStringList yesNoCancel = buttonsOf("menuExit");
+    QApplication::removeTranslator(&translator);
+    EXPECT_EQ(okCancel, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
+    EXPECT_EQ(yesNoCancel, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)"),
                                        QStringLiteral("キャンセル")}));
 }
 
