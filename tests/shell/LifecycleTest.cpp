@@ -3,6 +3,11 @@
 #include "ShellFixture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -30,13 +35,16 @@ struct Expected {
     bool running;     // the main window is still shown
 };
 
+// The file dialog that comes up after the prompt, and what the user does in it.
+enum class Dialog { None, SaveClosed, SaveWritten, OpenClosed };
+
 struct LifecycleCase {
     const char* name;
     unsigned setup;
     const char* command;  // a menu item, or "close" for the title bar's close button
     const char* prompt;   // the text asked, or null for none
     Button answer;
-    const char* dialog;   // the file dialog that comes up after the prompt, or null
+    Dialog dialog;
     Expected after;
 };
 
@@ -65,6 +73,23 @@ const char* kOff = "OFF";
 
 class LifecycleTest : public ShellTest, public ::testing::WithParamInterface<LifecycleCase> {
 protected:
+    // The file dialogs start in the current folder: a fresh one for each case.
+    LifecycleTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~LifecycleTest() override { QDir::setCurrent(previous_); }
+
+    // Answers the file dialog as the case says; returns its name.
+    QString answerDialog(QWidget* modal, Dialog dialog)
+    {
+        if (dialog == Dialog::SaveWritten) {
+            modal->findChild<QLineEdit*>(QStringLiteral("txtFileName"))->setText(QStringLiteral("graph"));
+            modal->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        }
+        const QString name = modal->objectName();
+        modal->close();
+        return name;
+    }
+    bool written() const { return QFileInfo::exists(folder_.filePath(QStringLiteral("graph.bmp"))); }
+
     void prepare(unsigned setup)
     {
         choose(QStringLiteral("menuNew"));
@@ -84,6 +109,10 @@ protected:
             openPicture();
         }
     }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
 };
 
 }  // namespace
@@ -91,6 +120,9 @@ protected:
 TEST_P(LifecycleTest, PromptAnswerAndEffect)
 {
     const LifecycleCase& c = GetParam();
+    if (c.dialog == Dialog::SaveWritten && !FileDialogsBuilt()) {
+        GTEST_SKIP() << "the save dialog is not built yet";
+    }
     prepare(c.setup);
     const int countBefore = state.graphCount;
 
@@ -99,10 +131,7 @@ TEST_P(LifecycleTest, PromptAnswerAndEffect)
         answers.press(c.answer);
     }
     QStringList dialogs;
-    answers.handle([&](QWidget* modal) {
-        dialogs << modal->objectName();
-        modal->close();
-    });
+    answers.handle([&](QWidget* modal) { dialogs << answerDialog(modal, c.dialog); });
     if (QString::fromUtf8(c.command) == QStringLiteral("close")) {
         window.close();
     } else {
@@ -116,8 +145,11 @@ TEST_P(LifecycleTest, PromptAnswerAndEffect)
         EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(c.prompt));
     }
     if (FileDialogsBuilt()) {
-        EXPECT_EQ(dialogs, c.dialog != nullptr ? QStringList{QString::fromUtf8(c.dialog)}
-                                               : QStringList{});
+        const char* shown = c.dialog == Dialog::None         ? nullptr
+                            : c.dialog == Dialog::OpenClosed ? "frmOpen"
+                                                             : "frmSave";
+        EXPECT_EQ(dialogs, shown != nullptr ? QStringList{QString::fromUtf8(shown)} : QStringList{});
+        EXPECT_EQ(written(), c.dialog == Dialog::SaveWritten);
     }
 
     const Expected& e = c.after;
@@ -138,8 +170,10 @@ const char* kClearDrawn = "描画中のグラフを消去してよろしいで�
 const char* kClearOpened = "消去する前に、開いたグラフを保存しますか?";
 const char* kClearOther = "消去する前にグラフを保存しますか?";
 const char* kSaveFirst = "描画中のグラフを保存しますか?";
-const char* kSave = "frmSave";
-const char* kOpen = "frmOpen";
+constexpr Dialog kSave = Dialog::SaveClosed;
+constexpr Dialog kSaved = Dialog::SaveWritten;
+constexpr Dialog kOpen = Dialog::OpenClosed;
+constexpr Dialog kNone = Dialog::None;
 
 }  // namespace
 
@@ -150,23 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LifecycleCase{"DrawnYesSaveClosedKeepsAll", Draw, "menuNew", kNewPrompt, QMessageBox::Yes,
                       kSave, {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"DrawnNoClears", Draw, "menuNew", kNewPrompt, QMessageBox::No, nullptr,
+        LifecycleCase{"DrawnYesSavedClears", Draw, "menuNew", kNewPrompt, QMessageBox::Yes, kSaved,
                       {kOff, kOn, kOff, 0, false, false, true, true}},
-        LifecycleCase{"DrawnCancel", Draw, "menuNew", kNewPrompt, QMessageBox::Cancel, nullptr,
+        LifecycleCase{"DrawnNoClears", Draw, "menuNew", kNewPrompt, QMessageBox::No, kNone,
+                      {kOff, kOn, kOff, 0, false, false, true, true}},
+        LifecycleCase{"DrawnCancel", Draw, "menuNew", kNewPrompt, QMessageBox::Cancel, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
         LifecycleCase{"DrawnOverAPictureSavedBeforeNoKeepsThePicture", Picture | Saved | DrawAgain,
-                      "menuNew", kNewPrompt, QMessageBox::No, nullptr,
+                      "menuNew", kNewPrompt, QMessageBox::No, kNone,
                       {kOff, kOn, kOff, 0, false, true, true, true}},
         LifecycleCase{"SavedClearsAndRemovesThePicture", Picture | Draw | Saved, "menuNew",
-                      nullptr, kNoPrompt, nullptr, {kOff, kOn, kOff, 0, false, false, true, true}},
+                      nullptr, kNoPrompt, kNone, {kOff, kOn, kOff, 0, false, false, true, true}},
         LifecycleCase{"OpenedDrawnYesSaveClosedKeepsAll", Picture | Draw, "menuNew", kNewPrompt,
                       QMessageBox::Yes, kSave, {kOn, kOn, kOn, 1, true, true, true, true}},
+        LifecycleCase{"OpenedDrawnYesSavedRemovesPicture", Picture | Draw, "menuNew", kNewPrompt,
+                      QMessageBox::Yes, kSaved, {kOff, kOn, kOff, 0, false, false, true, true}},
         LifecycleCase{"OpenedDrawnNoRemovesPictureKeepsOpened", Picture | Draw, "menuNew",
-                      kNewPrompt, QMessageBox::No, nullptr,
+                      kNewPrompt, QMessageBox::No, kNone,
                       {kOff, kOn, kOn, 0, false, false, true, true}},
         LifecycleCase{"OpenedDrawnCancel", Picture | Draw, "menuNew", kNewPrompt,
-                      QMessageBox::Cancel, nullptr, {kOn, kOn, kOn, 1, true, true, true, true}},
-        LifecycleCase{"OpenedRemovesPicture", Picture, "menuNew", nullptr, kNoPrompt, nullptr,
+                      QMessageBox::Cancel, kNone, {kOn, kOn, kOn, 1, true, true, true, true}},
+        LifecycleCase{"OpenedRemovesPicture", Picture, "menuNew", nullptr, kNoPrompt, kNone,
                       {kOff, kOn, kOff, 0, false, false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,26 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Clear, LifecycleTest,
     ::testing::Values(
-        LifecycleCase{"DrawnOkErases", Draw, "menuClear", kClearDrawn, QMessageBox::Ok, nullptr,
+        LifecycleCase{"DrawnOkErases", Draw, "menuClear", kClearDrawn, QMessageBox::Ok, kNone,
                       {kOn, kOn, kOff, 0, false, false, false, true}},
         LifecycleCase{"DrawnOverPictureOkRemovesPicture", Picture | Draw, "menuClear", kClearDrawn,
-                      QMessageBox::Ok, nullptr, {kOn, kOn, kOn, 0, false, false, false, true}},
-        LifecycleCase{"DrawnCancel", Draw, "menuClear", kClearDrawn, QMessageBox::Cancel, nullptr,
+                      QMessageBox::Ok, kNone, {kOn, kOn, kOn, 0, false, false, false, true}},
+        LifecycleCase{"DrawnCancel", Draw, "menuClear", kClearDrawn, QMessageBox::Cancel, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
         LifecycleCase{"OpenedYesOnlySaves", Draw | Saved | PictureAfter, "menuClear",
                       kClearOpened, QMessageBox::Yes, kSave,
                       {kOff, kOff, kOn, 1, false, true, true, true}},
         LifecycleCase{"OpenedNoRemovesPictureKeepsCount", Draw | Saved | PictureAfter,
-                      "menuClear", kClearOpened, QMessageBox::No, nullptr,
+                      "menuClear", kClearOpened, QMessageBox::No, kNone,
                       {kOn, kOff, kOn, 1, false, false, false, true}},
         LifecycleCase{"OpenedCancel", Draw | Saved | PictureAfter, "menuClear", kClearOpened,
-                      QMessageBox::Cancel, nullptr, {kOff, kOff, kOn, 1, false, true, true, true}},
+                      QMessageBox::Cancel, kNone, {kOff, kOff, kOn, 1, false, true, true, true}},
         LifecycleCase{"SavedYesOnlySaves", Draw | Saved, "menuClear", kClearOther,
                       QMessageBox::Yes, kSave, {kOff, kOff, kOff, 1, true, false, true, true}},
         LifecycleCase{"SavedNoErasesKeepsCount", Draw | Saved, "menuClear", kClearOther,
-                      QMessageBox::No, nullptr, {kOn, kOff, kOff, 1, false, false, false, true}},
+                      QMessageBox::No, kNone, {kOn, kOff, kOff, 1, false, false, false, true}},
         LifecycleCase{"SavedCancel", Draw | Saved, "menuClear", kClearOther, QMessageBox::Cancel,
-                      nullptr, {kOff, kOff, kOff, 1, true, false, true, true}}),
+                      kNone, {kOff, kOff, kOff, 1, true, false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Exit, by its menu item and by the title bar's close button alike.
@@ -202,19 +240,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LifecycleCase{"DrawnYesSavesAndKeepsRunning", Draw, "menuExit", kSaveFirst,
                       QMessageBox::Yes, kSave, {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"DrawnNoEnds", Draw, "menuExit", kSaveFirst, QMessageBox::No, nullptr,
+        LifecycleCase{"DrawnYesSavedKeepsRunning", Draw, "menuExit", kSaveFirst, QMessageBox::Yes,
+                      kSaved, {kOff, kOff, kOff, 1, true, false, true, true}},
+        LifecycleCase{"DrawnNoEnds", Draw, "menuExit", kSaveFirst, QMessageBox::No, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, false}},
-        LifecycleCase{"DrawnCancel", Draw, "menuExit", kSaveFirst, QMessageBox::Cancel, nullptr,
+        LifecycleCase{"DrawnCancel", Draw, "menuExit", kSaveFirst, QMessageBox::Cancel, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"NothingUnsavedEnds", None, "menuExit", nullptr, kNoPrompt, nullptr,
+        LifecycleCase{"NothingUnsavedEnds", None, "menuExit", nullptr, kNoPrompt, kNone,
                       {kOff, kOn, kOff, 0, false, false, false, false}},
         LifecycleCase{"CloseDrawnYesSavesAndKeepsRunning", Draw, "close", kSaveFirst,
                       QMessageBox::Yes, kSave, {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"CloseDrawnNoEnds", Draw, "close", kSaveFirst, QMessageBox::No, nullptr,
+        LifecycleCase{"CloseDrawnNoEnds", Draw, "close", kSaveFirst, QMessageBox::No, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, false}},
-        LifecycleCase{"CloseDrawnCancel", Draw, "close", kSaveFirst, QMessageBox::Cancel, nullptr,
+        LifecycleCase{"CloseDrawnCancel", Draw, "close", kSaveFirst, QMessageBox::Cancel, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"CloseNothingUnsavedEnds", Saved, "close", nullptr, kNoPrompt, nullptr,
+        LifecycleCase{"CloseNothingUnsavedEnds", Saved, "close", nullptr, kNoPrompt, kNone,
                       {kOff, kOff, kOff, 0, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -226,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kSave, {kOn, kOn, kOff, 1, true, false, true, true}},
         LifecycleCase{"NewDrawnNoOpens", Draw, "menuOpen", kSaveFirst, QMessageBox::No, kOpen,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
-        LifecycleCase{"NewDrawnCancel", Draw, "menuOpen", kSaveFirst, QMessageBox::Cancel, nullptr,
+        LifecycleCase{"NewDrawnCancel", Draw, "menuOpen", kSaveFirst, QMessageBox::Cancel, kNone,
                       {kOn, kOn, kOff, 1, true, false, true, true}},
         LifecycleCase{"NewNothingDrawnOpens", None, "menuOpen", nullptr, kNoPrompt, kOpen,
                       {kOff, kOn, kOff, 0, false, false, false, true}},
