@@ -31,8 +31,8 @@ frmAbout::frmAbout(QWidget* parent)
     forms::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("数学のグラフ描画"),
                      QRect(1680, 600, 2055, 255), 11.25);
 
-    QPushButton* Command1 = forms::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                                              QRect(3480, 960, 855, 495), 12);
+    QPushButton* Command1 = forms::MakeButton(this, QStringLiteral("Command1"),
+                                              QStringLiteral("OK"), QRect(3480, 960, 855, 495), 12);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 

@@ -84,15 +84,15 @@ QAction* frmGraph::addItem(QMenu* menu, const QString& name, const QString& capt
     return item;
 }
 
-QAction* frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
-                                const QString& caption, Shape shape)
+void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
+                            const QString& caption, Shape shape)
 {
     QAction* entry = menu->addAction(caption);
     entry->setObjectName(name);
     entry->setCheckable(true);
-    connect(entry, &QAction::triggered, this, [this, item, shape] { shapeItem_Click(item, shape); });
+    connect(entry, &QAction::triggered, this,
+            [this, item, shape] { shapeItem_Click(item, shape); });
     action(item) = entry;
-    return entry;
 }
 
 void frmGraph::addSeparator(QMenu* menu, const QString& name)

@@ -49,8 +49,8 @@ private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      void (frmGraph::*handler)());
-    QAction* addShapeItem(QMenu* menu, MenuItem item, const QString& name, const QString& caption,
-                          Shape shape);
+    void addShapeItem(QMenu* menu, MenuItem item, const QString& name, const QString& caption,
+                      Shape shape);
     void addSeparator(QMenu* menu, const QString& name);
     QAction*& action(MenuItem item);
     void moveToScreenCentre();

@@ -81,14 +81,18 @@ protected:
     QString answerDialog(QWidget* modal, Dialog dialog)
     {
         if (dialog == Dialog::SaveWritten) {
-            modal->findChild<QLineEdit*>(QStringLiteral("txtFileName"))->setText(QStringLiteral("graph"));
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("txtFileName"));
+            name->setText(QStringLiteral("graph"));
             modal->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
         }
         const QString name = modal->objectName();
         modal->close();
         return name;
     }
-    bool written() const { return QFileInfo::exists(folder_.filePath(QStringLiteral("graph.bmp"))); }
+    bool written() const
+    {
+        return QFileInfo::exists(folder_.filePath(QStringLiteral("graph.bmp")));
+    }
 
     void prepare(unsigned setup)
     {
@@ -148,7 +152,8 @@ TEST_P(LifecycleTest, PromptAnswerAndEffect)
         const char* shown = c.dialog == Dialog::None         ? nullptr
                             : c.dialog == Dialog::OpenClosed ? "frmOpen"
                                                              : "frmSave";
-        EXPECT_EQ(dialogs, shown != nullptr ? QStringList{QString::fromUtf8(shown)} : QStringList{});
+        EXPECT_EQ(dialogs,
+                  shown != nullptr ? QStringList{QString::fromUtf8(shown)} : QStringList{});
         EXPECT_EQ(written(), c.dialog == Dialog::SaveWritten);
     }
 

@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Events, MenuStateTest,
     ::testing::Values(
         EnabledCase{"AtLoad", [](ShellTest&) {}, kAtLoad},
-        EnabledCase{"AfterNewGraph", [](ShellTest& t) { static_cast<MenuStateTest&>(t).newGraph(); },
-                    kAfterNew},
+        EnabledCase{"AfterNewGraph",
+                    [](ShellTest& t) { static_cast<MenuStateTest&>(t).newGraph(); }, kAfterNew},
         EnabledCase{"AfterADraw",
                     [](ShellTest& t) {
                         auto& m = static_cast<MenuStateTest&>(t);
@@ -199,12 +199,15 @@ struct ShapeItem {
 TEST_F(ShellTest, ShapeItemIsCheckedBeforeItsDialogShowsAndStaysCheckedWhenChosenAgain)
 {
     choose(QStringLiteral("menuNew"));
-    for (const ShapeItem& shape : {ShapeItem{"menuMonoFunction", "frmMonoFunction", Shape::MonoFunction},
-                                   ShapeItem{"menuDiFunction", "frmDiFunction", Shape::DiFunction},
-                                   ShapeItem{"menuTriFunction", "frmTriFunction", Shape::TriFunction},
-                                   ShapeItem{"menuX", "frmX", Shape::X},
-                                   ShapeItem{"menuCircle", "frmCircle", Shape::Circle},
-                                   ShapeItem{"menuSphere", "frmSphere", Shape::Sphere}}) {
+    const ShapeItem items[] = {
+        {"menuMonoFunction", "frmMonoFunction", Shape::MonoFunction},
+        {"menuDiFunction", "frmDiFunction", Shape::DiFunction},
+        {"menuTriFunction", "frmTriFunction", Shape::TriFunction},
+        {"menuX", "frmX", Shape::X},
+        {"menuCircle", "frmCircle", Shape::Circle},
+        {"menuSphere", "frmSphere", Shape::Sphere},
+    };
+    for (const ShapeItem& shape : items) {
         SCOPED_TRACE(shape.item);
         QAction* entry = item(QString::fromUtf8(shape.item));
         ShowWatcher watcher(entry, QString::fromUtf8(shape.dialog));
@@ -272,11 +275,14 @@ TEST_P(CheckMarkTest, CommandsRemoveOnlyTheirCheckMarks)
 INSTANTIATE_TEST_SUITE_P(
     Commands, CheckMarkTest,
     ::testing::Values(
-        CheckCase{"NewGraphKeepsOnlyTheEllipse", Before::Untouched, QMessageBox::NoButton, "menuNew",
-                  {QStringLiteral("menuSphere")}},
-        CheckCase{"NewGraphCancelledKeepsAll", Before::Drawn, QMessageBox::Cancel, "menuNew", kShapeItems},
-        CheckCase{"ClearOfDrawingsRemovesLinearAndCircle", Before::Drawn, QMessageBox::Ok, "menuClear",
+        CheckCase{"NewGraphKeepsOnlyTheEllipse", Before::Untouched, QMessageBox::NoButton,
+                  "menuNew", {QStringLiteral("menuSphere")}},
+        CheckCase{"NewGraphCancelledKeepsAll", Before::Drawn, QMessageBox::Cancel, "menuNew",
+                  kShapeItems},
+        CheckCase{"ClearOfDrawingsRemovesLinearAndCircle", Before::Drawn, QMessageBox::Ok,
+                  "menuClear",
                   {QStringLiteral("menuDiFunction"), QStringLiteral("menuTriFunction"),
                    QStringLiteral("menuX"), QStringLiteral("menuSphere")}},
-        CheckCase{"ClearOfASavedCanvasKeepsAll", Before::DrawnAndSaved, QMessageBox::No, "menuClear", kShapeItems}),
+        CheckCase{"ClearOfASavedCanvasKeepsAll", Before::DrawnAndSaved, QMessageBox::No,
+                  "menuClear", kShapeItems}),
     [](const auto& info) { return std::string(info.param.name); });
