@@ -30,7 +30,8 @@ using CanvasPointOf = std::function<void(double x, double& canvasX, double& canv
 void SetUpDomainControls(const DomainControls& controls, const AppState& state);
 
 // One run: plotX goes from start by repeated addition of step while it is not above end; each
-// value sets one pixel in the canvas's current colour.
+// value sets one pixel in the canvas's current colour. A start or end beyond 10 000 units from
+// the origin, where no magnification shows a point, is taken at that distance.
 void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double start, double end,
              double step);
 
