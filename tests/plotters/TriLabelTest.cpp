@@ -1,6 +1,7 @@
 // The cubic's formula label: every one of the 375 sign cases, with the expected items composed
 // from hand-written fragments per case class, then the worked examples as literal rows.
 
+#include "DiLabel.h"
 #include "Statement.h"
 #include "TriLabel.h"
 
@@ -78,6 +79,12 @@ struct Case {
     Sign d;
 };
 
+void PrintTo(const Case& k, std::ostream* os)
+{
+    *os << "a " << kClassNames[k.a] << ", b " << kClassNames[k.b] << ", c " << kClassNames[k.c]
+        << ", d " << kSignNames[k.d];
+}
+
 std::string ExpectedPattern(const Case& k)
 {
     if (k.a != Zero) {
@@ -135,6 +142,18 @@ TEST(TriLabel, CoversAllThreeHundredSeventyFiveCases)
     EXPECT_EQ(AllCases().size(), 375u);
 }
 
+// The same statement as the quadratic dialog writes for b x^2 + c x + d.
+TEST(TriLabel, WithoutX3IsTheQuadraticLabel)
+{
+    for (const Case& k : AllCases()) {
+        if (k.a == Zero) {
+            EXPECT_EQ(TriFunctionLabel(0, kB[k.b], kC[k.c], kD[k.d]),
+                      DiFunctionLabel(kB[k.b], kC[k.c], kD[k.d]))
+                << ::testing::PrintToString(k);
+        }
+    }
+}
+
 // Worked examples, item by item, with the line as the canvas shows it.
 struct Example {
     Coefficients k;
@@ -144,6 +163,8 @@ struct Example {
 
 StatementItem T(const char* text) { return StatementItem::Text(QString::fromUtf8(text)); }
 StatementItem N(double value) { return StatementItem::Number(value); }
+
+void PrintTo(const Example& e, std::ostream* os) { *os << e.shown; }
 
 class Examples : public ::testing::TestWithParam<Example> {};
 
