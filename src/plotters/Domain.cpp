@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Canvas.h"
+#include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "Palette.h"
@@ -24,6 +25,8 @@ constexpr double kRangeEnd = 80;
 constexpr double kFarX = 10000;
 
 const QString kLess = QStringLiteral("<");
+constexpr double kDomainPoints = 11.25;
+
 const QString kLessOrEqual = QStringLiteral("<=");
 const QString kNoBound = QStringLiteral(" ");
 
@@ -136,6 +139,23 @@ bool PlotTwoSided(DomainRuns& runs, const DomainControls& controls, SinglePoint 
 }
 
 }  // namespace
+
+DomainControls MakeDomainControls(QWidget* dialog, QRect lowTwips, QRect list1Twips,
+                                  QRect list2Twips, QRect highTwips)
+{
+    const auto makeList = [dialog](const QString& name, QRect twips) {
+        auto* list = new QListWidget(dialog);
+        list->setObjectName(name);
+        list->setAccessibleName(name);
+        list->setFont(forms::UiFont(kDomainPoints));
+        forms::Place(list, twips.x(), twips.y(), twips.width(), twips.height());
+        return list;
+    };
+    return {forms::MakeTextBox(dialog, QStringLiteral("txtValuLow"), lowTwips, kDomainPoints, 0),
+            makeList(QStringLiteral("List1"), list1Twips),
+            makeList(QStringLiteral("List2"), list2Twips),
+            forms::MakeTextBox(dialog, QStringLiteral("txtValuHigh"), highTwips, kDomainPoints, 0)};
+}
 
 void SetUpDomainControls(const DomainControls& controls, const AppState& state)
 {
