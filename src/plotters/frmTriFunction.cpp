@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The accepted range of a, both ends included.
 constexpr double kLowestA = -100;
 constexpr double kHighestA = 100;
@@ -30,16 +29,6 @@ constexpr double kLabelPoints = 12;
 constexpr double kBoxPoints = 11.25;
 constexpr double kPlusPoints = 15.75;
 constexpr double kDomainXPoints = 14.25;
-
-QListWidget* MakeListBox(QWidget* parent, const QString& name, QRect twips)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setAccessibleName(name);
-    forms::Place(list, twips.x(), twips.y(), twips.width(), twips.height());
-    list->setFont(forms::UiFont(kBoxPoints));
-    return list;
-}
 
 }  // namespace
 
@@ -53,8 +42,8 @@ void CubicCanvasPoint(const AppState& state, double x, double& canvasX, double& 
 }
 
 frmTriFunction::frmTriFunction(DrawContext& context, QWidget* parent)
-    : ShapeDialog(context, QStringLiteral("frmTriFunction"), QStringLiteral("三次関数のグラフ"),
-                  4920, 1650, parent)
+    : PolynomialDialog(context, QStringLiteral("frmTriFunction"), QStringLiteral("三次関数のグラフ"),
+                       4920, 1650, parent)
 {
     using forms::MakeTextBox;
 
@@ -77,7 +66,6 @@ frmTriFunction::frmTriFunction(DrawContext& context, QWidget* parent)
         {"Label8", "+", {3960, 120, 135, 375}, kPlusPoints, Back::Transparent},
         {"Label10", "xの変域", {240, 600, 855, 255}, kLabelPoints, Back::Pale},
         {"Label9", "x", {2880, 600, 135, 255}, kDomainXPoints, Back::Pale},
-        {"Label5", "元のグラフの消去", {240, 1080, 1695, 255}, kLabelPoints, Back::Transparent},
     };
     for (const LabelSpec& spec : labels) {
         QLabel* label = forms::MakeLabel(this, QString::fromLatin1(spec.name),
@@ -86,48 +74,26 @@ frmTriFunction::frmTriFunction(DrawContext& context, QWidget* parent)
             forms::SetPaleBackground(label);
         }
     }
-
-    Text1 = MakeTextBox(this, QStringLiteral("Text1"), QRect(480, 120, 615, 330), kBoxPoints, 5,
+    Text1 = MakeTextBox(this, QStringLiteral("Text1"), {480, 120, 615, 330}, kBoxPoints, 5,
                         QStringLiteral("Xの3乗の係数を指定します"));
-    Text2 = MakeTextBox(this, QStringLiteral("Text2"), QRect(1800, 120, 615, 330), kBoxPoints, 4,
+    Text2 = MakeTextBox(this, QStringLiteral("Text2"), {1800, 120, 615, 330}, kBoxPoints, 4,
                         QStringLiteral("Xの2乗の係数を指定します"));
-    Text3 = MakeTextBox(this, QStringLiteral("Text3"), QRect(3120, 120, 615, 330), kBoxPoints, 4,
+    Text3 = MakeTextBox(this, QStringLiteral("Text3"), {3120, 120, 615, 330}, kBoxPoints, 4,
                         QStringLiteral("Xの係数を指定します"));
-    Text4 = MakeTextBox(this, QStringLiteral("Text4"), QRect(4200, 120, 615, 330), kBoxPoints, 4,
+    Text4 = MakeTextBox(this, QStringLiteral("Text4"), {4200, 120, 615, 330}, kBoxPoints, 4,
                         QStringLiteral("定数項の値を指定します"));
-    txtValuLow = MakeTextBox(this, QStringLiteral("txtValuLow"), QRect(1560, 600, 495, 285),
-                             kBoxPoints, 0);
-    List1 = MakeListBox(this, QStringLiteral("List1"), QRect(2160, 600, 615, 285));
-    List2 = MakeListBox(this, QStringLiteral("List2"), QRect(3120, 600, 615, 285));
-    txtValuHigh = MakeTextBox(this, QStringLiteral("txtValuHigh"), QRect(3840, 600, 495, 285),
-                              kBoxPoints, 0);
-
-    chkCls = forms::MakeCheckBox(this, QStringLiteral("chkCls"), QRect(2040, 1080, 255, 255),
-                                 QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
-    forms::SetPaleBackground(chkCls);
-    cmdEnd = forms::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
-                               QRect(3000, 1080, 900, 495), kLabelPoints);
-    cmdDraw = forms::MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
-                                QRect(3960, 1080, 900, 495), kLabelPoints);
-
-    forms::SetTabOrder({Text1, Text2, Text3, Text4, txtValuLow, txtValuHigh, List1, List2, chkCls,
-                        cmdEnd, cmdDraw});
-    Text1->setFocus();
-
-    SetUpDomainControls({txtValuLow, List1, List2, txtValuHigh}, context_.state);
-
-    connect(cmdDraw, &QPushButton::clicked, this, &frmTriFunction::cmdDraw_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &frmTriFunction::cmdEnd_Click);
-}
-
-void frmTriFunction::cmdDraw_Click()
-{
-    RunDrawCommand(context_, chkCls->isChecked(), *this);
-}
-
-void frmTriFunction::cmdEnd_Click()
-{
-    close();
+    makeDomainAndEraseRows({.txtValuLow = {1560, 600, 495, 285},
+                            .List1 = {2160, 600, 615, 285},
+                            .List2 = {3120, 600, 615, 285},
+                            .txtValuHigh = {3840, 600, 495, 285},
+                            .eraseLabel = {240, 1080, 1695, 255},
+                            .chkCls = {2040, 1080, 255, 255},
+                            .cmdEnd = {3000, 1080, 900, 495},
+                            .cmdDraw = {3960, 1080, 900, 495}},
+                           QStringLiteral("Label5"), QStringLiteral("元のグラフの消去"));
+    forms::SetTabOrder({Text1, Text2, Text3, Text4, domain_.txtValuLow, domain_.txtValuHigh,
+                        domain_.List1, domain_.List2, chkCls, cmdEnd, cmdDraw});
+    finishLoad(Text1);
 }
 
 Outcome frmTriFunction::checkBeforeErase()
@@ -148,13 +114,13 @@ Outcome frmTriFunction::plot()
     state.coefX2 = ReadNumber(Text2->text());
     state.coefX1 = ReadNumber(Text3->text());
     state.coefX0 = ReadNumber(Text4->text());
+    // The colour before the first point, then the curve over the domain at the finer full step.
     context_.canvas.setForeColor(GraphColor(state));
     const CanvasPointOf point = [&state](double x, double& canvasX, double& canvasY) {
         CubicCanvasPoint(state, x, canvasX, canvasY);
     };
-    const bool goOn = PlotOverDomain(context_.canvas, state, {txtValuLow, List1, List2, txtValuHigh},
-                                     point, kFullStep, this);
-    return goOn ? Outcome::Continue : Outcome::End;
+    return PlotOverDomain(context_.canvas, state, domain_, point, kFullStep, this) ? Outcome::Continue
+                                                                                   : Outcome::End;
 }
 
 Statement frmTriFunction::formulaLabel() const

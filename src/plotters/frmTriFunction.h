@@ -3,13 +3,9 @@
 // plots the cubic over the domain and labels it.
 #pragma once
 
-#include "DrawCommand.h"
-#include "ShapeDialog.h"
+#include "PolynomialDialog.h"
 
-class QCheckBox;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 // The canvas point of the cubic coefX3 x^3 + coefX2 x^2 + coefX1 x + coefX0 at x, at the
 // magnification scaleFactor, evaluated term by term from the left in this fixed order:
@@ -18,15 +14,12 @@ class QPushButton;
 // A result that is not finite or not a 32-bit real is left for the canvas to skip.
 void CubicCanvasPoint(const AppState& state, double x, double& canvasX, double& canvasY);
 
-class frmTriFunction : public ShapeDialog, private Plotter {
+class frmTriFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmTriFunction(DrawContext& context, QWidget* parent);
 
 private:
-    void cmdDraw_Click();
-    void cmdEnd_Click();
-
     Outcome checkBeforeErase() override;
     Outcome plot() override;
     Statement formulaLabel() const override;
@@ -35,11 +28,4 @@ private:
     QLineEdit* Text2;
     QLineEdit* Text3;
     QLineEdit* Text4;
-    QLineEdit* txtValuLow;
-    QListWidget* List1;
-    QListWidget* List2;
-    QLineEdit* txtValuHigh;
-    QCheckBox* chkCls;
-    QPushButton* cmdEnd;
-    QPushButton* cmdDraw;
 };
