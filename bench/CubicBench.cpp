@@ -19,10 +19,14 @@
 #include <QPushButton>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
 namespace {
+
+// One frame at 60 Hz.
+constexpr double kFrameSeconds = 0.0167;
 
 // Widgets need an application object; the first benchmark that needs one makes it.
 void EnsureApplication()
@@ -126,7 +130,9 @@ void BM_FourCubicsAllOptions(benchmark::State& bench)
     const char* const cubics[4][4] = {
         {"1", "", "-3", "1"}, {"-2", "1", "4", "-5"}, {"0.5", "-1", "", "2"}, {"100", "", "", ""}};
     const char* const boxes[4] = {"Text1", "Text2", "Text3", "Text4"};
+    std::chrono::duration<double> spent{0};
     for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
         module.ClearFigure();
         for (const auto& cubic : cubics) {
             for (int i = 0; i < 4; ++i) {
@@ -135,10 +141,10 @@ void BM_FourCubicsAllOptions(benchmark::State& bench)
             cmdDraw->click();
         }
         benchmark::DoNotOptimize(canvas.image().constBits());
+        spent += std::chrono::steady_clock::now() - start;
     }
-    bench.counters["frame_share"] = benchmark::Counter(
-        static_cast<double>(bench.iterations()) * 0.0167,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench.counters["frame_share"] =
+        spent.count() / static_cast<double>(bench.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_FourCubicsAllOptions)->Unit(benchmark::kMillisecond);
 
