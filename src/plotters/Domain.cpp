@@ -24,9 +24,10 @@ constexpr double kRangeEnd = 80;
 // value to which adding the step changes nothing.
 constexpr double kFarX = 10000;
 
-const QString kLess = QStringLiteral("<");
+// The font size of the domain controls, in points.
 constexpr double kDomainPoints = 11.25;
 
+const QString kLess = QStringLiteral("<");
 const QString kLessOrEqual = QStringLiteral("<=");
 const QString kNoBound = QStringLiteral(" ");
 
