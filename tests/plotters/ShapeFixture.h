@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "CanvasProbe.h"
 #include "DrawCommand.h"
+#include "Forms.h"
 #include "Module1.h"
 #include "Palette.h"
 #include "ShapeDialogs.h"
@@ -98,14 +99,28 @@ inline QRect BoundsOf(const QImage& image, QRgb rgb)
 }
 
 // Whether the formula slot at (100, anchorY) shows exactly the characters `text` in the palette
-// colour: the same pixels as that text written alone on an empty canvas.
+// colour: within the text's line, the same pixels as that text written alone on an empty canvas.
 inline bool LabelShows(const QImage& image, double anchorY, int colour, const QString& text)
 {
     Canvas reference;
     reference.pset(100, anchorY, 15);
     reference.setForeColor(colour);
     reference.print(text);
-    const QRect band(0, UnitToPixel(anchorY), 316, 14);
-    const auto shown = PixelsOf(image, PaletteColor(colour), band);
-    return !shown.empty() && shown == PixelsOf(reference.image(), PaletteColor(colour), band);
+    const QRect line = BoundsOf(reference.image(), PaletteColor(colour)).adjusted(-1, -1, 1, 1);
+    const auto shown = PixelsOf(image, PaletteColor(colour), line);
+    return !shown.empty() && shown == PixelsOf(reference.image(), PaletteColor(colour), line);
+}
+
+// The names of the controls that Tab visits from the first one, in order.
+inline QStringList TabOrder(QWidget* first, int count)
+{
+    QStringList names{first->objectName()};
+    QWidget* w = first;
+    for (int step = 0; names.size() < count && step < 100; ++step) {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() & Qt::TabFocus) {
+            names << w->objectName();
+        }
+    }
+    return names;
 }
