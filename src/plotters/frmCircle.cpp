@@ -77,13 +77,7 @@ frmCircle::frmCircle(DrawContext& context, QWidget* parent)
     SetTabOrder({Text1_, Text2_, Text3_, chkCls_, cmdEnd_, cmdOK_, chkCenter_});
     Text1_->setFocus();
 
-    // An empty centerFlag leaves the box as it is.
-    const Flag& centerFlag = context_.state.centerFlag;
-    if (centerFlag.isOff()) {
-        chkCenter_->setChecked(false);
-    } else if (centerFlag.isOn()) {
-        chkCenter_->setChecked(true);
-    }
+    TickFromFlag(chkCenter_, context_.state.centerFlag);
 
     connect(chkCenter_, &QCheckBox::toggled, this, &frmCircle::chkCenter_Click);
     connect(cmdEnd_, &QPushButton::clicked, this, &frmCircle::cmdEnd_Click);

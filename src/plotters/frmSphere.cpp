@@ -97,19 +97,31 @@ Statement EllipsePlotter::formulaLabel() const
 
 namespace {
 
-QLabel* EquationLabel(QWidget* parent, const char* name, const char* text, QRect twips,
-                      double points)
-{
-    QLabel* label = forms::MakeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text),
-                                     twips, points);
-    forms::SetPaleBackground(label);
-    return label;
-}
-
 constexpr double kBoxPoints = 11.25;
 constexpr double kSignPoints = 14.25;
 constexpr double kExponentPoints = 6.75;
 constexpr double kTextPoints = 12;
+
+struct EquationText {
+    const char* name;
+    const char* text;
+    QRect twips;
+    double points;
+};
+
+// The labels of the equation row between its five boxes.
+constexpr EquationText kEquationTexts[] = {
+    {"Label1", "2", {600, 120, 135, 135}, kExponentPoints},
+    {"Label4", "(x - ", {720, 240, 495, 375}, kSignPoints},
+    {"Label9", ")", {1680, 240, 135, 375}, kSignPoints},
+    {"Label3", "2", {1800, 120, 135, 135}, kExponentPoints},
+    {"Label5", "+", {1920, 240, 135, 375}, kSignPoints},
+    {"Label8", "2", {2520, 120, 135, 135}, kExponentPoints},
+    {"Label6", "(y -", {2640, 240, 495, 375}, kSignPoints},
+    {"Label10", ")", {3600, 240, 135, 375}, kSignPoints},
+    {"Label11", "2", {3720, 120, 135, 135}, kExponentPoints},
+    {"Label7", "=", {3840, 240, 135, 375}, kSignPoints},
+};
 
 }  // namespace
 
@@ -126,20 +138,14 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     MoveToScreenCorner(this);
 
     txtYoko_ = MakeTextBox(this, QStringLiteral("txtYoko"), QRect(240, 240, 375, 315), kBoxPoints, 0);
-    EquationLabel(this, "Label1", "2", QRect(600, 120, 135, 135), kExponentPoints);
-    EquationLabel(this, "Label4", "(x - ", QRect(720, 240, 495, 375), kSignPoints);
     txtCentX_ = MakeTextBox(this, QStringLiteral("txtCentX"), QRect(1200, 240, 375, 330), kBoxPoints, 0);
-    EquationLabel(this, "Label9", ")", QRect(1680, 240, 135, 375), kSignPoints);
-    EquationLabel(this, "Label3", "2", QRect(1800, 120, 135, 135), kExponentPoints);
-    EquationLabel(this, "Label5", "+", QRect(1920, 240, 135, 375), kSignPoints);
     txtTate_ = MakeTextBox(this, QStringLiteral("txtTate"), QRect(2160, 240, 375, 330), kBoxPoints, 0);
-    EquationLabel(this, "Label8", "2", QRect(2520, 120, 135, 135), kExponentPoints);
-    EquationLabel(this, "Label6", "(y -", QRect(2640, 240, 495, 375), kSignPoints);
     txtCentY_ = MakeTextBox(this, QStringLiteral("txtCentY"), QRect(3120, 240, 375, 330), kBoxPoints, 0);
-    EquationLabel(this, "Label10", ")", QRect(3600, 240, 135, 375), kSignPoints);
-    EquationLabel(this, "Label11", "2", QRect(3720, 120, 135, 135), kExponentPoints);
-    EquationLabel(this, "Label7", "=", QRect(3840, 240, 135, 375), kSignPoints);
     Text4_ = MakeTextBox(this, QStringLiteral("Text4"), QRect(4080, 240, 375, 330), kBoxPoints, 0);
+    for (const EquationText& label : kEquationTexts) {
+        SetPaleBackground(MakeLabel(this, QString::fromLatin1(label.name),
+                                    QString::fromLatin1(label.text), label.twips, label.points));
+    }
     MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("元のグラフの消去"),
               QRect(240, 840, 1695, 255), kTextPoints);
     chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(2040, 840, 255, 180),
@@ -155,12 +161,7 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     SetTabOrder({cmdDraw_, chkCls_, txtYoko_, txtTate_, Text4_, txtCentX_, txtCentY_, chkFocus_});
     cmdDraw_->setFocus();
 
-    const Flag& focusFlag = context_.state.focusFlag;
-    if (focusFlag.isOff()) {
-        chkFocus_->setChecked(false);
-    } else if (focusFlag.isOn()) {
-        chkFocus_->setChecked(true);
-    }
+    TickFromFlag(chkFocus_, context_.state.focusFlag);
 
     connect(chkFocus_, &QCheckBox::toggled, this, &frmSphere::chkFocus_Click);
     connect(cmdDraw_, &QPushButton::clicked, this, &frmSphere::cmdDraw_Click);
