@@ -1,0 +1,26 @@
+// The open dialog frmOpen ("グラフを開く"): the full-path label Label1 and the open button cmdOpen
+// over the common file lists. Opening makes the picked BMP picture the canvas's background.
+#pragma once
+
+#include "FileDialogFrame.h"
+
+class Canvas;
+class MainWindowPort;
+class QLabel;
+struct AppState;
+
+class frmOpen : public FileDialogFrame {
+    Q_OBJECT
+public:
+    frmOpen(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+
+private:
+    void File1_Click(const QString& fileName) override;
+    void cmdOpen_Click();
+
+    AppState& state_;
+    Canvas& canvas_;
+    MainWindowPort& window_;
+    QLabel* Label1_ = nullptr;
+    QPushButton* cmdOpen_ = nullptr;
+};
