@@ -53,7 +53,7 @@ SaveName CheckSaveName(const QString& typed)
     const bool control = std::any_of(typed.begin(), typed.end(),
                                      [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     if (control || typed.contains(u'/') || typed.contains(u'\\') ||
-        typed.contains(QDir::separator()) || typed.contains(QStringLiteral(".."))) {
+        typed.contains(QStringLiteral(".."))) {
         return SaveName::Refused;
     }
     return SaveName::Accepted;
@@ -163,6 +163,7 @@ void PrintWindow(QWidget* window)
         return;
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(window->windowTitle());
     if (PrintClientArea(window, printer) != PrintResult::Printed) {
         ShowMessage(window,
                     QStringLiteral("プリンター %1 で印刷を開始できませんでした")

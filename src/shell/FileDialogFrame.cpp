@@ -76,10 +76,14 @@ QString DriveError(const QString& root)
     }
 }
 
-FileDialogFrame::FileDialogFrame(const QString& name, const QString& caption,
+FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort& window,
+                                 const QString& name, const QString& caption,
                                  int clientHeightTwips, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      canvas_(canvas),
+      window_(window)
 {
     setObjectName(name);
     setAccessibleName(name);

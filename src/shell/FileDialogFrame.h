@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+struct AppState;
+
+class Canvas;
+class MainWindowPort;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -28,13 +32,18 @@ public:
     QString folderPath() const { return folderPath_; }
 
 protected:
-    FileDialogFrame(const QString& name, const QString& caption, int clientHeightTwips,
-                    QWidget* parent);
+    FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort& window, const QString& name,
+                    const QString& caption, int clientHeightTwips, QWidget* parent);
 
     // A file of File1 was clicked or selected; fileName has no folder.
     virtual void File1_Click(const QString& fileName) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
+
+    // What the dialog's commands work on: the shared state, the canvas and the main window.
+    AppState& state_;
+    Canvas& canvas_;
+    MainWindowPort& window_;
 
     QComboBox* Drive1_ = nullptr;
     QListWidget* Dir1_ = nullptr;

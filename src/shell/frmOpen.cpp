@@ -13,10 +13,8 @@
 #include <QPushButton>
 
 frmOpen::frmOpen(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
-    : FileDialogFrame(QStringLiteral("frmOpen"), QStringLiteral("グラフを開く"), 3180, parent),
-      state_(state),
-      canvas_(canvas),
-      window_(window)
+    : FileDialogFrame(state, canvas, window, QStringLiteral("frmOpen"),
+                      QStringLiteral("グラフを開く"), 3180, parent)
 {
     Label1_ = forms::MakeLabel(this, QStringLiteral("Label1"), QString(),
                                QRect(120, 2040, 4935, 495), 11.25);

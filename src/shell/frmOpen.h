@@ -4,11 +4,7 @@
 
 #include "FileDialogFrame.h"
 
-class Canvas;
-class MainWindowPort;
 class QLabel;
-struct AppState;
-
 class frmOpen : public FileDialogFrame {
     Q_OBJECT
 public:
@@ -18,9 +14,6 @@ private:
     void File1_Click(const QString& fileName) override;
     void cmdOpen_Click();
 
-    AppState& state_;
-    Canvas& canvas_;
-    MainWindowPort& window_;
     QLabel* Label1_ = nullptr;
     QPushButton* cmdOpen_ = nullptr;
 };

@@ -12,10 +12,8 @@
 #include <QPushButton>
 
 frmSave::frmSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
-    : FileDialogFrame(QStringLiteral("frmSave"), QStringLiteral("グラフの保存"), 3195, parent),
-      state_(state),
-      canvas_(canvas),
-      window_(window)
+    : FileDialogFrame(state, canvas, window, QStringLiteral("frmSave"),
+                      QStringLiteral("グラフの保存"), 3195, parent)
 {
     Label1_ = forms::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ファイル名"),
                                QRect(120, 2160, 975, 255), 11.25);

@@ -4,11 +4,8 @@
 
 #include "FileDialogFrame.h"
 
-class Canvas;
-class MainWindowPort;
 class QLabel;
 class QLineEdit;
-struct AppState;
 
 class frmSave : public FileDialogFrame {
     Q_OBJECT
@@ -23,9 +20,6 @@ private:
     void File1_Click(const QString& fileName) override;
     void cmdSave_Click();
 
-    AppState& state_;
-    Canvas& canvas_;
-    MainWindowPort& window_;
     QLabel* Label1_ = nullptr;
     QLineEdit* txtFileName_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
