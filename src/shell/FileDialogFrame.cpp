@@ -96,6 +96,7 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     Drive1_ = Named(new QComboBox(this), QStringLiteral("Drive1"), QRect(120, 120, 2295, 345));
     Drive1_->addItems(DriveRoots());
     Dir1_ = Named(new QListWidget(this), QStringLiteral("Dir1"), QRect(120, 600, 2295, 1365));
+    Dir1_->setIconSize(QSize(16, 16));
     File1_ = Named(new QListWidget(this), QStringLiteral("File1"), QRect(2520, 120, 2535, 1890));
     File1_->setFont(forms::UiFont(kListPoints));
     cmdCancel_ = forms::MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("閉じる"),
