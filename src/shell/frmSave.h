@@ -19,6 +19,10 @@ private:
     void Form_Load();
     void File1_Click(const QString& fileName) override;
     void cmdSave_Click();
+    void txtFileName_Change(const QString& text);
+
+    // Shows a name from the file list or the main window whole, even beyond the typing limit.
+    void showFileName(const QString& name);
 
     QLabel* Label1_ = nullptr;
     QLineEdit* txtFileName_ = nullptr;

@@ -426,6 +426,26 @@ TEST_F(FileDialogs, FileClickCopiesTheNameAndSavingReplacesThatFile)
     EXPECT_EQ(ReadBmp(existing).image.convertToFormat(QImage::Format_RGB32), canvas.image());
 }
 
+TEST_F(FileDialogs, ListedNameBeyondTheTypingLimitIsKeptWhole)
+{
+    const QString name = "a_listed_name_longer_than_25.bmp";
+    ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(10, 10)), BmpError::None);
+    const auto dialog = saveDialog();
+    auto* box = Child<QLineEdit>(dialog.get(), "txtFileName");
+    Click(Child<QListWidget>(dialog.get(), "File1"), name);
+    EXPECT_EQ(box->text(), name);
+
+    Child<QPushButton>(dialog.get(), "cmdSave")->click();
+    EXPECT_EQ(FilesBelow(work), QStringList{name});
+    EXPECT_EQ(ReadBmp(QDir(work).filePath(name)).image.convertToFormat(QImage::Format_RGB32),
+              canvas.image());
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    Type(box, "abcdefghijklmnopqrstuvwxyz0123");
+    EXPECT_EQ(box->text(), "abcdefghijklmnopqrstuvwxy");
+}
+
 TEST_F(FileDialogs, SaveDialogOffersTheOpenedFilesName)
 {
     window.label = "opened.bmp";
