@@ -1,6 +1,7 @@
 #include "DocumentLifecycle.h"
 
 #include "AppState.h"
+#include "FileCommands.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void NewGraph(AppState& state, DocumentWindow& window)
         window.setMenuChecked(item, false);
     }
     state.newFlag = Flag::on();
-    window.setFileLabel(kNewGraphLabel);
+    window.setFileLabel(kUntitledLabel);
 }
 
 void ClearGraph(AppState& state, DocumentWindow& window)

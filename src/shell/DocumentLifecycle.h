@@ -10,9 +10,6 @@
 
 struct AppState;
 
-// What the file label reads after the new-graph command.
-inline const QString kNewGraphLabel = QStringLiteral("新規グラフ: 名称未設定");
-
 // The title of every confirmation prompt.
 inline const QString kConfirmTitle = QStringLiteral("確認");
 

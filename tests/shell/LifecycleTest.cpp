@@ -1,5 +1,4 @@
 #include "ModalAnswer.h"
-#include "FileCommands.h"
 #include "ShellFixture.h"
 
 #include <QDialog>
@@ -49,24 +48,6 @@ struct LifecycleCase {
 };
 
 void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
-
-// Whether the save dialog is more than a stand-in that shows nothing.
-bool FileDialogsBuilt()
-{
-    static const bool built = [] {
-        AppState state;
-        frmGraph window(state);
-        ModalAnswer answers;
-        bool shown = false;
-        answers.handle([&](QWidget* modal) {
-            shown = true;
-            modal->close();
-        });
-        RunSaveDialog(state, window.canvas(), window, &window);
-        return shown;
-    }();
-    return built;
-}
 
 const char* kOn = "ON";
 const char* kOff = "OFF";
@@ -124,9 +105,6 @@ private:
 TEST_P(LifecycleTest, PromptAnswerAndEffect)
 {
     const LifecycleCase& c = GetParam();
-    if (c.dialog == Dialog::SaveWritten && !FileDialogsBuilt()) {
-        GTEST_SKIP() << "the save dialog is not built yet";
-    }
     prepare(c.setup);
     const int countBefore = state.graphCount;
 
@@ -148,14 +126,11 @@ TEST_P(LifecycleTest, PromptAnswerAndEffect)
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("確認"));
         EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(c.prompt));
     }
-    if (FileDialogsBuilt()) {
-        const char* shown = c.dialog == Dialog::None         ? nullptr
-                            : c.dialog == Dialog::OpenClosed ? "frmOpen"
-                                                             : "frmSave";
-        EXPECT_EQ(dialogs,
-                  shown != nullptr ? QStringList{QString::fromUtf8(shown)} : QStringList{});
-        EXPECT_EQ(written(), c.dialog == Dialog::SaveWritten);
-    }
+    const char* shown = c.dialog == Dialog::None         ? nullptr
+                        : c.dialog == Dialog::OpenClosed ? "frmOpen"
+                                                         : "frmSave";
+    EXPECT_EQ(dialogs, shown != nullptr ? QStringList{QString::fromUtf8(shown)} : QStringList{});
+    EXPECT_EQ(written(), c.dialog == Dialog::SaveWritten);
 
     const Expected& e = c.after;
     EXPECT_EQ(state.drawnFlag.text(), QString::fromUtf8(e.drawn));

@@ -1,6 +1,10 @@
 #include "ModalAnswer.h"
 #include "ShellFixture.h"
 
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -95,7 +99,31 @@ void PrintTo(const EnabledCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuStateTest : public ShellTest, public ::testing::WithParamInterface<EnabledCase> {
 public:
+    MenuStateTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~MenuStateTest() override { QDir::setCurrent(previous_); }
+
     void newGraph() { choose(QStringLiteral("menuNew")); }
+    // Opens a picture through the open dialog, as a user picks it from the list.
+    void openFile()
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save(folder_.filePath(QStringLiteral("photo.bmp")), "BMP"));
+        ModalAnswer answers;
+        answers.handle([](QWidget* dialog) {
+            auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
+            const QList<QListWidgetItem*> found = files->findItems(QStringLiteral("photo.bmp"),
+                                                                   Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                              files->visualItemRect(found[0]).center());
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+            dialog->close();
+        });
+        choose(QStringLiteral("menuOpen"));
+        EXPECT_EQ(answers.pending(), 0u);
+        EXPECT_TRUE(state.openedFlag.isOn());
+    }
     void clear(QMessageBox::StandardButton answer)
     {
         ModalAnswer answers;
@@ -103,7 +131,10 @@ public:
         choose(QStringLiteral("menuClear"));
     }
     using ShellTest::drawGraph;
-    using ShellTest::openPicture;
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
 };
 
 const QStringList kAtLoad = {QStringLiteral("menuNew"), QStringLiteral("menuOpen"),
@@ -150,10 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
                         m.clear(QMessageBox::Cancel);
                     },
                     kAfterNew + QStringList{QStringLiteral("menuClear")}},
+        EnabledCase{"PictureOpenedAtStart",
+                    [](ShellTest& t) { static_cast<MenuStateTest&>(t).openFile(); },
+                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
+        EnabledCase{"PictureOpenedAfterNewGraph",
+                    [](ShellTest& t) {
+                        auto& m = static_cast<MenuStateTest&>(t);
+                        m.newGraph();
+                        m.openFile();
+                    },
+                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
         EnabledCase{"PictureOpenedThenNewGraph",
                     [](ShellTest& t) {
                         auto& m = static_cast<MenuStateTest&>(t);
-                        m.openPicture();
+                        m.openFile();
                         m.newGraph();
                     },
                     kAfterNew + QStringList{QStringLiteral("menuClear")}}),
