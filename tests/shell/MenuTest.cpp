@@ -90,9 +90,11 @@ TEST_F(ShellTest, AccessKeysOpenTheFileMenuAndChooseNewGraph)
 }
 
 // Which items can be chosen after a sequence of events.
+enum class Event { NewGraph, Draw, ClearOk, ClearCancel, OpenFile };
+
 struct EnabledCase {
     const char* name;
-    std::function<void(ShellTest&)> events;
+    std::vector<Event> events;
     QStringList enabled;
 };
 void PrintTo(const EnabledCase& c, std::ostream* os) { *os << c.name; }
@@ -102,7 +104,29 @@ public:
     MenuStateTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
     ~MenuStateTest() override { QDir::setCurrent(previous_); }
 
-    void newGraph() { choose(QStringLiteral("menuNew")); }
+    void run(Event event)
+    {
+        switch (event) {
+        case Event::NewGraph:
+            choose(QStringLiteral("menuNew"));
+            break;
+        case Event::Draw:
+            drawGraph();
+            break;
+        case Event::ClearOk:
+        case Event::ClearCancel: {
+            ModalAnswer answers;
+            answers.press(event == Event::ClearOk ? QMessageBox::Ok : QMessageBox::Cancel);
+            choose(QStringLiteral("menuClear"));
+            EXPECT_EQ(answers.pending(), 0u);
+            break;
+        }
+        case Event::OpenFile:
+            openFile();
+            break;
+        }
+    }
+
     // Opens a picture through the open dialog, as a user picks it from the list.
     void openFile()
     {
@@ -114,23 +138,18 @@ public:
             auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
             const QList<QListWidgetItem*> found = files->findItems(QStringLiteral("photo.bmp"),
                                                                    Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
-                              files->visualItemRect(found[0]).center());
-            dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+            EXPECT_EQ(found.size(), 1);
+            if (found.size() == 1) {
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                                  files->visualItemRect(found[0]).center());
+                dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+            }
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));
         EXPECT_EQ(answers.pending(), 0u);
         EXPECT_TRUE(state.openedFlag.isOn());
     }
-    void clear(QMessageBox::StandardButton answer)
-    {
-        ModalAnswer answers;
-        answers.press(answer);
-        choose(QStringLiteral("menuClear"));
-    }
-    using ShellTest::drawGraph;
 
 private:
     QTemporaryDir folder_;
@@ -142,10 +161,13 @@ const QStringList kAtLoad = {QStringLiteral("menuNew"), QStringLiteral("menuOpen
 const QStringList kAfterNew = kAtLoad + QStringList{
     QStringLiteral("menuUpon"), QStringLiteral("menuSave"), QStringLiteral("menuPrint"),
     QStringLiteral("menuOpt")} + kShapeItems;
+const QStringList kClear = {QStringLiteral("menuClear")};
 
 TEST_P(MenuStateTest, OnlyTheExpectedItemsAreEnabled)
 {
-    GetParam().events(*this);
+    for (Event event : GetParam().events) {
+        run(event);
+    }
     const std::set<QString> expected(GetParam().enabled.begin(), GetParam().enabled.end());
     for (const QString& name : kCommandItems) {
         EXPECT_EQ(item(name)->isEnabled(), expected.count(name) == 1) << name.toStdString();
@@ -155,49 +177,18 @@ TEST_P(MenuStateTest, OnlyTheExpectedItemsAreEnabled)
 INSTANTIATE_TEST_SUITE_P(
     Events, MenuStateTest,
     ::testing::Values(
-        EnabledCase{"AtLoad", [](ShellTest&) {}, kAtLoad},
-        EnabledCase{"AfterNewGraph",
-                    [](ShellTest& t) { static_cast<MenuStateTest&>(t).newGraph(); }, kAfterNew},
-        EnabledCase{"AfterADraw",
-                    [](ShellTest& t) {
-                        auto& m = static_cast<MenuStateTest&>(t);
-                        m.newGraph();
-                        m.drawGraph();
-                    },
-                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
-        EnabledCase{"AfterDrawAndClear",
-                    [](ShellTest& t) {
-                        auto& m = static_cast<MenuStateTest&>(t);
-                        m.newGraph();
-                        m.drawGraph();
-                        m.clear(QMessageBox::Ok);
-                    },
+        EnabledCase{"AtLoad", {}, kAtLoad},
+        EnabledCase{"AfterNewGraph", {Event::NewGraph}, kAfterNew},
+        EnabledCase{"AfterADraw", {Event::NewGraph, Event::Draw}, kAfterNew + kClear},
+        EnabledCase{"AfterDrawAndClear", {Event::NewGraph, Event::Draw, Event::ClearOk},
                     kAfterNew},
         EnabledCase{"ClearCancelledKeepsClear",
-                    [](ShellTest& t) {
-                        auto& m = static_cast<MenuStateTest&>(t);
-                        m.newGraph();
-                        m.drawGraph();
-                        m.clear(QMessageBox::Cancel);
-                    },
-                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
-        EnabledCase{"PictureOpenedAtStart",
-                    [](ShellTest& t) { static_cast<MenuStateTest&>(t).openFile(); },
-                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
-        EnabledCase{"PictureOpenedAfterNewGraph",
-                    [](ShellTest& t) {
-                        auto& m = static_cast<MenuStateTest&>(t);
-                        m.newGraph();
-                        m.openFile();
-                    },
-                    kAfterNew + QStringList{QStringLiteral("menuClear")}},
-        EnabledCase{"PictureOpenedThenNewGraph",
-                    [](ShellTest& t) {
-                        auto& m = static_cast<MenuStateTest&>(t);
-                        m.openFile();
-                        m.newGraph();
-                    },
-                    kAfterNew + QStringList{QStringLiteral("menuClear")}}),
+                    {Event::NewGraph, Event::Draw, Event::ClearCancel}, kAfterNew + kClear},
+        EnabledCase{"PictureOpenedAtStart", {Event::OpenFile}, kAfterNew + kClear},
+        EnabledCase{"PictureOpenedAfterNewGraph", {Event::NewGraph, Event::OpenFile},
+                    kAfterNew + kClear},
+        EnabledCase{"PictureOpenedThenNewGraph", {Event::OpenFile, Event::NewGraph},
+                    kAfterNew + kClear}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
