@@ -92,9 +92,12 @@ TEST(DrawCommand, FifthGraphMeetsTheLimitAndDrawsNothing)
     EXPECT_EQ(f.canvas.image(), before);
     EXPECT_EQ(f.state.graphCount, 4);
     EXPECT_EQ(f.plotter.plotted, 4);
-    // With the erase box ticked the limit is never met.
+    // With the erase box ticked the limit is never met, and the label takes the first slot again.
+    f.state.showFormulaFlag = Flag::on();
     EXPECT_TRUE(RunDrawCommand(f.context, true, f.plotter));
     EXPECT_EQ(f.state.graphCount, 1);
+    EXPECT_TRUE(TextShows(f.canvas.image(), 100, 100, 0, QStringLiteral("y")));
+    EXPECT_EQ(CountColor(f.canvas.image(), kBlack, QRect(0, UnitToPixel(300), 100, 13)), 0);
 }
 
 TEST(DrawCommand, EndingInThePlotterLeavesCountsAndFlags)
