@@ -39,7 +39,7 @@ TEST(frmCircle, HasItsControlsTabOrderAndFocus)
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->toolTip(), QStringLiteral("中心座標のX座標の値を指定します"));
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text3")->toolTip(), QStringLiteral("中心座標のY座標の値を指定します"));
     EXPECT_EQ(Control<QCheckBox>(dialog, "chkCenter")->toolTip(), QStringLiteral("円の中心を点で明記します"));
-    EXPECT_EQ(Control<QCheckBox>(dialog, "chkCenter")->geometry(), forms::TwipsRect(1800, 1440, 255, 180));
+    ExpectPlaced(Control<QCheckBox>(dialog, "chkCenter"), QRect(1800, 1440, 255, 180));
     EXPECT_EQ(Control<QPushButton>(dialog, "cmdOK")->text(), QStringLiteral("描画"));
     EXPECT_EQ(Control<QPushButton>(dialog, "cmdOK")->geometry(), forms::TwipsRect(1320, 1800, 900, 495));
     EXPECT_EQ(dialog->focusWidget()->objectName(), QStringLiteral("Text1"));

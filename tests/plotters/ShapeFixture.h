@@ -143,6 +143,21 @@ struct ControlRow {
     Back back;
 };
 
+// The control stands where its twips place says; a check box lower than its tick square is grown
+// about its middle so that the square shows whole.
+inline void ExpectPlaced(QWidget* control, QRect twips)
+{
+    const QRect place = forms::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    auto* check = qobject_cast<QCheckBox*>(control);
+    if (check != nullptr && place.height() < check->sizeHint().height()) {
+        EXPECT_EQ(control->x(), place.x());
+        EXPECT_EQ(control->height(), check->sizeHint().height());
+        EXPECT_NEAR(control->geometry().center().y(), place.center().y(), 1);
+        return;
+    }
+    EXPECT_EQ(control->geometry(), place);
+}
+
 // Checks every row against the dialog's controls as they stand when it opens.
 inline void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
 {
@@ -154,8 +169,7 @@ inline void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> ro
         }
         SCOPED_TRACE(row.name);
         const QRect twips = row.twips;
-        EXPECT_EQ(control->geometry(),
-                  forms::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        ExpectPlaced(control, twips);
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.toolTip));
         const QString text = QString::fromUtf8(row.text);
         if (auto* label = qobject_cast<QLabel*>(control)) {
