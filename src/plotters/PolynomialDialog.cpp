@@ -32,8 +32,6 @@ void PolynomialDialog::makeDomainAndEraseRows(const PolynomialLayout& layout,
         this, QStringLiteral("chkCls"), layout.chkCls,
         QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
     forms::SetPaleBackground(chkCls);
-    // A check box fills its background in the button colour; the pale one is its window colour.
-    chkCls->setBackgroundRole(QPalette::Window);
     cmdEnd = forms::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
                                layout.cmdEnd, kButtonPoints);
     cmdDraw = forms::MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),

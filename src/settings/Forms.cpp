@@ -36,6 +36,8 @@ void SetPaleBackground(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
     widget->setPalette(palette);
+    // Check boxes and buttons fill in the button colour unless told to use the window colour.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 
