@@ -102,12 +102,14 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
     if (width <= 0 || height == 0 || !KnownBitCount(bits) || offBits < kFileHeaderSize + infoSize) {
         return BmpError::NotBmp;
     }
-    qint64 pixelBytes = 0;
+    // Header values reach 2^31 each: their products are taken in 128 bits, where none overflows.
+    using Wide = __int128;
+    Wide pixelBytes = 0;
     switch (compression) {
     case Rgb:
     case BitFields:
     case AlphaBitFields:
-        pixelBytes = (width * bits + 31) / 32 * 4 * height;
+        pixelBytes = (Wide(width) * bits + 31) / 32 * 4 * height;
         break;
     case Rle8:
     case Rle4:
@@ -116,11 +118,11 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
     default:
         return BmpError::NotBmp;
     }
-    if (fileSize < offBits + pixelBytes) {
+    if (Wide(fileSize) < Wide(offBits) + pixelBytes) {
         return BmpError::Incomplete;
     }
-    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limitBytes > 0 && width * height * 4 > limitBytes) {
+    const Wide limitBytes = Wide(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && Wide(width) * height * 4 > limitBytes) {
         return BmpError::TooLarge;
     }
     return BmpError::None;

@@ -151,7 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"ZeroHeight", [] { return BmpHeader(10, 0) + QByteArray(64, '\0'); }, BmpError::NotBmp},
         BrokenFile{"NegativeWidth", [] { return BmpHeader(-4, 4) + QByteArray(64, '\0'); }, BmpError::NotBmp},
         BrokenFile{"MostNegativeHeight", [] { return BmpHeader(4, INT32_MIN) + QByteArray(64, '\0'); },
-                   BmpError::Incomplete}),
+                   BmpError::Incomplete},
+        BrokenFile{"LargestHeaderSizes", [] { return BmpHeader(INT32_MAX, INT32_MAX) + QByteArray(64, '\0'); },
+                   BmpError::Incomplete},
+        BrokenFile{"LargestRunLengthPicture",
+                   [] {
+                       QByteArray head = BmpHeader(INT32_MAX, INT32_MIN);
+                       qToLittleEndian<quint32>(1, head.data() + 30);  // run-length, 8 bits
+                       qToLittleEndian<quint16>(8, head.data() + 28);
+                       qToLittleEndian<quint32>(4, head.data() + 34);
+                       return head + QByteArray(64, '\0');
+                   },
+                   BmpError::TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BmpFileTest, CompleteFileBeyondTheAllocationLimitIsTooLarge)
