@@ -184,3 +184,131 @@ e2e_expect_pixel() {
   got=$(e2e_pixel "$1" "$2" "$3")
   [ "$got" = "$4" ] || e2e_fail "$5: pixel ($2, $3) of $(basename "$1") is '$got', expected $4"
 }
+
+# e2e_click X Y: a left click at a screen position.
+e2e_click() { xdotool mousemove "$1" "$2" click 1; sleep 0.1; }
+
+# e2e_click_control WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control placed at
+# LEFT, TOP (WIDTH x HEIGHT) in twips in the client area of WINDOW (at 96 dpi, 15 twips a pixel).
+e2e_click_control() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  e2e_click $((X + ($2 + $4 / 2) / 15)) $((Y + ($3 + $5 / 2) / 15))
+}
+
+# e2e_canvas_px X Y [SCALE]: the pixel of the mathematical point (X, Y) on a saved canvas picture
+# (4800 canvas units to 316 pixels, the origin at the middle).
+e2e_canvas_px() {
+  awk -v x="$1" -v y="$2" -v s="${3:-1}" 'BEGIN {
+    u = 2400 + 90 * s * x; v = 2400 - 90 * s * y
+    printf "%d %d\n", int(u * 316 / 4800 + 0.5), int(v * 316 / 4800 + 0.5) }'
+}
+
+# e2e_expect_point FILE X Y R,G,B MESSAGE: the pixel of the mathematical point (X, Y).
+e2e_expect_point() {
+  local px py
+  read -r px py < <(e2e_canvas_px "$2" "$3")
+  e2e_expect_pixel "$1" "$px" "$py" "$4" "$5"
+}
+
+# e2e_answer TITLE KEY...: waits for the message box or dialog with this title, gives it the
+# focus and sends the keys.
+e2e_answer() {
+  local title=$1
+  shift
+  e2e_wait_window "$title"
+  e2e_focus "$WIN"
+  e2e_key "$@"
+}
+
+# --- Steps of a user, in the program's own windows ---------------------------------------------
+# Dialogs move to the top left corner of the screen; without a window manager they have no frame,
+# so a control's twips are counted from the screen's (0, 0).
+
+E2E_TITLE_QUADRATIC="二次関数のグラフ"
+E2E_TITLE_SAVE="グラフの保存"
+E2E_TITLE_OPEN="グラフを開く"
+E2E_TITLE_OPTIONS="オプション"
+
+# Replaces the text of a text box: a click into it, select all, type.
+e2e_set_text() {
+  e2e_click_control "$1" "$2" "$3" "$4" "$5"
+  e2e_key ctrl+a
+  [ -z "$6" ] && e2e_key BackSpace || e2e_type "$6"
+}
+
+# e2e_menu KEY...: access keys typed into the main window, e.g. e2e_menu alt+f n.
+e2e_menu() {
+  e2e_focus "$MAIN"
+  e2e_key "$@"
+}
+
+# e2e_open_quadratic: chooses 二次関数(&D) and waits for its dialog; sets DLG.
+e2e_open_quadratic() {
+  e2e_menu alt+a d
+  e2e_wait_window "$E2E_TITLE_QUADRATIC"
+  DLG=$WIN
+  e2e_focus "$DLG"
+}
+
+# e2e_quadratic_draw A B C: types y = Ax^2 + Bx + C into the open quadratic dialog and presses 描画.
+e2e_quadratic_draw() {
+  e2e_set_text "$DLG" 480 240 615 330 "$1"
+  e2e_set_text "$DLG" 1800 240 615 330 "$2"
+  e2e_set_text "$DLG" 3000 240 615 330 "$3"
+  e2e_click_control "$DLG" 3360 1200 900 495
+}
+
+# Presses 閉じる in the quadratic dialog.
+e2e_quadratic_close() {
+  e2e_click_control "$DLG" 2400 1200 900 495
+  e2e_wait_gone "$E2E_TITLE_QUADRATIC"
+}
+
+# e2e_save_as NAME: in the open save dialog, types NAME over the file name and presses 保存, waits
+# for the file (NAME, or NAME.bmp) and closes the dialog with Escape.
+e2e_save_in_dialog() {
+  local file=$1
+  [[ "$file" == *.bmp ]] || file="$file.bmp"
+  e2e_wait_window "$E2E_TITLE_SAVE"
+  local dlg=$WIN
+  e2e_focus "$dlg"
+  rm -f "$E2E_DIR/$file"
+  e2e_set_text "$dlg" 1080 2160 3975 375 "$1"
+  e2e_click_control "$dlg" 3840 2640 1215 495
+  e2e_wait_file "$E2E_DIR/$file"
+  e2e_focus "$dlg"
+  e2e_key Escape
+  e2e_wait_gone "$E2E_TITLE_SAVE"
+}
+
+# e2e_save_as NAME: 名前をつけて保存(&S), then the save dialog as above.
+e2e_save_as() {
+  e2e_menu alt+f s
+  e2e_save_in_dialog "$1"
+}
+
+# e2e_open_first: ファイルを開く(&O), clicks the first picture of the list, presses グラフを開く and
+# closes the dialog.
+e2e_open_first() {
+  e2e_menu alt+f o
+  e2e_wait_window "$E2E_TITLE_OPEN"
+  local dlg=$WIN
+  e2e_focus "$dlg"
+  e2e_click $(( 2520 / 15 + 30 )) $(( 120 / 15 + 8 ))
+  e2e_click_control "$dlg" 3840 2640 1215 495
+  sleep 0.2
+  e2e_focus "$dlg"
+  e2e_key Escape
+  e2e_wait_gone "$E2E_TITLE_OPEN"
+}
+
+# e2e_wait_file FILE [SECONDS]: waits until the file exists and is not empty.
+e2e_wait_file() {
+  local steps=$(( ${2:-10} * 100 ))
+  for _ in $(seq "$steps"); do
+    [ -s "$1" ] && { sleep 0.05; return 0; }
+    sleep 0.01
+  done
+  e2e_fail "no file $1 after ${2:-10} s"
+}
