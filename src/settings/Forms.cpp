@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -51,6 +52,21 @@ void MoveToScreenCorner(QWidget* window)
 }
 
 namespace {
+void FitText(QLabel* label)
+{
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if (needed > label->width()) {
+        int stretch = label->width() * 100 / needed;
+        font.setStretch(stretch);
+        while (stretch > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+            font.setStretch(--stretch);
+        }
+    }
+    label->setFont(font);
+}
+
 void Name(QWidget* widget, const QString& name, QRect twips)
 {
     widget->setObjectName(name);
@@ -66,7 +82,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     Name(label, name, twips);
     label->setFont(UiFont(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitText(label);
     return label;
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    FitText(label);
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double points,
@@ -96,7 +119,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     Name(button, name, twips);
     button->setFont(UiFont(points));
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -41,7 +41,9 @@ void SetClientSize(QWidget* window, int width, int height);
 void MoveToScreenCorner(QWidget* window);
 
 // Controls placed by their twips geometry, named (objectName and accessible name) as given.
-// A maxLength of 0 means no length limit.
+// A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
+// stand-ins are wider: a label text that would not fit its label is condensed horizontally (same
+// height in points) until it does, so none is clipped. Buttons press on Enter when focused.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
                   double points);
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double points,
@@ -50,6 +52,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect twips,
                         const QString& toolTip = QString());
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect twips,
                         double points);
+
+// Sets a label's text and fits it (see MakeLabel).
+void SetLabelText(QLabel* label, const QString& text);
 
 // Sets the focus chain of the given controls in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);

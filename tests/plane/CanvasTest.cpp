@@ -50,6 +50,11 @@ struct MapCase {
     int px, py;
 };
 
+void PrintTo(const MapCase& c, std::ostream* os)
+{
+    *os << "s=" << c.s << " (" << c.x << ", " << c.y << ")";
+}
+
 class MappingTest : public ::testing::TestWithParam<MapCase> {};
 
 TEST_P(MappingTest, MathPointLandsOnItsPixel)

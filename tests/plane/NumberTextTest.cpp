@@ -12,6 +12,8 @@ struct ReadCase {
     double value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart)
@@ -55,6 +57,8 @@ struct PrintCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.value; }
 
 class PrintFormTest : public ::testing::TestWithParam<PrintCase> {};
 
