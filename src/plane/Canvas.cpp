@@ -165,6 +165,10 @@ void Canvas::pset(double x, double y, int paletteIndex)
     }
     currentX_ = static_cast<double>(static_cast<float>(x));
     currentY_ = static_cast<double>(static_cast<float>(y));
+    // Most points of a long run lie far off the canvas: no block that could show is skipped here.
+    if (!(fx >= -drawWidth_ && fx < kPixels && fy >= -drawWidth_ && fy < kPixels)) {
+        return;
+    }
     int px = 0;
     int py = 0;
     if (ToPixel(fx, px) && ToPixel(fy, py)) {

@@ -3,6 +3,8 @@
 // outside it.
 #pragma once
 
+#include <QRect>
+
 #include <functional>
 
 class Canvas;
@@ -26,11 +28,17 @@ struct DomainControls {
 // The canvas point (canvas x, canvas y) of a polynomial's point at x.
 using CanvasPointOf = std::function<void(double x, double& canvasX, double& canvasY)>;
 
+// Creates the four controls in the dialog at their twips rectangles, named as above: text boxes
+// without a length limit and list boxes, in the 11.25-point dialog font.
+DomainControls MakeDomainControls(QWidget* dialog, QRect lowTwips, QRect list1Twips,
+                                  QRect list2Twips, QRect highTwips);
+
 // Fills both lists with "<", "<=", " " and enables or disables the controls from domainFlag.
 void SetUpDomainControls(const DomainControls& controls, const AppState& state);
 
 // One run: plotX goes from start by repeated addition of step while it is not above end; each
-// value sets one pixel in the canvas's current colour.
+// value sets one pixel in the canvas's current colour. A start or end beyond 10 000 units from
+// the origin, where no magnification shows a point, is taken at that distance.
 void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double start, double end,
              double step);
 

@@ -132,6 +132,32 @@ TEST(Canvas, WidthTwoSetsATwoByTwoBlock)
     }
 }
 
+// Points just outside the edges that still round onto the border pixels, or whose 2 x 2 block
+// reaches them, are drawn; those a little further out are not.
+TEST(Canvas, PointsAtTheEdgesRoundOntoTheBorderPixels)
+{
+    struct Case {
+        int width;
+        double units;
+        int pixel;  // the border pixel it shows on, or -1 for none
+    };
+    for (const Case& c : {Case{1, -7.5, 0}, Case{1, -7.6, -1}, Case{1, 4792, 315},
+                          Case{1, 4793, -1}, Case{2, -22, 0}, Case{2, -31, -1},
+                          Case{2, 4792, 315}, Case{2, 4793, -1}}) {
+        for (const bool onX : {true, false}) {
+            Canvas canvas;
+            canvas.setForeColor(12);
+            canvas.setDrawWidth(c.width);
+            canvas.pset(onX ? c.units : 2400, onX ? 2400 : c.units);
+            EXPECT_EQ(CountColor(canvas.image(), kRed, onX ? QRect(c.pixel, 0, 1, 316)
+                                                         : QRect(0, c.pixel, 316, 1)) > 0,
+                      c.pixel >= 0)
+                << c.width << " " << c.units << " " << onX;
+            EXPECT_EQ(CountColor(canvas.image(), kRed) > 0, c.pixel >= 0);
+        }
+    }
+}
+
 TEST(Canvas, CircleAndEllipseReachTheirRadii)
 {
     Canvas canvas;

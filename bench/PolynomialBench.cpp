@@ -1,0 +1,146 @@
+// The quadratic's 16 000 points and a domain draw with dotted runs, each through PlotOverDomain
+// and the canvas, against a raw loop that computes the same points and writes the same QImage
+// pixels directly.
+
+#include "AppState.h"
+#include "Canvas.h"
+#include "Domain.h"
+#include "Palette.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kA = 1;
+constexpr double kB = 0;
+constexpr double kC = -4;
+constexpr double kS = 1;
+
+void QuadraticPoint(double x, double& canvasX, double& canvasY)
+{
+    canvasX = 2400 + (kS * 90) * x;
+    canvasY = 2400 - ((kA * kS) * 90) * (x * x) - ((kB * kS) * 90) * x - (kS * 90) * kC;
+}
+
+struct Run {
+    double start;
+    double end;
+    double step;
+};
+
+// The same points written straight into an image: narrowed to 32 bits, rounded, clipped. The
+// coefficients are small, so the narrowing is defined without a range check.
+void RawRuns(QImage& image, const std::vector<Run>& runs)
+{
+    const QRgb rgb = PaletteColor(0);
+    for (const Run& run : runs) {
+        for (double x = run.start; !(x > run.end); x += run.step) {
+            double cx = 0;
+            double cy = 0;
+            QuadraticPoint(x, cx, cy);
+            const float fx = static_cast<float>(cx);
+            const float fy = static_cast<float>(cy);
+            // Points well off the canvas need no rounding.
+            if (!(fx > -8 && fx < 4800 && fy > -8 && fy < 4800)) {
+                continue;
+            }
+            const double px = std::floor(fx * 316.0 / 4800 + 0.5);
+            const double py = std::floor(fy * 316.0 / 4800 + 0.5);
+            if (px >= 0 && px < 316 && py >= 0 && py < 316) {
+                reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(py)))[static_cast<int>(px)] =
+                    rgb;
+            }
+        }
+    }
+}
+
+struct DomainScene {
+    AppState state;
+    Canvas canvas;
+    QWidget owner;
+    DomainControls controls{new QLineEdit(&owner), new QListWidget(&owner),
+                            new QListWidget(&owner), new QLineEdit(&owner)};
+
+    explicit DomainScene(bool restricted)
+    {
+        AssignStartValues(state);
+        state.domainFlag = restricted ? Flag::on() : Flag::off();
+        state.dashFlag = Flag::on();
+        SetUpDomainControls(controls, state);
+        controls.txtValuLow->setText(QStringLiteral("-2"));
+        controls.txtValuHigh->setText(QStringLiteral("3"));
+        canvas.setForeColor(0);
+    }
+};
+
+const std::vector<Run> kFullRange = {{-80, 80, SolidStep}};
+const std::vector<Run> kDomainRuns = {
+    {-2, 3, SolidStep}, {-80, -2, DottedStep}, {3, 80, DottedStep}};
+
+void BM_QuadraticRawPixels(benchmark::State& state)
+{
+    QImage image(316, 316, QImage::Format_RGB32);
+    image.fill(PaletteColor(15));
+    for (auto _ : state) {
+        RawRuns(image, kFullRange);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QuadraticRawPixels)->Unit(benchmark::kMicrosecond);
+
+void BM_QuadraticPlotOverDomain(benchmark::State& state)
+{
+    DomainScene scene(false);
+    for (auto _ : state) {
+        PlotOverDomain(scene.canvas, scene.state, scene.controls, QuadraticPoint, SolidStep,
+                       &scene.owner);
+        benchmark::DoNotOptimize(scene.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_QuadraticPlotOverDomain)->Unit(benchmark::kMicrosecond);
+
+void BM_DomainDottedRawPixels(benchmark::State& state)
+{
+    QImage image(316, 316, QImage::Format_RGB32);
+    image.fill(PaletteColor(15));
+    for (auto _ : state) {
+        RawRuns(image, kDomainRuns);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DomainDottedRawPixels)->Unit(benchmark::kMicrosecond);
+
+void BM_DomainDottedPlotOverDomain(benchmark::State& state)
+{
+    DomainScene scene(true);
+    for (auto _ : state) {
+        PlotOverDomain(scene.canvas, scene.state, scene.controls, QuadraticPoint, SolidStep,
+                       &scene.owner);
+        benchmark::DoNotOptimize(scene.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_DomainDottedPlotOverDomain)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "TriLabel.h"
+
+#include <cmath>
+
+namespace {
+
+// The label as it is built: words, which are joined by single blanks into one text item, and
+// numbers, each one number item.
+class Words {
+public:
+    void word(const char* text)
+    {
+        if (!pending_.isEmpty()) {
+            pending_ += QLatin1Char(' ');
+        }
+        pending_ += QLatin1String(text);
+    }
+
+    void number(double value)
+    {
+        flush();
+        items_.push_back(StatementItem::Number(value));
+    }
+
+    Statement take()
+    {
+        flush();
+        return std::move(items_);
+    }
+
+private:
+    void flush()
+    {
+        if (!pending_.isEmpty()) {
+            items_.push_back(StatementItem::Text(pending_));
+            pending_.clear();
+        }
+    }
+
+    QString pending_;
+    Statement items_;
+};
+
+bool OtherPositive(double k) { return k > 0 && k != 1; }
+bool OtherNegative(double k) { return k < 0 && k != -1; }
+
+// A term k x^n after the first: nothing for 0, the sign word, the magnitude unless it is 1, the
+// power of x.
+void LaterTerm(Words& words, double k, const char* power)
+{
+    if (k == 0) {
+        return;
+    }
+    words.word(k > 0 ? "+" : "-");
+    if (k != 1 && k != -1) {
+        words.number(std::fabs(k));
+    }
+    words.word(power);
+}
+
+void LaterConstant(Words& words, double d)
+{
+    if (d == 0) {
+        return;
+    }
+    words.word(d > 0 ? "+" : "-");
+    words.number(std::fabs(d));
+}
+
+// The first term that is written when a = 0: no "+", a negative coefficient as "-" and its
+// magnitude. power is null for the constant.
+void FirstTerm(Words& words, double k, const char* power)
+{
+    if (k < 0) {
+        words.word("-");
+    }
+    if ((k != 1 && k != -1) || power == nullptr) {
+        words.number(std::fabs(k));
+    }
+    if (power != nullptr) {
+        words.word(power);
+    }
+}
+
+Statement QuadraticLabel(double b, double c, double d)
+{
+    Words words;
+    words.word("y");
+    words.word("=");
+    if (b != 0) {
+        FirstTerm(words, b, "x^2");
+        LaterTerm(words, c, "x");
+        LaterConstant(words, d);
+    } else if (c != 0) {
+        FirstTerm(words, c, "x");
+        LaterConstant(words, d);
+    } else if (d != 0) {
+        FirstTerm(words, d, nullptr);
+    } else {
+        words.word("0");
+    }
+    return words.take();
+}
+
+}  // namespace
+
+Statement TriFunctionLabel(double a, double b, double c, double d)
+{
+    if (a == 0) {
+        return QuadraticLabel(b, c, d);
+    }
+    Words words;
+    words.word("y");
+    words.word("=");
+    if (a == -1) {
+        words.word("-");
+    } else if (a != 1) {
+        words.number(a);
+    }
+    words.word("x^3");
+    LaterTerm(words, b, "x^2");
+    LaterTerm(words, c, "x");
+    LaterConstant(words, d);
+    Statement items = words.take();
+    if (OtherPositive(a) && b == 1 && OtherNegative(c) && d > 0) {
+        // The extra blank of this one case: "y =", a, " x^3 + x^2 -", abs(c), "x +", d.
+        items[2].text.prepend(QLatin1Char(' '));
+    }
+    return items;
+}
