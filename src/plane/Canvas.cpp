@@ -3,6 +3,7 @@
 #include "Palette.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -48,6 +49,52 @@ QFont CanvasFont()
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
+// The shapes of texts in the canvas font, rendered once without antialiasing and reused: a label
+// written by every draw command costs a copy of its set pixels, and only the pen colour lands on
+// the canvas.
+class TextMasks {
+public:
+    static TextMasks& instance()
+    {
+        static TextMasks masks;
+        return masks;
+    }
+
+    int lineHeight() const { return lineHeight_; }
+
+    const QImage& mask(const QString& text)
+    {
+        auto found = masks_.constFind(text);
+        if (found != masks_.constEnd()) {
+            return *found;
+        }
+        if (masks_.size() >= kMaxTexts) {
+            masks_.clear();
+        }
+        const QFontMetrics metrics(font_);
+        QImage mask(std::max(1, metrics.horizontalAdvance(text) + 2), lineHeight_,
+                    QImage::Format_ARGB32);
+        mask.fill(Qt::transparent);
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent(), text);
+        painter.end();
+        return *masks_.insert(text, mask);
+    }
+
+private:
+    static constexpr int kMaxTexts = 512;
+
+    TextMasks() : font_(CanvasFont()), lineHeight_(QFontMetrics(font_).height()) {}
+
+    QFont font_;
+    int lineHeight_;
+    QHash<QString, QImage> masks_;
+};
 
 // Liang-Barsky clipping of the segment to the box [lo, hi] on both axes.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hi)
@@ -283,7 +330,7 @@ void Canvas::circle(double x, double y, double radius, double aspect)
 
 double Canvas::textLineHeight() const
 {
-    return QFontMetrics(CanvasFont()).height() / kPixelsPerUnit;
+    return TextMasks::instance().lineHeight() / kPixelsPerUnit;
 }
 
 void Canvas::print(const QString& text)
@@ -292,17 +339,20 @@ void Canvas::print(const QString& text)
     int py = 0;
     if (!text.isEmpty() && ToPixel(currentX_ * kPixels / kUnits, px) &&
         ToPixel(currentY_ * kPixels / kUnits, py)) {
-        const QFont font = CanvasFont();
-        const QFontMetrics metrics(font);
-        const QRect box(px, py, metrics.horizontalAdvance(text) + 2, metrics.height());
-        if (box.intersects(image_.rect())) {
-            QPainter painter(&image_);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setFont(font);
-            painter.setPen(QColor(PaletteColor(foreColor_)));
-            painter.drawText(px, py + metrics.ascent(), text);
-            markDirty(box.intersected(image_.rect()));
+        const QImage& mask = TextMasks::instance().mask(text);
+        const QRect box = QRect(QPoint(px, py), mask.size()).intersected(image_.rect());
+        if (!box.isEmpty()) {
+            const QRgb rgb = PaletteColor(foreColor_);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const auto* source = reinterpret_cast<const QRgb*>(mask.constScanLine(y - py));
+                auto* target = reinterpret_cast<QRgb*>(image_.scanLine(y));
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qAlpha(source[x - px]) >= 128) {
+                        target[x] = rgb;
+                    }
+                }
+            }
+            markDirty(box);
         }
     }
     currentX_ = 0;

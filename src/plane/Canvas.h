@@ -21,6 +21,10 @@ public:
 
     Canvas();
 
+    // Whether a coordinate in canvas units could put a pixel of any drawing width on the canvas;
+    // false for every value that draws nothing.
+    static constexpr bool MayShow(double units) { return units > -100 && units < kUnits + 100; }
+
     // Erases the drawing: the background picture, if any, shows again; position (0, 0).
     void clear();
     // Sets the background picture (a null image means none) and erases the drawing.

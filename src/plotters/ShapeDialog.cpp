@@ -1,6 +1,9 @@
 #include "ShapeDialog.h"
 
+#include "Flag.h"
 #include "Forms.h"
+
+#include <QCheckBox>
 
 ShapeDialog::ShapeDialog(DrawContext& context, const QString& name, const QString& caption,
                          int clientWidthTwips, int clientHeightTwips, QWidget* parent)
@@ -14,4 +17,13 @@ ShapeDialog::ShapeDialog(DrawContext& context, const QString& name, const QStrin
     forms::SetPaleBackground(this);
     forms::SetClientSize(this, clientWidthTwips, clientHeightTwips);
     forms::MoveToScreenCorner(this);
+}
+
+void ShapeDialog::TickFromFlag(QCheckBox* box, const Flag& flag)
+{
+    if (flag.isOff()) {
+        box->setChecked(false);
+    } else if (flag.isOn()) {
+        box->setChecked(true);
+    }
 }

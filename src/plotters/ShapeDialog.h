@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+class Flag;
+class QCheckBox;
+
 class ShapeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -13,5 +16,8 @@ public:
                 int clientWidthTwips, int clientHeightTwips, QWidget* parent);
 
 protected:
+    // Ticks the box for "ON", unticks it for "OFF" and leaves it as it is for an empty flag.
+    static void TickFromFlag(QCheckBox* box, const Flag& flag);
+
     DrawContext& context_;
 };

@@ -1,6 +1,101 @@
 #include "frmCircle.h"
 
+#include "AppState.h"
+#include "Canvas.h"
+#include "CircleLabel.h"
+#include "Forms.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PlaneMapping.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Outcome CirclePlotter::checkBeforeAxes()
+{
+    AppState& state = context_.state;
+    state.radius = ReadNumber(input_.radius);
+    if (state.radius < 0) {
+        ShowMessage(messageParent_, QStringLiteral("半径は0以上の数字で入力して下さい"),
+                    QStringLiteral("数値のエラー"), MessageButtons::Ok);
+        return Outcome::End;
+    }
+    return Outcome::Continue;
+}
+
+Outcome CirclePlotter::plot()
+{
+    AppState& state = context_.state;
+    Canvas& canvas = context_.canvas;
+    state.centerX = ReadNumber(input_.centerX);
+    state.centerY = ReadNumber(input_.centerY);
+    canvas.setForeColor(GraphColor(state));
+    const double s = state.scaleFactor;
+    const double x = plane::CanvasX(s, state.centerX);
+    const double y = plane::CanvasY(s, state.centerY);
+    canvas.circle(x, y, plane::CanvasLength(s, state.radius));
+    if (state.centerFlag.isOn()) {
+        canvas.setDrawWidth(2);
+        canvas.pset(x, y);
+        canvas.setDrawWidth(1);
+    }
+    return Outcome::Continue;
+}
+
+Statement CirclePlotter::formulaLabel() const
+{
+    const AppState& state = context_.state;
+    return CircleLabel(state.centerX, state.centerY, state.radius);
+}
+
 frmCircle::frmCircle(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmCircle"), QStringLiteral("円の描画"), 2265, 2340, parent)
 {
+    using namespace forms;
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("半径"), QRect(120, 120, 735, 255), 12);
+    Text1_ = MakeTextBox(this, QStringLiteral("Text1"), QRect(840, 120, 1335, 330), 11.25, 4,
+                         QStringLiteral("円の半径を指定します"));
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("中心座標"), QRect(0, 600, 975, 375), 12);
+    Text2_ = MakeTextBox(this, QStringLiteral("Text2"), QRect(1080, 600, 495, 330), 11.25, 4,
+                         QStringLiteral("中心座標のX座標の値を指定します"));
+    Text3_ = MakeTextBox(this, QStringLiteral("Text3"), QRect(1680, 600, 495, 330), 11.25, 4,
+                         QStringLiteral("中心座標のY座標の値を指定します"));
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("元のグラフの消去"),
+              QRect(0, 1080, 1695, 255), 12);
+    chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(1800, 1080, 255, 180),
+                           QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
+    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("円の中心の表示"),
+              QRect(0, 1440, 1695, 255), 12);
+    chkCenter_ = MakeCheckBox(this, QStringLiteral("chkCenter"), QRect(1800, 1440, 255, 180),
+                              QStringLiteral("円の中心を点で明記します"));
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
+                         QRect(360, 1800, 900, 495), 12);
+    cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("描画"),
+                        QRect(1320, 1800, 900, 495), 12);
+    SetTabOrder({Text1_, Text2_, Text3_, chkCls_, cmdEnd_, cmdOK_, chkCenter_});
+    Text1_->setFocus();
+
+    TickFromFlag(chkCenter_, context_.state.centerFlag);
+
+    connect(chkCenter_, &QCheckBox::toggled, this, &frmCircle::chkCenter_Click);
+    connect(cmdEnd_, &QPushButton::clicked, this, &frmCircle::cmdEnd_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmCircle::cmdOK_Click);
+}
+
+void frmCircle::chkCenter_Click()
+{
+    context_.state.centerFlag = Flag::fromTicked(chkCenter_->isChecked());
+}
+
+void frmCircle::cmdEnd_Click()
+{
+    close();
+}
+
+void frmCircle::cmdOK_Click()
+{
+    CirclePlotter plotter(context_, {Text1_->text(), Text2_->text(), Text3_->text()}, this);
+    RunDrawCommand(context_, chkCls_->isChecked(), plotter);
 }

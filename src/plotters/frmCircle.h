@@ -1,10 +1,54 @@
-// The dialog frmCircle ("円の描画").
+// The circle (x - p)^2 + (y - q)^2 = r^2: its plotter and its modeless dialog frmCircle
+// ("円の描画").
 #pragma once
 
 #include "ShapeDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The texts of the radius and centre boxes.
+struct CircleInput {
+    QString radius;
+    QString centerX;
+    QString centerY;
+};
+
+// Rejects a negative radius before the axes; draws the circle and, with centerFlag on, a dot two
+// pixels wide at its centre.
+class CirclePlotter : public Plotter {
+public:
+    // Messages are shown over messageParent (may be null).
+    CirclePlotter(DrawContext& context, CircleInput input, QWidget* messageParent)
+        : context_(context), input_(std::move(input)), messageParent_(messageParent)
+    {
+    }
+    Outcome checkBeforeAxes() override;
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+
+private:
+    DrawContext& context_;
+    CircleInput input_;
+    QWidget* messageParent_;
+};
 
 class frmCircle : public ShapeDialog {
     Q_OBJECT
 public:
     frmCircle(DrawContext& context, QWidget* parent);
+
+private:
+    void chkCenter_Click();
+    void cmdEnd_Click();
+    void cmdOK_Click();
+
+    QLineEdit* Text1_;
+    QLineEdit* Text2_;
+    QLineEdit* Text3_;
+    QCheckBox* chkCls_;
+    QCheckBox* chkCenter_;
+    QPushButton* cmdEnd_;
+    QPushButton* cmdOK_;
 };

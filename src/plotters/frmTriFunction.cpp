@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -116,7 +117,14 @@ Outcome frmTriFunction::plot()
     state.coefX0 = ReadNumber(Text4->text());
     // The colour before the first point, then the curve over the domain at the finer full step.
     context_.canvas.setForeColor(GraphColor(state));
+    // Most of the 160 000 points lie left or right of the canvas; their y, which costs two
+    // powers, is not worked out, since no pixel of theirs could show.
     const CanvasPointOf point = [&state](double x, double& canvasX, double& canvasY) {
+        canvasX = plane::kOrigin + (plane::kUnit * state.scaleFactor) * x;
+        if (!Canvas::MayShow(canvasX)) {
+            canvasY = std::numeric_limits<double>::quiet_NaN();
+            return;
+        }
         CubicCanvasPoint(state, x, canvasX, canvasY);
     };
     return PlotOverDomain(context_.canvas, state, domain_, point, kFullStep, this) ? Outcome::Continue

@@ -1,6 +1,69 @@
 #include "frmX.h"
 
+#include "AppState.h"
+#include "Canvas.h"
+#include "Forms.h"
+#include "NumberText.h"
+#include "PlaneMapping.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Statement XLabel(double h)
+{
+    return {StatementItem::Text(QStringLiteral("x =")), StatementItem::Number(h)};
+}
+
+Outcome XPlotter::plot()
+{
+    AppState& state = context_.state;
+    Canvas& canvas = context_.canvas;
+    state.lineOffset = ReadNumber(text1_);
+    canvas.setForeColor(GraphColor(state));
+    const double x = plane::CanvasX(state.scaleFactor, state.lineOffset);
+    for (int y = 0; y <= 4800; ++y) {
+        state.plotY = y;
+        canvas.pset(x, state.plotY);
+    }
+    return Outcome::Continue;
+}
+
+Statement XPlotter::formulaLabel() const
+{
+    return XLabel(context_.state.lineOffset);
+}
+
 frmX::frmX(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmX"), QStringLiteral("x = hのグラフ"), 2265, 1500, parent)
 {
+    using namespace forms;
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("x = "), QRect(240, 120, 375, 375), 12);
+    Text1_ = MakeTextBox(this, QStringLiteral("Text1"), QRect(720, 120, 495, 330), 11.25, 0,
+                         QStringLiteral("Y軸に平行なグラフを描きます"));
+    MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("元のグラフの消去"),
+              QRect(120, 600, 1695, 255), 12);
+    chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(1920, 600, 255, 255),
+                           QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
+                         QRect(360, 960, 900, 495), 12);
+    cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
+                          QRect(1320, 960, 900, 495), 12);
+    SetTabOrder({Text1_, chkCls_, cmdEnd_, cmdDraw_});
+    Text1_->setFocus();
+
+    connect(cmdEnd_, &QPushButton::clicked, this, &frmX::cmdEnd_Click);
+    connect(cmdDraw_, &QPushButton::clicked, this, &frmX::cmdDraw_Click);
+}
+
+void frmX::cmdEnd_Click()
+{
+    close();
+}
+
+void frmX::cmdDraw_Click()
+{
+    XPlotter plotter(context_, Text1_->text());
+    RunDrawCommand(context_, chkCls_->isChecked(), plotter);
 }

@@ -1,10 +1,39 @@
-// The dialog frmX ("x = hのグラフ").
+// The vertical line x = h: its formula label, its plotter and its dialog frmX ("x = hのグラフ").
 #pragma once
 
 #include "ShapeDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The items "x =" and h.
+Statement XLabel(double h);
+
+// Draws x = h as a column of 4801 single pixels over the whole height of the canvas; any value
+// is accepted.
+class XPlotter : public Plotter {
+public:
+    XPlotter(DrawContext& context, QString text1) : context_(context), text1_(std::move(text1)) {}
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+
+private:
+    DrawContext& context_;
+    QString text1_;
+};
 
 class frmX : public ShapeDialog {
     Q_OBJECT
 public:
     frmX(DrawContext& context, QWidget* parent);
+
+private:
+    void cmdEnd_Click();
+    void cmdDraw_Click();
+
+    QLineEdit* Text1_;
+    QCheckBox* chkCls_;
+    QPushButton* cmdEnd_;
+    QPushButton* cmdDraw_;
 };

@@ -1,0 +1,156 @@
+// The vertical line and two circles as real draw commands through the canvas (the whole command,
+// and the plotter's own step alone), each next to a raw loop that writes the same pixels straight
+// into a QImage. Text needs a GUI application, so this executable has its own main.
+
+#include "AppState.h"
+#include "Canvas.h"
+#include "DrawCommand.h"
+#include "Module1.h"
+#include "Palette.h"
+#include "frmCircle.h"
+#include "frmX.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Plane {
+    AppState state;
+    Canvas canvas;
+    Module1 module{state, canvas};
+    DrawContext context{state, module, canvas, nullptr};
+    Plane() { AssignStartValues(state); }
+};
+
+QImage WhiteImage()
+{
+    QImage image(316, 316, QImage::Format_RGB32);
+    image.fill(PaletteColor(15));
+    return image;
+}
+
+// The pixels a plotter's own steps change on an empty canvas.
+template <class MakePlotter>
+std::vector<std::pair<int, int>> PixelsOfPlot(MakePlotter make)
+{
+    Plane plane;
+    auto plotter = make(plane.context);
+    plotter.checkBeforeAxes();
+    plotter.plot();
+    std::vector<std::pair<int, int>> pixels;
+    const QImage& image = plane.canvas.image();
+    for (int y = 0; y < 316; ++y) {
+        for (int x = 0; x < 316; ++x) {
+            if (image.pixel(x, y) != PaletteColor(15)) {
+                pixels.emplace_back(x, y);
+            }
+        }
+    }
+    return pixels;
+}
+
+template <class MakePlotter>
+void RunCommand(benchmark::State& bench, MakePlotter make)
+{
+    Plane plane;
+    for (auto _ : bench) {
+        auto plotter = make(plane.context);
+        benchmark::DoNotOptimize(RunDrawCommand(plane.context, true, plotter));
+    }
+}
+
+template <class MakePlotter>
+void RunPlot(benchmark::State& bench, MakePlotter make)
+{
+    Plane plane;
+    for (auto _ : bench) {
+        auto plotter = make(plane.context);
+        plotter.checkBeforeAxes();
+        benchmark::DoNotOptimize(plotter.plot());
+        benchmark::DoNotOptimize(plane.canvas.image().constBits());
+    }
+}
+
+template <class MakePlotter>
+void RunRaw(benchmark::State& bench, MakePlotter make)
+{
+    const auto pixels = PixelsOfPlot(make);
+    QImage image = WhiteImage();
+    const QRgb rgb = PaletteColor(0);
+    for (auto _ : bench) {
+        for (const auto& [x, y] : pixels) {
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgb;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.counters["pixels"] = static_cast<double>(pixels.size());
+}
+
+auto VerticalLine(DrawContext& context) { return XPlotter(context, QStringLiteral("10")); }
+auto Circle20(DrawContext& context)
+{
+    return CirclePlotter(context, {QStringLiteral("20"), QString(), QString()}, nullptr);
+}
+auto Circle1e9(DrawContext& context)
+{
+    return CirclePlotter(context, {QStringLiteral("1E9"), QString(), QString()}, nullptr);
+}
+
+// The 4801 pixels of x = 10 the way the plotter computes them, written without the canvas.
+void BM_VerticalLineRawLoop(benchmark::State& bench)
+{
+    QImage image = WhiteImage();
+    const QRgb rgb = PaletteColor(0);
+    for (auto _ : bench) {
+        const float x = static_cast<float>(2400 + 90.0 * 10);
+        const int px = static_cast<int>(std::floor(x * 316.0 / 4800 + 0.5));
+        for (int y = 0; y <= 4800; ++y) {
+            const int py = static_cast<int>(std::floor(static_cast<float>(y) * 316.0 / 4800 + 0.5));
+            if (px >= 0 && px < 316 && py >= 0 && py < 316) {
+                reinterpret_cast<QRgb*>(image.scanLine(py))[px] = rgb;
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_VerticalLineCommand(benchmark::State& bench) { RunCommand(bench, VerticalLine); }
+void BM_VerticalLinePlot(benchmark::State& bench) { RunPlot(bench, VerticalLine); }
+void BM_Circle20Command(benchmark::State& bench) { RunCommand(bench, Circle20); }
+void BM_Circle20Plot(benchmark::State& bench) { RunPlot(bench, Circle20); }
+void BM_Circle20RawPixels(benchmark::State& bench) { RunRaw(bench, Circle20); }
+void BM_Circle1e9Command(benchmark::State& bench) { RunCommand(bench, Circle1e9); }
+void BM_Circle1e9Plot(benchmark::State& bench) { RunPlot(bench, Circle1e9); }
+void BM_Circle1e9RawPixels(benchmark::State& bench) { RunRaw(bench, Circle1e9); }
+
+BENCHMARK(BM_VerticalLineRawLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerticalLinePlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerticalLineCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle20RawPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle20Plot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle20Command)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle1e9RawPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle1e9Plot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle1e9Command)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
