@@ -46,10 +46,10 @@ void PolynomialDialog::finishLoad(QWidget* firstBox)
     firstBox->setFocus();
 }
 
-Outcome PolynomialDialog::plotCurve(const CanvasPointOf& point)
+Outcome PolynomialDialog::plotCurve(const CanvasPointOf& point, double fullStep)
 {
     context_.canvas.setForeColor(GraphColor(context_.state));
-    return PlotOverDomain(context_.canvas, context_.state, domain_, point, SolidStep, this)
+    return PlotOverDomain(context_.canvas, context_.state, domain_, point, fullStep, this)
                ? Outcome::Continue
                : Outcome::End;
 }

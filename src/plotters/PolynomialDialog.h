@@ -1,4 +1,4 @@
-// The frame that the linear and quadratic dialogs share: the domain controls with their load
+// The frame that the linear, quadratic and cubic dialogs share: the domain controls with their load
 // set-up, the erase row with the close and draw buttons, and plotting a curve over the domain.
 // A dialog adds its coefficient row and supplies its reading, its canvas point and its label.
 #pragma once
@@ -29,8 +29,9 @@ protected:
     // first coefficient box.
     void finishLoad(QWidget* firstBox);
 
-    // Sets the graph colour, then plots the curve over the domain at the solid step.
-    Outcome plotCurve(const CanvasPointOf& point);
+    // Sets the graph colour, then plots the curve over the domain; the unrestricted curve uses
+    // fullStep.
+    Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
 
     DomainControls domain_;
     QCheckBox* chkCls = nullptr;

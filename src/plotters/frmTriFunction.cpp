@@ -115,8 +115,6 @@ Outcome frmTriFunction::plot()
     state.coefX2 = ReadNumber(Text2->text());
     state.coefX1 = ReadNumber(Text3->text());
     state.coefX0 = ReadNumber(Text4->text());
-    // The colour before the first point, then the curve over the domain at the finer full step.
-    context_.canvas.setForeColor(GraphColor(state));
     // Most of the 160 000 points lie left or right of the canvas; their y, which costs two
     // powers, is not worked out, since no pixel of theirs could show.
     const CanvasPointOf point = [&state](double x, double& canvasX, double& canvasY) {
@@ -127,8 +125,8 @@ Outcome frmTriFunction::plot()
         }
         CubicCanvasPoint(state, x, canvasX, canvasY);
     };
-    return PlotOverDomain(context_.canvas, state, domain_, point, kFullStep, this) ? Outcome::Continue
-                                                                                   : Outcome::End;
+    // The colour before the first point, then the curve over the domain at the finer full step.
+    return plotCurve(point, kFullStep);
 }
 
 Statement frmTriFunction::formulaLabel() const

@@ -38,6 +38,9 @@ struct AppState {
     // File names of the open and save dialogs.
     QString openPath;
     QString saveFileName;
+    // Full path of the current file (the last one saved or opened): where the overwrite save
+    // writes. lblFileName shows only its name.
+    QString currentFilePath;
 
     // Working values of the plotters; each draw command sets them before it reads them.
     double coefX3 = 0;

@@ -5,6 +5,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+namespace {
+constexpr const char* kAnswered = "modalAnswerDone";
+}
+
 ModalAnswer::ModalAnswer()
 {
     timer_.setInterval(10);
@@ -32,7 +36,8 @@ void ModalAnswer::poll()
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || modal == last_) {
+    // A box is answered once; a later box may reuse its address, so mark the object itself.
+    if (modal == nullptr || !modal->isVisible() || modal->property(kAnswered).toBool()) {
         return;
     }
     Answer answer = queue_.front();
@@ -44,7 +49,7 @@ void ModalAnswer::poll()
             }
             seen_.push_back(seen);
             queue_.pop_front();
-            last_ = modal;
+            modal->setProperty(kAnswered, true);
             if (QAbstractButton* button = box->button(answer.button)) {
                 button->click();
             } else {
@@ -55,7 +60,7 @@ void ModalAnswer::poll()
     }
     if (answer.handler) {
         queue_.pop_front();
-        last_ = modal;
+        modal->setProperty(kAnswered, true);
         answer.handler(modal);
     }
 }

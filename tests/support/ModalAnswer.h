@@ -42,7 +42,6 @@ private:
     std::deque<Answer> queue_;
     std::vector<SeenBox> seen_;
     QTimer timer_;
-    QWidget* last_ = nullptr;
 };
 
 // Runs the event loop until the predicate holds or the timeout passes; returns the predicate.

@@ -1,0 +1,19 @@
+// The open dialog frmOpen ("グラフを開く"): the full-path label Label1 and the open button cmdOpen
+// over the common file lists. Opening makes the picked BMP picture the canvas's background.
+#pragma once
+
+#include "FileDialogFrame.h"
+
+class QLabel;
+class frmOpen : public FileDialogFrame {
+    Q_OBJECT
+public:
+    frmOpen(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+
+private:
+    void File1_Click(const QString& fileName) override;
+    void cmdOpen_Click();
+
+    QLabel* Label1_ = nullptr;
+    QPushButton* cmdOpen_ = nullptr;
+};

@@ -1,0 +1,77 @@
+#include "frmSave.h"
+
+#include "AppState.h"
+#include "FileCommands.h"
+#include "Forms.h"
+#include "MainWindowPort.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+// The most characters the user may type into txtFileName.
+constexpr int kTypedNameLimit = 25;
+}  // namespace
+
+frmSave::frmSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+    : FileDialogFrame(state, canvas, window, QStringLiteral("frmSave"),
+                      QStringLiteral("グラフの保存"), 3195, parent)
+{
+    Label1_ = forms::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ファイル名"),
+                               QRect(120, 2160, 975, 255), 11.25);
+    txtFileName_ = forms::MakeTextBox(this, QStringLiteral("txtFileName"),
+                                      QRect(1080, 2160, 3975, 375), 11.25, kTypedNameLimit,
+                                      QStringLiteral("ファイル名を入力します"));
+    cmdSave_ = forms::MakeButton(this, QStringLiteral("cmdSave"), QStringLiteral("保存"),
+                                 QRect(3840, 2640, 1215, 495), 12);
+    forms::SetTabOrder({Drive1_, Dir1_, File1_, cmdCancel_, cmdSave_, txtFileName_});
+
+    connect(cmdSave_, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
+    connect(txtFileName_, &QLineEdit::textEdited, this, &frmSave::txtFileName_Change);
+    Form_Load();
+}
+
+void frmSave::Form_Load()
+{
+    if (state_.openedFlag.isOn()) {
+        showFileName(window_.fileLabel());
+    }
+}
+
+void frmSave::File1_Click(const QString& fileName)
+{
+    showFileName(fileName);
+}
+
+void frmSave::showFileName(const QString& name)
+{
+    txtFileName_->setMaxLength(std::max<int>(kTypedNameLimit, name.size()));
+    txtFileName_->setText(name);
+}
+
+void frmSave::txtFileName_Change(const QString& text)
+{
+    if (text.size() <= kTypedNameLimit) {
+        txtFileName_->setMaxLength(kTypedNameLimit);
+    }
+}
+
+void frmSave::cmdSave_Click()
+{
+    switch (SaveCanvasInFolder(state_, canvas_, window_, folderPath(), txtFileName_->text(), this)) {
+    case SaveOutcome::Written:
+        wroteFile_ = true;
+        break;
+    case SaveOutcome::NameEmpty:
+    case SaveOutcome::NameRefused:
+        txtFileName_->setFocus();
+        break;
+    case SaveOutcome::Failed:
+        break;
+    }
+}

@@ -1,0 +1,207 @@
+#include "BmpFile.h"
+
+#include "Canvas.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+// A canvas picture with palette drawing over colours no palette has, as an opened photo brings.
+QImage SamplePicture()
+{
+    Canvas canvas;
+    QImage photo(200, 120, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
+        }
+    }
+    canvas.setBackground(photo);
+    canvas.setForeColor(12);
+    canvas.line(0, 4800, 4800, 0);
+    canvas.circle(2400, 2400, 1000);
+    return canvas.image();
+}
+
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A 24-bit BMP header (file header + BITMAPINFOHEADER) claiming the given size.
+QByteArray BmpHeader(qint32 width, qint32 height)
+{
+    QByteArray head(54, '\0');
+    head[0] = 'B';
+    head[1] = 'M';
+    qToLittleEndian<quint32>(54, head.data() + 10);
+    qToLittleEndian<quint32>(40, head.data() + 14);
+    qToLittleEndian<qint32>(width, head.data() + 18);
+    qToLittleEndian<qint32>(height, head.data() + 22);
+    qToLittleEndian<quint16>(1, head.data() + 26);
+    qToLittleEndian<quint16>(24, head.data() + 28);
+    return head;
+}
+
+class BmpFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(BmpFileTest, WrittenFileIsAStandardBmpThatReadsBackPixelExact)
+{
+    const QImage picture = SamplePicture();
+    ASSERT_EQ(WriteBmp(path("a.bmp"), picture), BmpError::None);
+
+    EXPECT_TRUE(ReadAll(path("a.bmp")).startsWith("BM"));
+    const BmpPicture read = ReadBmp(path("a.bmp"));
+    ASSERT_EQ(read.error, BmpError::None);
+    EXPECT_TRUE(SamePixels(read.image, picture));
+    EXPECT_TRUE(SamePixels(QImage(path("a.bmp"), "BMP"), picture));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
+}
+
+TEST_F(BmpFileTest, TopDownAndCoreHeaderFilesRead)
+{
+    // A 2 x 2 top-down 24-bit picture: rows of 6 bytes padded to 8.
+    QByteArray topDown = BmpHeader(2, -2);
+    topDown += QByteArray::fromHex("0000ff00ff000000" "ff0000ffffff0000");
+    WriteAll(path("top.bmp"), topDown);
+    const BmpPicture read = ReadBmp(path("top.bmp"));
+    ASSERT_EQ(read.error, BmpError::None);
+    EXPECT_EQ(read.image.pixel(0, 0) | 0xff000000u, qRgb(255, 0, 0));
+    EXPECT_EQ(read.image.pixel(1, 1) | 0xff000000u, qRgb(255, 255, 255));
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    BmpError error;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
+
+class BrokenBmp : public BmpFileTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+QByteArray GoodFile()
+{
+    QTemporaryDir scratch;
+    const QString file = QDir(scratch.path()).filePath("good.bmp");
+    EXPECT_EQ(WriteBmp(file, SamplePicture()), BmpError::None);
+    return ReadAll(file);
+}
+
+TEST_P(BrokenBmp, IsRefusedWithItsReason)
+{
+    WriteAll(path("broken.bmp"), GetParam().bytes());
+    const BmpPicture read = ReadBmp(path("broken.bmp"));
+    EXPECT_EQ(read.error, GetParam().error);
+    EXPECT_TRUE(read.image.isNull());
+    EXPECT_FALSE(BmpErrorText(read.error).isEmpty());
+}
+
+QByteArray PngBytes()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    SamplePicture().save(&buffer, "PNG");
+    return png;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenBmp,
+    ::testing::Values(
+        BrokenFile{"Empty", [] { return QByteArray(); }, BmpError::NotBmp},
+        BrokenFile{"OnlySignature", [] { return QByteArray("BM"); }, BmpError::NotBmp},
+        BrokenFile{"TruncatedHeader", [] { return GoodFile().left(30); }, BmpError::Incomplete},
+        BrokenFile{"TruncatedPixels", [] { return GoodFile().chopped(1); }, BmpError::Incomplete},
+        BrokenFile{"HalfThePixels", [] { const QByteArray f = GoodFile(); return f.left(f.size() / 2); },
+                   BmpError::Incomplete},
+        BrokenFile{"PngUnderBmpName", PngBytes, BmpError::NotBmp},
+        BrokenFile{"HugeHeaderWithoutPixels", [] { return BmpHeader(100000, 100000) + QByteArray(64, '\0'); },
+                   BmpError::Incomplete},
+        BrokenFile{"ZeroWidth", [] { return BmpHeader(0, 10) + QByteArray(64, '\0'); }, BmpError::NotBmp},
+        BrokenFile{"ZeroHeight", [] { return BmpHeader(10, 0) + QByteArray(64, '\0'); }, BmpError::NotBmp},
+        BrokenFile{"NegativeWidth", [] { return BmpHeader(-4, 4) + QByteArray(64, '\0'); }, BmpError::NotBmp},
+        BrokenFile{"MostNegativeHeight", [] { return BmpHeader(4, INT32_MIN) + QByteArray(64, '\0'); },
+                   BmpError::Incomplete}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BmpFileTest, CompleteFileBeyondTheAllocationLimitIsTooLarge)
+{
+    // 20000 x 20000 at 24 bits: every byte present (a sparse file), 1.6 GB once decoded.
+    WriteAll(path("big.bmp"), BmpHeader(20000, 20000));
+    QFile file(path("big.bmp"));
+    ASSERT_TRUE(file.resize(54 + qint64(60000) * 20000));
+    ASSERT_GT(QImageReader::allocationLimit(), 0);
+    EXPECT_EQ(ReadBmp(path("big.bmp")).error, BmpError::TooLarge);
+}
+
+TEST_F(BmpFileTest, MissingFileOrFolderCannotBeOpened)
+{
+    EXPECT_EQ(ReadBmp(path("none.bmp")).error, BmpError::CannotOpen);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    EXPECT_EQ(ReadBmp(path("folder.bmp")).error, BmpError::CannotOpen);
+}
+
+TEST_F(BmpFileTest, WritingIntoAMissingFolderOrOverAFolderFails)
+{
+    EXPECT_EQ(WriteBmp(path("missing/a.bmp"), SamplePicture()), BmpError::NoFolder);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.bmp"));
+    WriteAll(path("taken.bmp/inside.txt"), "kept");
+    EXPECT_EQ(WriteBmp(path("taken.bmp"), SamplePicture()), BmpError::IsFolder);
+    EXPECT_EQ(ReadAll(path("taken.bmp/inside.txt")), "kept");
+}
+
+TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    ASSERT_EQ(WriteBmp(path("old.bmp"), QImage(4, 4, QImage::Format_RGB32)), BmpError::None);
+    const QByteArray old = ReadAll(path("old.bmp"));
+
+    EXPECT_EQ(WriteBmp(path("old.bmp"), QImage()), BmpError::WriteFailed);
+    EXPECT_EQ(ReadAll(path("old.bmp")), old);
+
+    // A full disk, as the kernel reports it to a process over its file-size limit.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BmpError error = WriteBmp(path("old.bmp"), SamplePicture());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(error, BmpError::WriteFailed);
+    EXPECT_EQ(ReadAll(path("old.bmp")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.bmp"});
+}
+
+}  // namespace

@@ -1,0 +1,669 @@
+#include "AppState.h"
+#include "BmpFile.h"
+#include "Canvas.h"
+#include "CanvasProbe.h"
+#include "FakeMainWindow.h"
+#include "QtPrinters.h"
+#include "FileCommands.h"
+#include "Forms.h"
+#include "ModalAnswer.h"
+#include "frmOpen.h"
+#include "frmSave.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+QListWidgetItem* Item(QListWidget* list, const QString& text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.value(0);
+}
+
+QStringList Texts(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) {
+        texts << list->item(i)->text();
+    }
+    return texts;
+}
+
+void Click(QListWidget* list, const QString& text)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(Item(list, text)).center());
+}
+
+// A press, then the double click (a widget receives both, as from a mouse).
+void DoubleClick(QListWidget* list, const QString& text)
+{
+    const QPoint at = list->visualItemRect(Item(list, text)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Types the text key by key, as a keyboard or an input method would deliver it.
+void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A picture with colours no palette has, as a photo would bring.
+QImage Photo(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            photo.setPixel(x, y, qRgb(x % 256, (y * 3) % 256, 77));
+        }
+    }
+    return photo;
+}
+
+// Every file below a folder, relative to it: what a user would find there.
+QStringList FilesBelow(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << QDir(root).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+struct Flags {
+    QString drawn, created, opened;
+    bool operator==(const Flags&) const = default;
+};
+
+Flags FlagsOf(const AppState& state)
+{
+    return {state.drawnFlag.text(), state.newFlag.text(), state.openedFlag.text()};
+}
+
+// The program's current folder is work/ inside a temporary folder; work/sub holds a picture.
+class FileDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        ASSERT_TRUE(QDir(temp.path()).mkpath("work/sub"));
+        work = QDir(temp.path()).filePath("work");
+        sub = QDir(work).filePath("sub");
+        previousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(work));
+        AssignStartValues(state);
+        canvas.setForeColor(12);
+        canvas.line(0, 0, 4800, 4800);
+    }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    std::unique_ptr<frmSave> saveDialog()
+    {
+        auto dialog = std::make_unique<frmSave>(state, canvas, window, nullptr);
+        dialog->show();
+        return dialog;
+    }
+    std::unique_ptr<frmOpen> openDialog()
+    {
+        auto dialog = std::make_unique<frmOpen>(state, canvas, window, nullptr);
+        dialog->show();
+        return dialog;
+    }
+
+    // Types a name into a shown save dialog and presses its save button.
+    void typeAndSave(QWidget* dialog, const QString& name)
+    {
+        auto* box = Child<QLineEdit>(dialog, "txtFileName");
+        box->clear();
+        Type(box, name);
+        Child<QPushButton>(dialog, "cmdSave")->click();
+    }
+
+    // Picks a file in a shown open dialog's list and presses its open button.
+    void pickAndOpen(QWidget* dialog, const QString& name)
+    {
+        Click(Child<QListWidget>(dialog, "File1"), name);
+        Child<QPushButton>(dialog, "cmdOpen")->click();
+    }
+
+    QTemporaryDir temp;
+    QString work;
+    QString sub;
+    QString previousFolder;
+    AppState state;
+    Canvas canvas;
+    FakeMainWindow window;
+};
+
+struct ControlRow {
+    const char* name;
+    QRect twips;
+    double points;  // 0: the dialog's font
+};
+
+void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        auto* control = Child<QWidget>(dialog, row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), forms::TwipsRect(row.twips.x(), row.twips.y(),
+                                                        row.twips.width(), row.twips.height()))
+            << row.name;
+        EXPECT_EQ(control->accessibleName(), row.name);
+        if (row.points > 0) {
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), row.points) << row.name;
+            EXPECT_EQ(control->font().families().value(0), "MS UI Gothic") << row.name;
+        }
+    }
+}
+
+// The controls a Tab press visits, starting from the first.
+QStringList TabChain(QWidget* first, int count)
+{
+    QStringList names{first->objectName()};
+    QWidget* widget = first;
+    while (names.size() < count) {
+        widget = widget->nextInFocusChain();
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(first->window())) {
+            names << widget->objectName();
+        }
+    }
+    return names;
+}
+
+void ExpectDialogFrame(QWidget* dialog, const QString& caption, int heightTwips)
+{
+    EXPECT_EQ(dialog->windowTitle(), caption);
+    EXPECT_EQ(dialog->size(), QSize(forms::Px(5085), forms::Px(heightTwips)));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog->pos(), QPoint(0, 0));
+    EXPECT_EQ(dialog->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::ToolTipBase));
+    EXPECT_TRUE(dialog->autoFillBackground());
+    EXPECT_EQ(Child<QPushButton>(dialog, "cmdCancel")->text(), "閉じる");
+    EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog, "Drive1"));
+}
+
+TEST_F(FileDialogs, SaveDialogHasItsLayout)
+{
+    const auto dialog = saveDialog();
+    ExpectDialogFrame(dialog.get(), "グラフの保存", 3195);
+    ExpectControls(dialog.get(), {{"Drive1", {120, 120, 2295, 345}, 0},
+                                  {"Dir1", {120, 600, 2295, 1365}, 0},
+                                  {"File1", {2520, 120, 2535, 1890}, 11.25},
+                                  {"Label1", {120, 2160, 975, 255}, 11.25},
+                                  {"txtFileName", {1080, 2160, 3975, 375}, 11.25},
+                                  {"cmdCancel", {2520, 2640, 1215, 495}, 12},
+                                  {"cmdSave", {3840, 2640, 1215, 495}, 12}});
+    EXPECT_EQ(Child<QLabel>(dialog.get(), "Label1")->text(), "ファイル名");
+    EXPECT_FALSE(Child<QLabel>(dialog.get(), "Label1")->autoFillBackground());
+    auto* box = Child<QLineEdit>(dialog.get(), "txtFileName");
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(box->maxLength(), 25);
+    EXPECT_EQ(box->toolTip(), "ファイル名を入力します");
+    EXPECT_EQ(Child<QPushButton>(dialog.get(), "cmdSave")->text(), "保存");
+    EXPECT_EQ(TabChain(Child<QWidget>(dialog.get(), "Drive1"), 7),
+              QStringList({"Drive1", "Dir1", "File1", "cmdCancel", "cmdSave", "txtFileName",
+                           "Drive1"}));
+}
+
+TEST_F(FileDialogs, OpenDialogHasItsLayout)
+{
+    const auto dialog = openDialog();
+    ExpectDialogFrame(dialog.get(), "グラフを開く", 3180);
+    ExpectControls(dialog.get(), {{"Drive1", {120, 120, 2295, 345}, 0},
+                                  {"Dir1", {120, 600, 2295, 1365}, 0},
+                                  {"File1", {2520, 120, 2535, 1890}, 11.25},
+                                  {"Label1", {120, 2040, 4935, 495}, 11.25},
+                                  {"cmdCancel", {2520, 2640, 1215, 495}, 12},
+                                  {"cmdOpen", {3840, 2640, 1215, 495}, 12}});
+    auto* label = Child<QLabel>(dialog.get(), "Label1");
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->toolTip(), "ファイルの所在地がフルパスで表示されます");
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+    EXPECT_EQ(label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(Child<QPushButton>(dialog.get(), "cmdOpen")->text(), "グラフを開く");
+    EXPECT_EQ(TabChain(Child<QWidget>(dialog.get(), "Drive1"), 6),
+              QStringList({"Drive1", "Dir1", "File1", "cmdOpen", "cmdCancel", "Drive1"}));
+}
+
+TEST_F(FileDialogs, ListsStartAtTheCurrentFolderAndShowOnlyBmpFiles)
+{
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("b.bmp"), Photo(4, 4)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("A.BMP"), Photo(4, 4)), BmpError::None);
+    ASSERT_TRUE(Photo(4, 4).save(QDir(work).filePath("c.png")));
+    ASSERT_TRUE(QDir(work).mkdir("folder.bmp"));
+    const auto dialog = openDialog();
+
+    EXPECT_EQ(Child<QComboBox>(dialog.get(), "Drive1")->currentText(), QStorageInfo(work).rootPath());
+    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "Dir1")),
+              QStringList({QDir::toNativeSeparators(work), "..", "folder.bmp", "sub"}));
+    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "File1")), QStringList({"A.BMP", "b.bmp"}));
+    EXPECT_EQ(dialog->folderPath(), work);
+}
+
+TEST_F(FileDialogs, DoubleClickEntersAFolderAndDotDotGoesUp)
+{
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("inner.bmp"), Photo(4, 4)), BmpError::None);
+    const auto dialog = saveDialog();
+    auto* dir1 = Child<QListWidget>(dialog.get(), "Dir1");
+    auto* file1 = Child<QListWidget>(dialog.get(), "File1");
+
+    DoubleClick(dir1, "sub");
+    EXPECT_EQ(dialog->folderPath(), sub);
+    EXPECT_EQ(Texts(file1), QStringList{"inner.bmp"});
+
+    DoubleClick(dir1, "..");
+    EXPECT_EQ(dialog->folderPath(), work);
+    EXPECT_TRUE(Texts(file1).isEmpty());
+}
+
+TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
+{
+    const auto dialog = openDialog();
+    auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+    const QString shownDrive = drive1->currentText();
+    const QString missing = QDir(temp.path()).filePath("no-such-drive");
+    drive1->addItem(missing);
+
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    drive1->setCurrentIndex(drive1->count() - 1);
+
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].title, "ドライブエラー");
+    EXPECT_EQ(answer.seen()[0].text, QString("ドライブ %1 が見つかりません。").arg(missing));
+    EXPECT_EQ(answer.seen()[0].buttons.size(), 1);
+    EXPECT_EQ(drive1->currentText(), shownDrive);
+    EXPECT_EQ(dialog->folderPath(), work);
+    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "Dir1")).value(0), QDir::toNativeSeparators(work));
+}
+
+TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
+{
+    state.drawnFlag = Flag::on();
+    state.newFlag = Flag::on();
+    const auto dialog = saveDialog();
+    DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+    typeAndSave(dialog.get(), "graph");
+
+    const QString saved = QDir(sub).filePath("graph.bmp");
+    EXPECT_EQ(FilesBelow(work), QStringList{"sub/graph.bmp"});
+    const BmpPicture read = ReadBmp(saved);
+    ASSERT_EQ(read.error, BmpError::None);
+    EXPECT_EQ(read.image.convertToFormat(QImage::Format_RGB32), canvas.image());
+    EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
+    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_EQ(window.label, "graph.bmp");
+    EXPECT_EQ(state.saveFileName, "graph.bmp");
+    EXPECT_EQ(state.currentFilePath, saved);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->wroteFile());
+}
+
+struct TypedName {
+    const char* typed;
+    const char* saved;
+};
+
+void PrintTo(const TypedName& name, std::ostream* out) { *out << name.typed; }
+
+class SavedName : public FileDialogs, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(SavedName, IsTheTypedNameWithBmpUnlessItEndsInBmp)
+{
+    const auto dialog = saveDialog();
+    typeAndSave(dialog.get(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(FilesBelow(work), QStringList{QString::fromUtf8(GetParam().saved)});
+    EXPECT_EQ(window.label, QString::fromUtf8(GetParam().saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavedName,
+    ::testing::Values(TypedName{"graph", "graph.bmp"}, TypedName{"graph.bmp", "graph.bmp"},
+                      TypedName{"graph.BMP", "graph.BMP.bmp"},
+                      TypedName{"二次関数のグラフ", "二次関数のグラフ.bmp"},
+                      // The box takes 25 characters; the saved name has 29.
+                      TypedName{"abcdefghijklmnopqrstuvwxyz0123", "abcdefghijklmnopqrstuvwxy.bmp"}));
+
+TEST_F(FileDialogs, EmptyNameAsksForOneAndWritesNothing)
+{
+    state.drawnFlag = Flag::on();
+    const auto dialog = saveDialog();
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    typeAndSave(dialog.get(), "");
+
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].text, "ファイルの名前を指定して下さい");
+    EXPECT_EQ(answer.seen()[0].title, "名前エラー");
+    EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
+    EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
+    EXPECT_TRUE(window.menus.empty());
+}
+
+TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
+{
+    state.drawnFlag = Flag::on();
+    const auto dialog = saveDialog();
+    for (const char* name : {"../escaped", "sub/inside", "/tmp/elsewhere", "..", "a..b"}) {
+        ModalAnswer answer;
+        answer.press(QMessageBox::Ok);
+        typeAndSave(dialog.get(), name);
+        ASSERT_EQ(answer.seen().size(), 1u) << name;
+        EXPECT_EQ(answer.seen()[0].title, "名前エラー") << name;
+        EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
+    }
+    EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
+    EXPECT_FALSE(QFile::exists("/tmp/elsewhere.bmp"));
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
+    EXPECT_TRUE(window.label.isEmpty());
+    EXPECT_TRUE(window.menus.empty());
+}
+
+TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
+{
+    state.drawnFlag = Flag::on();
+    state.newFlag = Flag::on();
+    window.label = kUntitledLabel;
+    ASSERT_TRUE(QDir(work).mkdir("taken.bmp"));
+    const auto dialog = saveDialog();
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    typeAndSave(dialog.get(), "taken");
+
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].title, "保存エラー");
+    EXPECT_TRUE(answer.seen()[0].text.contains("同じ名前のフォルダがあります"));
+    EXPECT_TRUE(QFileInfo(QDir(work).filePath("taken.bmp")).isDir());
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "OFF"}));
+    EXPECT_EQ(window.label, kUntitledLabel);
+    EXPECT_TRUE(window.menus.empty());
+    EXPECT_TRUE(state.currentFilePath.isEmpty());
+    EXPECT_FALSE(dialog->wroteFile());
+}
+
+TEST_F(FileDialogs, FileClickCopiesTheNameAndSavingReplacesThatFile)
+{
+    const QString existing = QDir(work).filePath("old.bmp");
+    ASSERT_EQ(WriteBmp(existing, Photo(10, 10)), BmpError::None);
+    const auto dialog = saveDialog();
+    Click(Child<QListWidget>(dialog.get(), "File1"), "old.bmp");
+    EXPECT_EQ(Child<QLineEdit>(dialog.get(), "txtFileName")->text(), "old.bmp");
+
+    Child<QPushButton>(dialog.get(), "cmdSave")->click();
+    EXPECT_EQ(ReadBmp(existing).image.convertToFormat(QImage::Format_RGB32), canvas.image());
+}
+
+TEST_F(FileDialogs, ListedNameBeyondTheTypingLimitIsKeptWhole)
+{
+    const QString name = "a_listed_name_longer_than_25.bmp";
+    ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(10, 10)), BmpError::None);
+    const auto dialog = saveDialog();
+    auto* box = Child<QLineEdit>(dialog.get(), "txtFileName");
+    Click(Child<QListWidget>(dialog.get(), "File1"), name);
+    EXPECT_EQ(box->text(), name);
+
+    Child<QPushButton>(dialog.get(), "cmdSave")->click();
+    EXPECT_EQ(FilesBelow(work), QStringList{name});
+    EXPECT_EQ(ReadBmp(QDir(work).filePath(name)).image.convertToFormat(QImage::Format_RGB32),
+              canvas.image());
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    Type(box, "abcdefghijklmnopqrstuvwxyz0123");
+    EXPECT_EQ(box->text(), "abcdefghijklmnopqrstuvwxy");
+}
+
+TEST_F(FileDialogs, SaveDialogOffersTheOpenedFilesName)
+{
+    window.label = "opened.bmp";
+    state.openedFlag = Flag::off();
+    EXPECT_EQ(Child<QLineEdit>(saveDialog().get(), "txtFileName")->text(), "");
+    state.openedFlag = Flag::on();
+    EXPECT_EQ(Child<QLineEdit>(saveDialog().get(), "txtFileName")->text(), "opened.bmp");
+}
+
+TEST_F(FileDialogs, EscapeClosesTheDialogWithoutSaving)
+{
+    state.drawnFlag = Flag::on();
+    ModalAnswer answer;
+    answer.handle([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(RunSaveDialog(state, canvas, window, nullptr));
+    EXPECT_EQ(answer.pending(), 0u);
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
+}
+
+TEST_F(FileDialogs, OpenWithoutAPickedFileAsksForOne)
+{
+    const QImage before = canvas.image();
+    const auto dialog = openDialog();
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    Child<QPushButton>(dialog.get(), "cmdOpen")->click();
+
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].text, "開くファイルを指定して下さい");
+    EXPECT_EQ(answer.seen()[0].title, "ファイルの指定エラー");
+    EXPECT_EQ(canvas.image(), before);
+    EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
+}
+
+TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
+{
+    const QImage photo = Photo(100, 60);
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), photo), BmpError::None);
+    state.graphCount = 3;
+    state.drawnFlag = Flag::on();
+    const auto dialog = openDialog();
+    DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+    Click(Child<QListWidget>(dialog.get(), "File1"), "photo.bmp");
+
+    const QString full = sub + "/photo.bmp";
+    EXPECT_EQ(Child<QLabel>(dialog.get(), "Label1")->text(), full);
+    EXPECT_EQ(state.openPath, full);
+
+    Child<QPushButton>(dialog.get(), "cmdOpen")->click();
+    const QImage& shown = canvas.image();
+    EXPECT_EQ(shown.copy(0, 0, 100, 60), photo);
+    EXPECT_EQ(CountColor(shown, qRgb(255, 255, 255)), 316 * 316 - 100 * 60);
+    EXPECT_TRUE(canvas.hasBackground());
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "ON"}));
+    EXPECT_EQ(state.graphCount, 3);
+    EXPECT_EQ(window.label, "photo.bmp");
+    EXPECT_EQ(state.currentFilePath, full);
+    for (MenuItem item : {MenuItem::Print, MenuItem::Clear, MenuItem::Upon, MenuItem::Save,
+                          MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction,
+                          MenuItem::X, MenuItem::Circle, MenuItem::Sphere, MenuItem::Opt}) {
+        EXPECT_EQ(window.menu(item), true) << int(item);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(FileDialogs, OpenDuringANewGraphEnablesOnlyClear)
+{
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(8, 8)), BmpError::None);
+    state.newFlag = Flag::on();
+    const auto dialog = openDialog();
+    pickAndOpen(dialog.get(), "photo.bmp");
+    EXPECT_EQ(window.menus, (std::map<MenuItem, bool>{{MenuItem::Clear, true}}));
+    EXPECT_TRUE(state.openedFlag.isOn());
+}
+
+TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
+{
+    QByteArray good;
+    {
+        const QString file = QDir(sub).filePath("good.bmp");
+        ASSERT_EQ(WriteBmp(file, Photo(50, 50)), BmpError::None);
+        QFile read(file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        good = read.readAll();
+    }
+    QFile cut(QDir(work).filePath("cut.bmp"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.left(good.size() - 100));
+    cut.close();
+    ASSERT_TRUE(Photo(8, 8).save(QDir(work).filePath("png.bmp"), "PNG"));
+
+    window.label = "before.bmp";
+    state.currentFilePath = "/somewhere/before.bmp";
+    const QImage before = canvas.image();
+    const auto dialog = openDialog();
+    for (const char* name : {"cut.bmp", "png.bmp"}) {
+        ModalAnswer answer;
+        answer.press(QMessageBox::Ok);
+        pickAndOpen(dialog.get(), name);
+        ASSERT_EQ(answer.seen().size(), 1u) << name;
+        EXPECT_EQ(answer.seen()[0].title, "ファイルエラー");
+        EXPECT_TRUE(answer.seen()[0].text.contains(name));
+    }
+    EXPECT_EQ(canvas.image(), before);
+    EXPECT_FALSE(canvas.hasBackground());
+    EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
+    EXPECT_EQ(window.label, "before.bmp");
+    EXPECT_EQ(state.currentFilePath, "/somewhere/before.bmp");
+    EXPECT_TRUE(window.menus.empty());
+}
+
+TEST_F(FileDialogs, DrawingOverAnOpenedPictureSavesBoth)
+{
+    const QImage photo = Photo(316, 316);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), photo), BmpError::None);
+    pickAndOpen(openDialog().get(), "photo.bmp");
+    ASSERT_EQ(canvas.image(), photo);
+
+    canvas.setForeColor(9);
+    canvas.circle(2400, 2400, 1200);
+    state.drawnFlag = Flag::on();
+    const auto dialog = saveDialog();
+    EXPECT_EQ(Child<QLineEdit>(dialog.get(), "txtFileName")->text(), "photo.bmp");
+    Child<QPushButton>(dialog.get(), "cmdSave")->click();
+
+    const QImage saved = ReadBmp(QDir(work).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, canvas.image());
+    EXPECT_GT(CountColor(saved, qRgb(0, 0, 255)), 100);
+    EXPECT_EQ(saved.pixel(0, 0), photo.pixel(0, 0));
+}
+
+TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
+{
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), Photo(20, 20)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(5, 5)), BmpError::None);
+    {
+        const auto dialog = openDialog();
+        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+        pickAndOpen(dialog.get(), "photo.bmp");
+        // Clicking another file without opening it does not change the current file.
+        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "..");
+        Click(Child<QListWidget>(dialog.get(), "File1"), "photo.bmp");
+    }
+    canvas.setForeColor(4);
+    canvas.line(0, 2400, 4800, 2400);
+    state.drawnFlag = Flag::on();
+    window.menus.clear();
+
+    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
+              canvas.image());
+    EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
+    EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
+    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_EQ(window.label, "photo.bmp");
+}
+
+TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
+{
+    {
+        const auto dialog = saveDialog();
+        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+        typeAndSave(dialog.get(), "graph");
+    }
+    ASSERT_TRUE(QDir::setCurrent(temp.path()));
+    canvas.setForeColor(2);
+    canvas.line(0, 100, 4800, 100);
+    state.drawnFlag = Flag::on();
+
+    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/sub/graph.bmp"});
+    EXPECT_EQ(ReadBmp(QDir(sub).filePath("graph.bmp")).image.convertToFormat(QImage::Format_RGB32),
+              canvas.image());
+}
+
+TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
+{
+    for (const QString& label : {kUntitledLabel, QString()}) {
+        window.label = label;
+        state.drawnFlag = Flag::on();
+        state.newFlag = Flag::on();
+        state.openedFlag = Flag::on();
+        ModalAnswer closed;
+        closed.handle([](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), "frmSave");
+            Child<QPushButton>(dialog, "cmdCancel")->click();
+        });
+        EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
+        EXPECT_EQ(closed.pending(), 0u);
+        EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
+        EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
+    }
+
+    ModalAnswer saved;
+    saved.handle([](QWidget* dialog) {
+        Type(Child<QLineEdit>(dialog, "txtFileName"), "named");
+        Child<QPushButton>(dialog, "cmdSave")->click();
+        Child<QPushButton>(dialog, "cmdCancel")->click();
+    });
+    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/named.bmp"});
+    EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
+    EXPECT_EQ(window.label, "named.bmp");
+}
+
+TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
+{
+    window.label = "gone.bmp";
+    state.currentFilePath = QDir(temp.path()).filePath("removed/gone.bmp");
+    state.drawnFlag = Flag::on();
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].title, "保存エラー");
+    EXPECT_TRUE(answer.seen()[0].text.contains("保存先のフォルダがありません"));
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
+    EXPECT_TRUE(window.menus.empty());
+}
+
+}  // namespace
