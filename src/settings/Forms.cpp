@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -52,6 +53,28 @@ void MoveToScreenCorner(QWidget* window)
 }
 
 namespace {
+// Presses the button it watches when Enter or Return reaches it, as desktop buttons do.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                button_->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPushButton* button_;
+};
+
 void FitText(QLabel* label)
 {
     QFont font = label->font();
@@ -119,7 +142,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     Name(button, name, twips);
     button->setFont(UiFont(points));
-    button->setAutoDefault(true);
+    // No default button: Enter in a text box presses nothing, Enter on a focused button presses it.
+    button->setAutoDefault(false);
+    button->installEventFilter(new EnterPresses(button));
     return button;
 }
 

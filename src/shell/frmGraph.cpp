@@ -1,10 +1,32 @@
 #include "frmGraph.h"
 
 #include "AppState.h"
+#include "FileCommands.h"
 #include "Forms.h"
 #include "PictureBox.h"
+#include "ProgramIcon.h"
+#include "frmAbout.h"
+#include "frmOpt.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+std::size_t Slot(MenuItem item) { return static_cast<std::size_t>(item); }
+
+// The items the load handler disables, in its order.
+constexpr MenuItem kDisabledAtLoad[] = {
+    MenuItem::Print,      MenuItem::Clear,       MenuItem::Upon,         MenuItem::Save,
+    MenuItem::Circle,     MenuItem::MonoFunction, MenuItem::DiFunction,  MenuItem::TriFunction,
+    MenuItem::X,          MenuItem::Sphere,      MenuItem::Opt,
+};
+
+}  // namespace
 
 frmGraph::frmGraph(AppState& state, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -17,27 +39,255 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("Kurvio Ver1.2"));
+    setWindowIcon(ProgramIcon());
+    setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     forms::SetPaleBackground(client);
-    client->setFont(forms::UiFont(11.25));
-    client->setFixedSize(forms::Px(4830), forms::Px(5235));
+    forms::SetClientSize(client, 4830, 5235);
     setCentralWidget(client);
 
     pctFigure_ = new PictureBox(canvas_, client);
     pctFigure_->move(0, 0);
     lblFileName_ = forms::MakeLabel(client, QStringLiteral("lblFileName"), QString(),
                                     QRect(0, 4920, 2655, 255), 11.25);
+    buildMenus();
+
+    adjustSize();
+    setFixedSize(size());
+    moveToScreenCentre();
     Form_Load();
+}
+
+void frmGraph::moveToScreenCentre()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QAction*& frmGraph::action(MenuItem item)
+{
+    return items_[Slot(item)];
+}
+
+QAction* frmGraph::addItem(QMenu* menu, const QString& name, const QString& caption,
+                           void (frmGraph::*handler)())
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
+                            const QString& caption, Shape shape)
+{
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this,
+            [this, item, shape] { shapeItem_Click(item, shape); });
+    action(item) = entry;
+}
+
+void frmGraph::addSeparator(QMenu* menu, const QString& name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+void frmGraph::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // Menus take the desktop's menu font size, not the window's, as menus of such forms do; at
+    // the window's size the bar would not fit its four entries on one line.
+    const QFont font = forms::UiFont(9);
+    bar->setFont(font);
+    auto addMenu = [&](const QString& name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(name);
+        menu->setFont(font);
+        return menu;
+    };
+
+    QMenu* menuFile = addMenu(QStringLiteral("menuFile"), QStringLiteral("ファイル(&F)"));
+    addItem(menuFile, QStringLiteral("menuNew"), QStringLiteral("新規グラフ(&N)"),
+            &frmGraph::menuNew_Click);
+    addItem(menuFile, QStringLiteral("menuOpen"), QStringLiteral("ファイルを開く(&O)"),
+            &frmGraph::menuOpen_Click);
+    addSeparator(menuFile, QStringLiteral("menuLine2"));
+    action(MenuItem::Upon) = addItem(menuFile, QStringLiteral("menuUpon"),
+                                     QStringLiteral("上書き保存(&U)"), &frmGraph::menuUpon_Click);
+    action(MenuItem::Save) = addItem(menuFile, QStringLiteral("menuSave"),
+                                     QStringLiteral("名前をつけて保存(&S)"),
+                                     &frmGraph::menuSave_Click);
+    action(MenuItem::Clear) = addItem(menuFile, QStringLiteral("menuClear"),
+                                      QStringLiteral("グラフの消去(&C)"),
+                                      &frmGraph::menuClear_Click);
+    action(MenuItem::Print) = addItem(menuFile, QStringLiteral("menuPrint"),
+                                      QStringLiteral("印刷(&P)"), &frmGraph::menuPrint_Click);
+    addSeparator(menuFile, QStringLiteral("menuLine"));
+    addItem(menuFile, QStringLiteral("menuExit"), QStringLiteral("終了(&X)"),
+            &frmGraph::menuExit_Click);
+
+    QAction* menuOpt = bar->addAction(QStringLiteral("オプション(&O)"));
+    menuOpt->setObjectName(QStringLiteral("menuOpt"));
+    connect(menuOpt, &QAction::triggered, this, &frmGraph::menuOpt_Click);
+    action(MenuItem::Opt) = menuOpt;
+
+    QMenu* menuArticle = addMenu(QStringLiteral("menuArticle"), QStringLiteral("グラフの描画(&A)"));
+    addShapeItem(menuArticle, MenuItem::MonoFunction, QStringLiteral("menuMonoFunction"),
+                 QStringLiteral("一次関数(&M)"), Shape::MonoFunction);
+    addShapeItem(menuArticle, MenuItem::DiFunction, QStringLiteral("menuDiFunction"),
+                 QStringLiteral("二次関数(&D)"), Shape::DiFunction);
+    addShapeItem(menuArticle, MenuItem::TriFunction, QStringLiteral("menuTriFunction"),
+                 QStringLiteral("三次関数(&T)"), Shape::TriFunction);
+    addShapeItem(menuArticle, MenuItem::X, QStringLiteral("menuX"), QStringLiteral("x = h(&K)"),
+                 Shape::X);
+    addSeparator(menuArticle, QStringLiteral("区切り線2"));
+    addShapeItem(menuArticle, MenuItem::Circle, QStringLiteral("menuCircle"),
+                 QStringLiteral("円(&C)"), Shape::Circle);
+    addShapeItem(menuArticle, MenuItem::Sphere, QStringLiteral("menuSphere"),
+                 QStringLiteral("楕円(&S)"), Shape::Sphere);
+
+    QMenu* menuHelp = addMenu(QStringLiteral("menuHelp"), QStringLiteral("ヘルプ(&H)"));
+    addItem(menuHelp, QStringLiteral("menuAbout"), QStringLiteral("バージョン情報(&A)"),
+            &frmGraph::menuAbout_Click);
 }
 
 void frmGraph::Form_Load()
 {
+    for (MenuItem item : kDisabledAtLoad) {
+        setMenuEnabled(item, false);
+    }
     AssignStartValues(state_);
+}
+
+QString frmGraph::fileLabel() const
+{
+    return lblFileName_->text();
+}
+
+void frmGraph::setFileLabel(const QString& text)
+{
+    forms::SetLabelText(lblFileName_, text);
+}
+
+void frmGraph::setMenuEnabled(MenuItem item, bool enabled)
+{
+    action(item)->setEnabled(enabled);
+}
+
+void frmGraph::setMenuChecked(MenuItem item, bool checked)
+{
+    action(item)->setChecked(checked);
 }
 
 void frmGraph::graphDrawn()
 {
+    setMenuEnabled(MenuItem::Clear, true);
+    setMenuEnabled(MenuItem::Upon, true);
+}
+
+MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
+{
+    return ShowMessage(this, text, title, buttons);
+}
+
+bool frmGraph::runSaveDialog()
+{
+    return RunSaveDialog(state_, canvas_, *this, this);
+}
+
+void frmGraph::runOpenDialog()
+{
+    RunOpenDialog(state_, canvas_, *this, this);
+}
+
+void frmGraph::eraseDrawing()
+{
+    canvas_.clear();
+}
+
+void frmGraph::removeBackground()
+{
+    canvas_.setBackground(QImage());
+}
+
+void frmGraph::menuNew_Click()
+{
+    NewGraph(state_, *this);
+}
+
+void frmGraph::menuOpen_Click()
+{
+    OpenGraph(state_, *this);
+}
+
+void frmGraph::menuUpon_Click()
+{
+    OverwriteSave(state_, canvas_, *this, this);
+}
+
+void frmGraph::menuSave_Click()
+{
+    runSaveDialog();
+}
+
+void frmGraph::menuClear_Click()
+{
+    ClearGraph(state_, *this);
+}
+
+void frmGraph::menuPrint_Click()
+{
+    PrintWindow(this);
+}
+
+void frmGraph::menuExit_Click()
+{
+    if (ExitProgram(state_, *this) == ExitOutcome::End) {
+        EndProgram();
+    }
+}
+
+void frmGraph::menuOpt_Click()
+{
+    frmOpt dialog(state_, this);
+    dialog.exec();
+}
+
+void frmGraph::menuAbout_Click()
+{
+    frmAbout dialog(this);
+    dialog.exec();
+}
+
+void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
+{
+    setMenuChecked(item, true);
+    dialogs_.show(shape);
+}
+
+void frmGraph::EndProgram()
+{
+    ending_ = true;
+    close();
+    QApplication::quit();
+}
+
+void frmGraph::closeEvent(QCloseEvent* event)
+{
+    if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
+        event->ignore();
+        return;
+    }
+    ending_ = true;
+    dialogs_.closeAll();
+    event->accept();
 }

@@ -2,7 +2,9 @@
 
 #include "AppState.h"
 #include "Forms.h"
+#include "ProgramIcon.h"
 #include "frmGraph.h"
+#include "frmSplash.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvio"));
+    QApplication::setWindowIcon(ProgramIcon());
     forms::RegisterFontSubstitutes();
 
     QTranslator qtTranslator;
@@ -22,6 +25,8 @@ int main(int argc, char* argv[])
 
     AppState state;
     frmGraph window(state);
-    window.show();
+    auto* splash = new frmSplash(&window);
+    splash->show();
+    splash->activateWindow();
     return QApplication::exec();
 }

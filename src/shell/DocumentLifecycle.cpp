@@ -1,0 +1,146 @@
+#include "DocumentLifecycle.h"
+
+#include "AppState.h"
+#include "FileCommands.h"
+
+namespace {
+
+const QString kNewPrompt = QStringLiteral("新規作成する前に今のグラフを保存しますか?");
+const QString kClearDrawnPrompt = QStringLiteral("描画中のグラフを消去してよろしいですか？");
+const QString kClearOpenedPrompt = QStringLiteral("消去する前に、開いたグラフを保存しますか?");
+const QString kClearOtherPrompt = QStringLiteral("消去する前にグラフを保存しますか?");
+const QString kSaveFirstPrompt = QStringLiteral("描画中のグラフを保存しますか?");
+
+MessageAnswer Ask(DocumentWindow& window, const QString& text, MessageButtons buttons)
+{
+    return window.ask(text, kConfirmTitle, buttons);
+}
+
+// The items a new graph or an open makes usable, in their order.
+constexpr MenuItem kDocumentItems[] = {
+    MenuItem::Print,       MenuItem::Upon, MenuItem::Save,   MenuItem::MonoFunction,
+    MenuItem::DiFunction,  MenuItem::TriFunction, MenuItem::X, MenuItem::Circle,
+    MenuItem::Sphere,      MenuItem::Opt,
+};
+
+// The check marks the new-graph command removes (the ellipse's stays).
+constexpr MenuItem kNewGraphUnchecked[] = {
+    MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction, MenuItem::X,
+    MenuItem::Circle,
+};
+
+}  // namespace
+
+void NewGraph(AppState& state, DocumentWindow& window)
+{
+    // The row is chosen by the flags as they were before the prompt: a save resets them.
+    const bool opened = state.openedFlag.isOn();
+    const bool drawn = state.drawnFlag.isOn();
+    if (drawn) {
+        switch (Ask(window, kNewPrompt, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            if (!window.runSaveDialog()) {
+                return;
+            }
+            break;
+        case MessageAnswer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    if (opened) {
+        window.removeBackground();
+        if (drawn) {
+            state.drawnFlag = Flag::off();
+        } else {
+            state.openedFlag = Flag::off();
+        }
+    } else {
+        window.eraseDrawing();
+        if (drawn) {
+            state.drawnFlag = Flag::off();
+        } else {
+            window.removeBackground();
+        }
+    }
+    state.graphCount = 0;
+    state.scaleFixed = Flag::off();
+
+    for (MenuItem item : kDocumentItems) {
+        window.setMenuEnabled(item, true);
+    }
+    for (MenuItem item : kNewGraphUnchecked) {
+        window.setMenuChecked(item, false);
+    }
+    state.newFlag = Flag::on();
+    window.setFileLabel(kUntitledLabel);
+}
+
+void ClearGraph(AppState& state, DocumentWindow& window)
+{
+    if (state.drawnFlag.isOn()) {
+        if (Ask(window, kClearDrawnPrompt, MessageButtons::OkCancel) != MessageAnswer::Ok) {
+            return;
+        }
+        if (state.openedFlag.isOn()) {
+            window.removeBackground();
+        } else {
+            window.eraseDrawing();
+        }
+        window.setMenuChecked(MenuItem::Circle, false);
+        window.setMenuChecked(MenuItem::MonoFunction, false);
+        state.graphCount = 0;
+        window.setMenuEnabled(MenuItem::Clear, false);
+        return;
+    }
+    const bool opened = state.openedFlag.isOn();
+    switch (Ask(window, opened ? kClearOpenedPrompt : kClearOtherPrompt,
+                MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        window.runSaveDialog();
+        return;
+    case MessageAnswer::No:
+        if (!opened) {
+            window.eraseDrawing();
+        }
+        window.removeBackground();
+        state.drawnFlag = Flag::on();
+        window.setMenuEnabled(MenuItem::Clear, false);
+        return;
+    default:
+        return;
+    }
+}
+
+ExitOutcome ExitProgram(AppState& state, DocumentWindow& window)
+{
+    if (state.drawnFlag.isNotOn()) {
+        return ExitOutcome::End;
+    }
+    switch (Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        window.runSaveDialog();
+        return ExitOutcome::KeepRunning;
+    case MessageAnswer::No:
+        return ExitOutcome::End;
+    default:
+        return ExitOutcome::KeepRunning;
+    }
+}
+
+void OpenGraph(AppState& state, DocumentWindow& window)
+{
+    if (state.newFlag.isOn() && state.drawnFlag.isOn()) {
+        switch (Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            window.runSaveDialog();
+            return;
+        case MessageAnswer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    window.runOpenDialog();
+}

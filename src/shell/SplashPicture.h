@@ -1,0 +1,7 @@
+// The splash window's decorative background: a coordinate plane with a few coloured curves,
+// 400 x 500 pixels, drawn when the program starts.
+#pragma once
+
+#include <QImage>
+
+QImage SplashPicture();

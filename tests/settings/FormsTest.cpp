@@ -1,0 +1,48 @@
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(Forms, EnterPressesOnlyTheFocusedButton)
+{
+    QDialog dialog;
+    QLineEdit* box = forms::MakeTextBox(&dialog, QStringLiteral("Text1"), QRect(0, 0, 600, 330), 11.25, 4);
+    QPushButton* first = forms::MakeButton(&dialog, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
+                                           QRect(0, 400, 900, 495), 12);
+    QPushButton* second = forms::MakeButton(&dialog, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
+                                            QRect(1000, 400, 900, 495), 12);
+    int firstClicks = 0;
+    int secondClicks = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firstClicks; });
+    QObject::connect(second, &QPushButton::clicked, [&] { ++secondClicks; });
+    dialog.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firstClicks + secondClicks, 0);
+    EXPECT_TRUE(dialog.isVisible());
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(firstClicks, 0);
+}
+
+TEST(Forms, LabelTextsFitTheirLabels)
+{
+    QWidget parent;
+    QLabel* label = forms::MakeLabel(&parent, QStringLiteral("Label6"),
+                                     QStringLiteral("グラフ表示の倍率の選択"), QRect(0, 0, 2415, 255), 12);
+    EXPECT_EQ(label->width(), forms::Px(2415));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    forms::SetLabelText(label, QStringLiteral("倍率はすでに決まっています倍率はすでに決まっています"));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->font().pointSizeF(), 12);
+}
+
+}  // namespace

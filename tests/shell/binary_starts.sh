@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the real program on its own Xvfb display, passes the splash window with a mouse move,
+# finds the main window mapped, and ends the program with its exit command (nothing drawn, so
+# no prompt). Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+binary=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+xvfb_pid=""
+app_pid=""
+work=$(mktemp -d)
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number, so parallel tests never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 500); do [ -s "$work/display" ] && break; sleep 0.01; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -1 "$work/display")"
+export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
+
+# Waits up to 10 s (10 ms steps) for a visible window with the given title; prints its id.
+find_window() {
+  for _ in $(seq 1000); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.01
+  done
+  return 1
+}
+
+for _ in $(seq 500); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.01; done
+# The pointer starts at the screen's centre, where the splash appears: move it away first, so
+# that only the test's own move passes the splash.
+xdotool mousemove 0 0
+
+"$binary" &
+app_pid=$!
+
+# The splash has no title; wait until some window of the program is mapped.
+splash=""
+for _ in $(seq 1000); do
+  splash=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
+  [ -n "$splash" ] && break
+  sleep 0.01
+done
+[ -n "$splash" ] || { echo "the splash window never appeared"; exit 1; }
+if xdotool search --onlyvisible --name "^Kurvio Ver1.2\$" >/dev/null 2>&1; then
+  echo "the main window is shown before the splash was passed"; exit 1
+fi
+
+# Move over the splash's lower part, away from its labels.
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+xdotool mousemove $((X + 20)) $((Y + HEIGHT - 20))
+sleep 0.05
+xdotool mousemove $((X + 30)) $((Y + HEIGHT - 30))
+
+main=$(find_window "Kurvio Ver1.2") || { echo "the main window never appeared"; exit 1; }
+echo "main window $main mapped"
+
+xdotool windowfocus --sync "$main"
+sleep 0.2
+xdotool key alt+f
+sleep 0.2
+xdotool key x
+for _ in $(seq 500); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.01
+done
+if kill -0 "$app_pid" 2>/dev/null; then echo "the exit command did not end the program"; exit 1; fi
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+echo "ended by the exit command"
