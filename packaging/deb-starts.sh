@@ -23,7 +23,9 @@ for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-ipafont-gothic font
   [[ ", $depends," == *", $p,"* ]] || { echo "FAIL: Depends lacks $p: $depends" >&2; exit 1; }
 done
 for f in usr/bin/kurvio usr/share/applications/io.github.kurvio.Kurvio.desktop \
-         usr/share/metainfo/io.github.kurvio.Kurvio.metainfo.xml; do
+         usr/share/metainfo/io.github.kurvio.Kurvio.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/kurvio.svg \
+         usr/share/icons/hicolor/256x256/apps/kurvio.png; do
   [ -f "$scratch/root/$f" ] || { echo "FAIL: the package lacks /$f" >&2; exit 1; }
 done
 grep -qx 'Exec=kurvio' "$scratch/root/usr/share/applications/io.github.kurvio.Kurvio.desktop" ||

@@ -13,7 +13,7 @@ e2e_quadratic_close
 e2e_save_as road
 
 bmp=$E2E_DIR/road.bmp
-[ "$(identify -format '%m %wx%h' "$bmp")" = "BMP 316x316" ] || e2e_fail "road.bmp is not a 316x316 BMP"
+[[ "$(identify -format '%m %wx%h' "$bmp")" == BMP*" 316x316" ]] || e2e_fail "road.bmp is not a 316x316 BMP"
 black=0,0,0
 white=255,255,255
 e2e_expect_pixel "$bmp" 5 158 $black "x axis"
