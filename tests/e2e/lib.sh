@@ -122,11 +122,17 @@ e2e_wait_gone() {
   e2e_fail "window \"$title\" still shown after ${2:-10} s"
 }
 
-# e2e_wait_exit [SECONDS]: waits until the program has ended.
+# e2e_wait_exit [SECONDS]: waits until the program has ended, and fails unless it ended with
+# status 0.
 e2e_wait_exit() {
-  local steps=$(( ${1:-10} * 100 ))
+  local steps=$(( ${1:-10} * 100 )) status=0
   for _ in $(seq "$steps"); do
-    e2e_app_running || { wait "$e2e_app_pid" 2>/dev/null; e2e_app_pid=""; return 0; }
+    if ! e2e_app_running; then
+      wait "$e2e_app_pid" 2>/dev/null || status=$?
+      e2e_app_pid=""
+      [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status (see kurvio.log)"
+      return 0
+    fi
     sleep 0.01
   done
   e2e_fail "the program is still running after ${1:-10} s"
