@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -133,6 +135,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect twips, const
     auto* box = new QCheckBox(parent);
     Name(box, name, twips);
     box->setToolTip(toolTip);
+    // A box lower than the style's tick square would cut the square's edges: grow it about its
+    // middle until the whole square shows.
+    const int square = box->sizeHint().height();
+    if (box->height() < square) {
+        const QRect place = box->geometry();
+        box->setGeometry(place.x(), place.center().y() - square / 2, std::max(place.width(), square),
+                         square);
+    }
     return box;
 }
 

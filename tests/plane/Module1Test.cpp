@@ -118,6 +118,34 @@ struct Anchor {
     double x, y;
 };
 
+// Whether the black pixels around the label are exactly those of its text written alone at its
+// anchor.
+bool ShowsText(const QImage& img, const Anchor& a)
+{
+    Canvas reference;
+    reference.pset(a.x, a.y, 15);
+    reference.setForeColor(0);
+    reference.print(QString::fromLatin1(a.text));
+    const QImage& ref = reference.image();
+    QRect box;
+    for (int y = 0; y < 316; ++y) {
+        for (int x = 0; x < 316; ++x) {
+            box |= ref.pixel(x, y) == kBlack ? QRect(x, y, 1, 1) : QRect();
+        }
+    }
+    box = box.adjusted(-1, -1, 1, 1).intersected(ref.rect());
+    int same = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if ((img.pixel(x, y) == kBlack) != (ref.pixel(x, y) == kBlack)) {
+                return false;
+            }
+            same += ref.pixel(x, y) == kBlack ? 1 : 0;
+        }
+    }
+    return same > 0;
+}
+
 // Every tick-number anchor: a white pixel on a grey picture, with black text starting at it.
 void ExpectAnchors(double s, std::initializer_list<Anchor> anchors)
 {
@@ -137,7 +165,7 @@ void ExpectAnchors(double s, std::initializer_list<Anchor> anchors)
             EXPECT_EQ(img.pixel(px, py), kWhite) << a.text << " at " << a.x << "," << a.y;
             ++whites;
         }
-        EXPECT_GT(CountColor(img, kBlack, QRect(std::max(px, 0), py, 20, 14)), 3) << a.text;
+        EXPECT_TRUE(ShowsText(img, a)) << a.text << " at " << a.x << "," << a.y;
         EXPECT_EQ(CountColor(img, kBlack, QRect(px - 6, py - 6, 5, 5)), 0) << a.text;
     }
     EXPECT_EQ(CountColor(img, kWhite), whites);

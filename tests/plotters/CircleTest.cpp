@@ -39,12 +39,32 @@ TEST(frmCircle, HasItsControlsTabOrderAndFocus)
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->toolTip(), QStringLiteral("中心座標のX座標の値を指定します"));
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text3")->toolTip(), QStringLiteral("中心座標のY座標の値を指定します"));
     EXPECT_EQ(Control<QCheckBox>(dialog, "chkCenter")->toolTip(), QStringLiteral("円の中心を点で明記します"));
-    EXPECT_EQ(Control<QCheckBox>(dialog, "chkCenter")->geometry(), forms::TwipsRect(1800, 1440, 255, 180));
+    ExpectPlaced(Control<QCheckBox>(dialog, "chkCenter"), QRect(1800, 1440, 255, 180));
     EXPECT_EQ(Control<QPushButton>(dialog, "cmdOK")->text(), QStringLiteral("描画"));
     EXPECT_EQ(Control<QPushButton>(dialog, "cmdOK")->geometry(), forms::TwipsRect(1320, 1800, 900, 495));
     EXPECT_EQ(dialog->focusWidget()->objectName(), QStringLiteral("Text1"));
     EXPECT_EQ(TabOrder(dialog->focusWidget(), 8),
               QStringList({"Text1", "Text2", "Text3", "chkCls", "cmdEnd", "cmdOK", "chkCenter", "Text1"}));
+}
+
+TEST(frmCircle, EveryControlHasItsGeometryFontTipAndBackground)
+{
+    ShapeFixture f;
+    QDialog* dialog = f.open(Shape::Circle);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("frmCircle"));
+    ExpectFixedDialog(dialog);
+    ExpectControls(dialog,
+                   {{"Label1", "半径", {120, 120, 735, 255}, 12, "", 0, Back::Transparent},
+                    {"Text1", "", {840, 120, 1335, 330}, 11.25, "円の半径を指定します", 4, Back::Transparent},
+                    {"Label3", "中心座標", {0, 600, 975, 375}, 12, "", 0, Back::Transparent},
+                    {"Text2", "", {1080, 600, 495, 330}, 11.25, "中心座標のX座標の値を指定します", 4, Back::Transparent},
+                    {"Text3", "", {1680, 600, 495, 330}, 11.25, "中心座標のY座標の値を指定します", 4, Back::Transparent},
+                    {"Label2", "元のグラフの消去", {0, 1080, 1695, 255}, 12, "", 0, Back::Transparent},
+                    {"chkCls", "", {1800, 1080, 255, 180}, 0, "これまで描いていたグラフを消去して新たにグラフを描画します", 0, Back::Transparent},
+                    {"Label4", "円の中心の表示", {0, 1440, 1695, 255}, 12, "", 0, Back::Transparent},
+                    {"chkCenter", "", {1800, 1440, 255, 180}, 0, "円の中心を点で明記します", 0, Back::Transparent},
+                    {"cmdEnd", "閉じる", {360, 1800, 900, 495}, 12, "", 0, Back::Transparent},
+                    {"cmdOK", "描画", {1320, 1800, 900, 495}, 12, "", 0, Back::Transparent}});
 }
 
 TEST(frmCircle, BoxesHoldAtMostFourCharacters)

@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "Module1.h"
 #include "Palette.h"
+#include "ShapeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,12 @@ TEST(DrawCommand, FifthGraphMeetsTheLimitAndDrawsNothing)
     EXPECT_EQ(f.canvas.image(), before);
     EXPECT_EQ(f.state.graphCount, 4);
     EXPECT_EQ(f.plotter.plotted, 4);
-    // With the erase box ticked the limit is never met.
+    // With the erase box ticked the limit is never met, and the label takes the first slot again.
+    f.state.showFormulaFlag = Flag::on();
     EXPECT_TRUE(RunDrawCommand(f.context, true, f.plotter));
     EXPECT_EQ(f.state.graphCount, 1);
+    EXPECT_TRUE(TextShows(f.canvas.image(), 100, 100, 0, QStringLiteral("y")));
+    EXPECT_EQ(CountColor(f.canvas.image(), kBlack, QRect(0, UnitToPixel(300), 100, 13)), 0);
 }
 
 TEST(DrawCommand, EndingInThePlotterLeavesCountsAndFlags)
@@ -128,6 +132,43 @@ TEST(DrawCommand, FormulaSlotsStackAndTheScaleLabelSitsTopRight)
     }
     EXPECT_EQ(img.pixel(UnitToPixel(3800), UnitToPixel(100)), qRgb(255, 255, 255));
     EXPECT_GT(CountColor(img, kBlack, QRect(UnitToPixel(3800), UnitToPixel(100), 60, 13)), 20);
+}
+
+TEST(DrawCommand, LettersAndMagnificationLabelReadAsWritten)
+{
+    for (double scale : {1.0, 2.0, 0.5}) {
+        Fixture f;
+        f.state.scaleFactor = scale;
+        f.state.showScaleFlag = Flag::on();
+        ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+        const QImage& img = f.canvas.image();
+        EXPECT_TRUE(TextShows(img, 4700, 2450, 0, QStringLiteral("x"))) << scale;
+        EXPECT_TRUE(TextShows(img, 2150, 200, 0, QStringLiteral("y"))) << scale;
+        EXPECT_TRUE(TextShows(img, 2250, 2450, 0, QStringLiteral("0"))) << scale;
+        EXPECT_TRUE(TextShows(img, 3800, 100, 0,
+                              QStringLiteral("倍率 %1 %").arg(scale * 100)))
+            << scale;
+    }
+}
+
+TEST(DrawCommand, LettersAndTicksAreBlackWhateverColourTheLastLabelLeft)
+{
+    Fixture f;
+    f.state.colorFlag = Flag::on();
+    f.state.colorIndex = kRed;
+    f.state.tickFlag = Flag::on();
+    f.state.tickNumberFlag = Flag::on();
+    f.state.showFormulaFlag = Flag::on();
+    ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));  // the red graph's colour was current
+    const QImage& img = f.canvas.image();
+    // The letters, the 5-unit tick at x = 5 and its number.
+    EXPECT_TRUE(TextShows(img, 4700, 2450, 0, QStringLiteral("x")));
+    EXPECT_EQ(CountColor(img, kBlack, QRect(UnitToPixel(2850), UnitToPixel(2370), 1, 5)), 5);
+    EXPECT_TRUE(TextShows(img, 2810, 2450, 0, QStringLiteral("5")));
+    // Each graph and its label share the graph's colour.
+    EXPECT_TRUE(TextShows(img, 100, 100, kRed, QStringLiteral("y")));
+    EXPECT_TRUE(TextShows(img, 100, 300, kRed + 1, QStringLiteral("y")));
 }
 
 }  // namespace

@@ -89,6 +89,34 @@ TEST(frmSphere, IsASizableWindowWithItsControlsTabOrderAndFocus)
     EXPECT_EQ(Control<QLineEdit>(dialog, "txtYoko")->text(), QStringLiteral("123.456789"));
 }
 
+TEST(frmSphere, EveryControlHasItsGeometryFontTipAndBackground)
+{
+    ShapeFixture f;
+    QDialog* dialog = f.open(Shape::Sphere);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("frmSphere"));
+    ExpectControls(dialog,
+                   {{"txtYoko", "", {240, 240, 375, 315}, 11.25, "", 0, Back::Transparent},
+                    {"Label1", "2", {600, 120, 135, 135}, 6.75, "", 0, Back::Pale},
+                    {"Label4", "(x - ", {720, 240, 495, 375}, 14.25, "", 0, Back::Pale},
+                    {"txtCentX", "", {1200, 240, 375, 330}, 11.25, "", 0, Back::Transparent},
+                    {"Label9", ")", {1680, 240, 135, 375}, 14.25, "", 0, Back::Pale},
+                    {"Label3", "2", {1800, 120, 135, 135}, 6.75, "", 0, Back::Pale},
+                    {"Label5", "+", {1920, 240, 135, 375}, 14.25, "", 0, Back::Pale},
+                    {"txtTate", "", {2160, 240, 375, 330}, 11.25, "", 0, Back::Transparent},
+                    {"Label8", "2", {2520, 120, 135, 135}, 6.75, "", 0, Back::Pale},
+                    {"Label6", "(y -", {2640, 240, 495, 375}, 14.25, "", 0, Back::Pale},
+                    {"txtCentY", "", {3120, 240, 375, 330}, 11.25, "", 0, Back::Transparent},
+                    {"Label10", ")", {3600, 240, 135, 375}, 14.25, "", 0, Back::Pale},
+                    {"Label11", "2", {3720, 120, 135, 135}, 6.75, "", 0, Back::Pale},
+                    {"Label7", "=", {3840, 240, 135, 375}, 14.25, "", 0, Back::Pale},
+                    {"Text4", "", {4080, 240, 375, 330}, 11.25, "", 0, Back::Transparent},
+                    {"Label2", "元のグラフの消去", {240, 840, 1695, 255}, 12, "", 0, Back::Transparent},
+                    {"chkCls", "", {2040, 840, 255, 180}, 0, "これまで描いていたグラフを消去して新たにグラフを描画します", 0, Back::Pale},
+                    {"cmdDraw", "描画", {3480, 960, 1095, 495}, 12, "", 0, Back::Transparent},
+                    {"Label12", "焦点の表示", {240, 1200, 1695, 255}, 12, "", 0, Back::Transparent},
+                    {"chkFocus", "", {2040, 1200, 255, 180}, 0, "楕円描画時に焦点を表示します", 0, Back::Pale}});
+}
+
 struct EllipseCase {
     double yoko, tate, cx, cy, scale;
     std::vector<std::pair<double, double>> foci;  // mathematical points

@@ -12,10 +12,12 @@
 #include "Palette.h"
 #include "ShapeDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -98,17 +100,101 @@ inline QRect BoundsOf(const QImage& image, QRgb rgb)
     return bounds;
 }
 
-// Whether the formula slot at (100, anchorY) shows exactly the characters `text` in the palette
-// colour: within the text's line, the same pixels as that text written alone on an empty canvas.
-inline bool LabelShows(const QImage& image, double anchorY, int colour, const QString& text)
+// Whether the text anchored at (anchorX, anchorY) shows exactly the characters `text` in the
+// palette colour: within the text's line, the same pixels as that text written alone on an
+// empty canvas.
+inline bool TextShows(const QImage& image, double anchorX, double anchorY, int colour,
+                      const QString& text)
 {
     Canvas reference;
-    reference.pset(100, anchorY, 15);
+    reference.pset(anchorX, anchorY, 15);
     reference.setForeColor(colour);
     reference.print(text);
     const QRect line = BoundsOf(reference.image(), PaletteColor(colour)).adjusted(-1, -1, 1, 1);
     const auto shown = PixelsOf(image, PaletteColor(colour), line);
     return !shown.empty() && shown == PixelsOf(reference.image(), PaletteColor(colour), line);
+}
+
+// Whether the formula slot at (100, anchorY) shows exactly `text` in the palette colour.
+inline bool LabelShows(const QImage& image, double anchorY, int colour, const QString& text)
+{
+    return TextShows(image, 100, anchorY, colour, text);
+}
+
+// A fixed dialog at the screen's corner without minimise or maximise button.
+inline void ExpectFixedDialog(QWidget* dialog)
+{
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->pos(), QPoint(0, 0));
+}
+
+// One row of a dialog's control table: geometry in twips, font size in points (0 for a check
+// box), tool tip, length limit (0 for none) and background (transparent or the pale colour).
+enum class Back { Transparent, Pale };
+struct ControlRow {
+    const char* name;
+    const char* text;
+    QRect twips;
+    double points;
+    const char* toolTip;
+    int maxLength;
+    Back back;
+};
+
+// The control stands where its twips place says; a check box lower than its tick square is grown
+// about its middle so that the square shows whole.
+inline void ExpectPlaced(QWidget* control, QRect twips)
+{
+    const QRect place = forms::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    auto* check = qobject_cast<QCheckBox*>(control);
+    if (check != nullptr && place.height() < check->sizeHint().height()) {
+        EXPECT_EQ(control->x(), place.x());
+        EXPECT_EQ(control->height(), check->sizeHint().height());
+        EXPECT_NEAR(control->geometry().center().y(), place.center().y(), 1);
+        return;
+    }
+    EXPECT_EQ(control->geometry(), place);
+}
+
+// Checks every row against the dialog's controls as they stand when it opens.
+inline void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
+{
+    const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
+    for (const ControlRow& row : rows) {
+        auto* control = Control<QWidget>(dialog, row.name);
+        if (control == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const QRect twips = row.twips;
+        ExpectPlaced(control, twips);
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.toolTip));
+        const QString text = QString::fromUtf8(row.text);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->text(), text);
+            EXPECT_EQ(label->autoFillBackground(), row.back == Back::Pale);
+            if (row.back == Back::Pale) {
+                EXPECT_EQ(label->palette().color(QPalette::Window), pale);
+            }
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(box->text(), text);
+            EXPECT_EQ(box->maxLength(), row.maxLength == 0 ? 32767 : row.maxLength);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            EXPECT_FALSE(check->isChecked());
+            if (row.back == Back::Pale) {
+                EXPECT_TRUE(check->autoFillBackground());
+                EXPECT_EQ(check->palette().color(QPalette::Window), pale);
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), text);
+        }
+        if (row.points > 0) {
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), row.points);
+            EXPECT_EQ(control->font().families().value(0), QStringLiteral("MS UI Gothic"));
+        }
+    }
 }
 
 // The names of the controls that Tab visits from the first one, in order.

@@ -36,6 +36,20 @@ TEST(frmX, HasItsControlsTabOrderAndFocus)
     EXPECT_EQ(text1->text(), QStringLiteral("-12.3456789"));
 }
 
+TEST(frmX, EveryControlHasItsGeometryFontTipAndBackground)
+{
+    ShapeFixture f;
+    QDialog* dialog = f.open(Shape::X);
+    ExpectFixedDialog(dialog);
+    ExpectControls(dialog,
+                   {{"Label1", "x = ", {240, 120, 375, 375}, 12, "", 0, Back::Transparent},
+                    {"Text1", "", {720, 120, 495, 330}, 11.25, "Y軸に平行なグラフを描きます", 0, Back::Transparent},
+                    {"Label5", "元のグラフの消去", {120, 600, 1695, 255}, 12, "", 0, Back::Transparent},
+                    {"chkCls", "", {1920, 600, 255, 255}, 0, "これまで描いていたグラフを消去して新たにグラフを描画します", 0, Back::Transparent},
+                    {"cmdEnd", "閉じる", {360, 960, 900, 495}, 12, "", 0, Back::Transparent},
+                    {"cmdDraw", "描画", {1320, 960, 900, 495}, 12, "", 0, Back::Transparent}});
+}
+
 struct ColumnCase {
     const char* text;
     double scale;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,17 @@ TEST(Forms, LabelTextsFitTheirLabels)
     forms::SetLabelText(label, QStringLiteral("倍率はすでに決まっています倍率はすでに決まっています"));
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
     EXPECT_EQ(label->font().pointSizeF(), 12);
+}
+
+TEST(Forms, ALowCheckBoxStillShowsItsWholeSquare)
+{
+    QWidget parent;
+    QCheckBox* low = forms::MakeCheckBox(&parent, QStringLiteral("chkCls"), QRect(1800, 1080, 255, 180));
+    EXPECT_GE(low->height(), low->sizeHint().height());
+    EXPECT_NEAR(low->geometry().center().y(), forms::TwipsRect(1800, 1080, 255, 180).center().y(), 1);
+    EXPECT_EQ(low->x(), forms::Px(1800));
+    QCheckBox* tall = forms::MakeCheckBox(&parent, QStringLiteral("chkMemori"), QRect(2400, 2160, 255, 255));
+    EXPECT_EQ(tall->geometry(), forms::TwipsRect(2400, 2160, 255, 255));
 }
 
 }  // namespace
