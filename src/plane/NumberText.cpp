@@ -122,21 +122,21 @@ double ReadNumber(const QString& text)
     }
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
+        std::string sign;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            exponent.push_back(s[j]);
+            sign.push_back(s[j]);
             ++j;
         }
-        bool expDigit = false;
+        // Leading zeros carry nothing; beyond seven significant digits the exponent only says
+        // "too large" or "too small".
+        std::string digits;
         for (; j < s.size() && IsDigit(s[j]); ++j) {
-            expDigit = true;
-            // Beyond six digits the exponent only says "too large" or "too small".
-            if (exponent.size() < 8) {
-                exponent.push_back(s[j]);
+            if ((s[j] != '0' || !digits.empty()) && digits.size() < 7) {
+                digits.push_back(s[j]);
             }
         }
-        if (expDigit) {
-            clean += exponent;
+        if (!digits.empty()) {
+            clean += "e" + sign + digits;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "TriLabel.h"
 
+#include "DiLabel.h"
+
 #include <cmath>
 
 namespace {
@@ -67,47 +69,12 @@ void LaterConstant(Words& words, double d)
     words.number(std::fabs(d));
 }
 
-// The first term that is written when a = 0: no "+", a negative coefficient as "-" and its
-// magnitude. power is null for the constant.
-void FirstTerm(Words& words, double k, const char* power)
-{
-    if (k < 0) {
-        words.word("-");
-    }
-    if ((k != 1 && k != -1) || power == nullptr) {
-        words.number(std::fabs(k));
-    }
-    if (power != nullptr) {
-        words.word(power);
-    }
-}
-
-Statement QuadraticLabel(double b, double c, double d)
-{
-    Words words;
-    words.word("y");
-    words.word("=");
-    if (b != 0) {
-        FirstTerm(words, b, "x^2");
-        LaterTerm(words, c, "x");
-        LaterConstant(words, d);
-    } else if (c != 0) {
-        FirstTerm(words, c, "x");
-        LaterConstant(words, d);
-    } else if (d != 0) {
-        FirstTerm(words, d, nullptr);
-    } else {
-        words.word("0");
-    }
-    return words.take();
-}
-
 }  // namespace
 
 Statement TriFunctionLabel(double a, double b, double c, double d)
 {
     if (a == 0) {
-        return QuadraticLabel(b, c, d);
+        return DiFunctionLabel(b, c, d);
     }
     Words words;
     words.word("y");

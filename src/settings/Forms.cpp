@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace forms {
@@ -36,6 +38,8 @@ void SetPaleBackground(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
     widget->setPalette(palette);
+    // Check boxes and buttons fill in the button colour unless told to use the window colour.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 
@@ -77,19 +81,38 @@ private:
     QPushButton* button_;
 };
 
-void FitText(QLabel* label)
+// Condenses the widget's font horizontally (same height in points) until text fits width.
+void FitText(QWidget* widget, const QString& text, int width)
 {
-    QFont font = label->font();
+    QFont font = widget->font();
     font.setStretch(QFont::Unstretched);
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    if (needed > label->width()) {
-        int stretch = label->width() * 100 / needed;
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > width && width > 0) {
+        int stretch = width * 100 / needed;
         font.setStretch(stretch);
-        while (stretch > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        while (stretch > 1 && QFontMetrics(font).horizontalAdvance(text) > width) {
             font.setStretch(--stretch);
         }
     }
-    label->setFont(font);
+    widget->setFont(font);
+}
+
+void FitText(QLabel* label)
+{
+    FitText(label, label->text(), label->width());
+}
+
+// A button's caption must fit inside its bevel, not only inside its outer width, with a few
+// pixels to spare on either side so that it never touches the edge.
+void FitText(QPushButton* button)
+{
+    constexpr int kSpare = 6;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    FitText(button, button->text(), contents.width() - kSpare);
 }
 
 void Name(QWidget* widget, const QString& name, QRect twips)
@@ -152,6 +175,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     Name(button, name, twips);
     button->setFont(UiFont(points));
+    FitText(button);
     // No default button: Enter in a text box presses nothing, Enter on a focused button presses it.
     button->setAutoDefault(false);
     button->installEventFilter(new EnterPresses(button));

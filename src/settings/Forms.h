@@ -42,8 +42,9 @@ void MoveToScreenCorner(QWidget* window);
 
 // Controls placed by their twips geometry, named (objectName and accessible name) as given.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
-// stand-ins are wider: a label text that would not fit its label is condensed horizontally (same
-// height in points) until it does, so none is clipped. A button presses on Enter when it has the
+// stand-ins are wider: a label text that would not fit its label, or a button caption that would
+// not fit inside the button's bevel, is condensed horizontally (same height in points) until it
+// does, so none is clipped. A button presses on Enter when it has the
 // focus; no button is a default button, so Enter in a text box presses nothing.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
                   double points);

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
@@ -30,6 +32,10 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& t
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    }
+    // Plain text buttons, as every message of the program has; some styles add icons to them.
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -150,6 +150,17 @@ void FileDialogFrame::Dir1_Change()
                                                  QDir::Name | QDir::IgnoreCase));
 }
 
+void FileDialogFrame::refreshFiles(const QString& selected)
+{
+    const QSignalBlocker blocker(File1_);
+    Dir1_Change();
+    const auto found = File1_->findItems(selected, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        File1_->setCurrentItem(found.first());
+        File1_->scrollToItem(found.first());
+    }
+}
+
 void FileDialogFrame::cmdCancel_Click()
 {
     reject();

@@ -40,6 +40,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Lists File1 again from its folder, so that a file just written shows, selected.
+    void refreshFiles(const QString& selected);
+
     // What the dialog's commands work on: the shared state, the canvas and the main window.
     AppState& state_;
     Canvas& canvas_;

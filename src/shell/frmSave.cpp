@@ -66,6 +66,7 @@ void frmSave::cmdSave_Click()
     switch (SaveCanvasInFolder(state_, canvas_, window_, folderPath(), txtFileName_->text(), this)) {
     case SaveOutcome::Written:
         wroteFile_ = true;
+        refreshFiles(state_.saveFileName);
         break;
     case SaveOutcome::NameEmpty:
     case SaveOutcome::NameRefused:

@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1E999", DBL_MAX}, ReadCase{"-1E999", -DBL_MAX}, ReadCase{"1E-999", 0},
         ReadCase{"1E99999999999999999999", DBL_MAX}, ReadCase{"1E308", 1e308},
         ReadCase{"３", 0}, ReadCase{"1２", 1}, ReadCase{"　1", 0}, ReadCase{"1\r2", 1},
-        ReadCase{"--1", 0}, ReadCase{"0.1", 0.1}, ReadCase{"-0", 0}));
+        ReadCase{"--1", 0}, ReadCase{"0.1", 0.1}, ReadCase{"-0", 0},
+        // Leading zeros of an exponent, however many, leave its value as it is.
+        ReadCase{"1E00000005", 1e5}, ReadCase{"2E+0000000000000003", 2000},
+        ReadCase{"5D-00000000000000000001", 0.5}, ReadCase{"1E-0000", 1},
+        ReadCase{"1E0000000000000000000400", DBL_MAX}));
 
 TEST(ReadNumber, HandlesAnyBytesAndLongTexts)
 {

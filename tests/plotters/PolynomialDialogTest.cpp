@@ -14,6 +14,7 @@
 #include "frmDiFunction.h"
 #include "frmMonoFunction.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,6 +346,30 @@ TEST_P(PolynomialDialogs, SinglePointDomainDrawsItsPointAndCountsNothing)
     EXPECT_EQ(CountColor(scene.canvas.image(), PaletteColor(9)), 1);
     EXPECT_EQ(scene.state.graphCount, 0);
     EXPECT_EQ(scene.state.colorIndex, 9);
+}
+
+// The erase box stands on the pale background: no strip of another colour shows beside or below
+// its tick box.
+TEST(EraseBox, ShowsOnlyThePaleBackgroundAroundItsTickBox)
+{
+    for (const Shape shape : {Shape::MonoFunction, Shape::DiFunction, Shape::TriFunction}) {
+        Scene scene;
+        QWidget owner;
+        ShapeDialogs dialogs(scene.context, &owner);
+        QDialog* dialog = dialogs.show(shape);
+        const QImage shown = dialog->grab().toImage();
+        const QRect box = Child<QCheckBox>(dialog, "chkCls")->geometry();
+        const QRgb pale = QApplication::palette().color(QPalette::ToolTipBase).rgb();
+        int other = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            other += (shown.pixel(box.right(), y) | 0xff000000u) != pale ? 1 : 0;
+        }
+        for (int x = box.left(); x <= box.right(); ++x) {
+            other += (shown.pixel(x, box.bottom()) | 0xff000000u) != pale ? 1 : 0;
+        }
+        EXPECT_EQ(other, 0) << dialog->objectName().toStdString();
+        dialogs.closeAll();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PolynomialDialogs, ::testing::Values(&kMono, &kDi),

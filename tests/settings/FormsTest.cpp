@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -44,6 +46,31 @@ TEST(Forms, LabelTextsFitTheirLabels)
     forms::SetLabelText(label, QStringLiteral("倍率はすでに決まっています倍率はすでに決まっています"));
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
     EXPECT_EQ(label->font().pointSizeF(), 12);
+}
+
+// The caption is drawn inside the button's bevel: it must fit there whole, at its size in points.
+TEST(Forms, ButtonCaptionsFitInsideTheirBevel)
+{
+    struct Row {
+        const char* text;
+        int width;
+        double points;
+    };
+    const Row rows[] = {{"グラフを開く", 1215, 12}, {"この倍率に決定", 1575, 11.25}, {"OK", 855, 12}};
+    for (const Row& row : rows) {
+        QWidget parent;
+        QPushButton* button = forms::MakeButton(&parent, QStringLiteral("cmdOpen"),
+                                                QString::fromUtf8(row.text),
+                                                QRect(0, 0, row.width, 495), row.points);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect bevel =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), bevel.width())
+            << row.text;
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), row.points) << row.text;
+        EXPECT_EQ(button->width(), forms::Px(row.width)) << row.text;
+    }
 }
 
 TEST(Forms, ALowCheckBoxStillShowsItsWholeSquare)

@@ -329,6 +329,12 @@ TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
     EXPECT_EQ(state.currentFilePath, saved);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->wroteFile());
+    // The dialog stays open: its file list shows the new file, picked, and the name stays typed.
+    auto* files = Child<QListWidget>(dialog.get(), "File1");
+    EXPECT_EQ(Texts(files), QStringList{"graph.bmp"});
+    ASSERT_NE(files->currentItem(), nullptr);
+    EXPECT_EQ(files->currentItem()->text(), "graph.bmp");
+    EXPECT_EQ(Child<QLineEdit>(dialog.get(), "txtFileName")->text(), "graph");
 }
 
 struct TypedName {

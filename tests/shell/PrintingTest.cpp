@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "Printing.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -265,8 +266,9 @@ TEST(Printing, DefaultPrinterReceivesTheWindow)
 
     const QString folder = CupsPdfFolder();
     const bool folderExisted = QFileInfo(folder).isDir();
-    const QStringList before = Pdfs(folder);
-    const QString title = QStringLiteral("kurvio-print-%1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString title = QStringLiteral("kurvio-print-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
     SampleWindow window(title);
     ModalAnswer none;
     PrintWindow(&window);
@@ -283,10 +285,9 @@ TEST(Printing, DefaultPrinterReceivesTheWindow)
     EXPECT_EQ(printed.size(), 1) << "no PDF in " << folder.toStdString() << "\n"
                                  << server.errorLog().toStdString();
     EXPECT_TRUE(IsPdf(printed.value(0)));
-    for (const QString& file : Pdfs(folder)) {
-        if (!before.contains(file)) {
-            QFile::remove(file);
-        }
+    // Only this job's file goes: other runs may be printing into the same folder right now.
+    for (const QString& file : Pdfs(folder).filter(title)) {
+        QFile::remove(file);
     }
     if (!folderExisted) {
         QDir().rmdir(folder);
