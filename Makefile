@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan clean
+.PHONY: deps configure build run test bench test-asan package fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +27,19 @@ bench: build
 
 test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVIO_SANITIZE=ON -DKURVIO_BENCH=OFF"
+
+# The Debian package (CPack), in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (Debian package clang)" >&2; exit 1; }
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKURVIO_FUZZ=ON -DBUILD_TESTING=OFF -DKURVIO_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	./fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -1,0 +1,96 @@
+// Opening a picture file: any bytes, written to a file, opened as the open command does and put on
+// the canvas as its background; a picture that opens is then saved and opened again.
+//  - The read's verdict is the header check's verdict on the same bytes, or "unreadable".
+//  - A picture that opens has the size its header states.
+//  - The canvas stays 316 x 316 and shows the picture at its top left, white beyond it.
+//  - Saving the canvas and opening the file gives the canvas image back, pixel for pixel.
+
+#include "BmpFile.h"
+#include "Canvas.h"
+#include "FuzzCheck.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::int64_t HeaderInt(const std::uint8_t* data, std::size_t at, std::size_t bytes)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        v |= std::uint32_t(data[at + i]) << (8 * i);
+    }
+    return bytes == 4 ? std::int64_t(std::int32_t(v)) : std::int64_t(v);
+}
+
+bool SameRgb(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    FUZZ_CHECK(dir.isValid(), "no temporary folder");
+    const QString input = dir.filePath(QStringLiteral("input.bmp"));
+    {
+        QFile file(input);
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input");
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+
+    const BmpPicture picture = ReadBmp(input);
+    const QByteArrayView head(data, static_cast<qsizetype>(std::min<std::size_t>(size, 138)));
+    const BmpError checked = CheckBmpHeader(head, static_cast<qint64>(size));
+    FUZZ_CHECK(picture.error == checked ||
+                   (checked == BmpError::None && picture.error == BmpError::Unreadable),
+               "ReadBmp says %d, the header check %d", int(picture.error), int(checked));
+    if (picture.error != BmpError::None) {
+        FUZZ_CHECK(picture.image.isNull(), "a failed read returned a picture");
+        return 0;
+    }
+
+    const bool core = HeaderInt(data, 14, 4) == 12;
+    const std::int64_t width = core ? HeaderInt(data, 18, 2) : HeaderInt(data, 18, 4);
+    const std::int64_t height = std::llabs(core ? HeaderInt(data, 20, 2) : HeaderInt(data, 22, 4));
+    FUZZ_CHECK(picture.image.width() == width && picture.image.height() == height,
+               "the header says %lld x %lld, the picture is %d x %d", (long long)width,
+               (long long)height, picture.image.width(), picture.image.height());
+
+    Canvas canvas;
+    canvas.setBackground(picture.image);
+    const QImage& shown = canvas.image();
+    FUZZ_CHECK(shown.width() == 316 && shown.height() == 316, "the canvas is %d x %d",
+               shown.width(), shown.height());
+    const QImage rgb = picture.image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 316; y += 7) {
+        for (int x = 0; x < 316; x += 7) {
+            const QRgb want = x < rgb.width() && y < rgb.height() ? rgb.pixel(x, y) : qRgb(255, 255, 255);
+            FUZZ_CHECK((shown.pixel(x, y) & 0xffffff) == (want & 0xffffff),
+                       "canvas pixel (%d, %d) is %08x, not %08x", x, y, shown.pixel(x, y), want);
+        }
+    }
+
+    const QString saved = dir.filePath(QStringLiteral("saved.bmp"));
+    FUZZ_CHECK(WriteBmp(saved, shown) == BmpError::None, "the canvas cannot be saved");
+    const BmpPicture again = ReadBmp(saved);
+    FUZZ_CHECK(again.error == BmpError::None, "the saved canvas does not open: %d", int(again.error));
+    FUZZ_CHECK(SameRgb(again.image, shown), "the saved canvas opens differently");
+    return 0;
+}

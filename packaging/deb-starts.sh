@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder, unpacks it into a scratch root and starts the
+# unpacked binary under Xvfb: the package holds a program that runs, its desktop entry, its
+# metainfo, and declares the runtime it needs.
+# Usage: deb-starts.sh BUILD_FOLDER SCRATCH_FOLDER
+set -eu
+build=$1
+scratch=$2
+. "$(dirname "$0")/../tests/e2e/lib.sh"
+
+for tool in cpack dpkg; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit $E2E_SKIP; }
+done
+rm -rf "$scratch"
+mkdir -p "$scratch/root"
+cpack -G DEB -B "$scratch" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb=$(ls "$scratch"/kurvio_*.deb)
+dpkg -x "$deb" "$scratch/root"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-ipafont-gothic fonts-urw-base35; do
+  [[ ", $depends," == *", $p,"* ]] || { echo "FAIL: Depends lacks $p: $depends" >&2; exit 1; }
+done
+for f in usr/bin/kurvio usr/share/applications/io.github.kurvio.Kurvio.desktop \
+         usr/share/metainfo/io.github.kurvio.Kurvio.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/kurvio.svg \
+         usr/share/icons/hicolor/256x256/apps/kurvio.png; do
+  [ -f "$scratch/root/$f" ] || { echo "FAIL: the package lacks /$f" >&2; exit 1; }
+done
+grep -qx 'Exec=kurvio' "$scratch/root/usr/share/applications/io.github.kurvio.Kurvio.desktop" ||
+  { echo "FAIL: the desktop entry does not start kurvio" >&2; exit 1; }
+
+export KURVIO_BIN="$scratch/root/usr/bin/kurvio"
+e2e_init deb
+e2e_start_main
+sleep 1
+e2e_app_running || e2e_fail "the packaged program ended after its main window appeared"
+e2e_log "packaged binary runs: $(basename "$deb")"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# 終了(&X) with unsaved drawings asks "描画中のグラフを保存しますか?" (title 確認):
+#  - Cancel keeps the program running and asks again next time;
+#  - Yes shows the save dialog and keeps the program running; saved, exit ends it without a prompt;
+#  - No ends the program at once.
+set -eu
+. "$(dirname "$0")/lib.sh"
+e2e_init exit
+
+draw_one() {
+  e2e_menu alt+f n
+  e2e_open_quadratic
+  e2e_quadratic_draw 1 "" -4
+  e2e_quadratic_close
+}
+
+# Cancel, then Yes and save, then exit without a prompt.
+e2e_start_main
+draw_one
+e2e_menu alt+f x
+e2e_answer "確認" Escape
+e2e_wait_gone "確認"
+sleep 0.3
+e2e_app_running || e2e_fail "Cancel ended the program"
+
+e2e_menu alt+f x
+e2e_answer "確認" alt+y
+e2e_save_in_dialog saved
+sleep 0.3
+e2e_app_running || e2e_fail "the program ended after Yes and the save dialog"
+[ -s "$E2E_DIR/saved.bmp" ] || e2e_fail "Yes did not lead to a saved file"
+
+e2e_menu alt+f x
+e2e_wait_exit 5
+
+# No ends the program at once.
+e2e_start_main
+draw_one
+e2e_menu alt+f x
+e2e_answer "確認" alt+n
+e2e_wait_exit 5
