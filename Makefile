@@ -23,10 +23,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	./$(BUILD)/bench/kurvio_bench
+	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench; do ./$(BUILD)/bench/$$b || exit 1; done
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; the system's D-Bus library
+# keeps a buffer until exit, which LeakSanitizer is told to leave alone.
 test-asan:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVIO_SANITIZE=ON -DKURVIO_BENCH=OFF"
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  $(MAKE) test BUILD=build-asan CMAKE_FLAGS="-G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVIO_SANITIZE=ON -DKURVIO_BENCH=OFF"
 
 # The Debian package (CPack), in $(BUILD)/.
 package: build
@@ -35,7 +38,7 @@ package: build
 # libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (Debian package clang)" >&2; exit 1; }
+	@./scripts/install-deps --fuzz
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKURVIO_FUZZ=ON -DBUILD_TESTING=OFF -DKURVIO_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
