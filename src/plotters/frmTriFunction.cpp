@@ -68,10 +68,10 @@ frmTriFunction::frmTriFunction(DrawContext& context, QWidget* parent)
         {"Label10", "xの変域", {240, 600, 855, 255}, kLabelPoints, Back::Pale},
         {"Label9", "x", {2880, 600, 135, 255}, kDomainXPoints, Back::Pale},
     };
-    for (const LabelSpec& spec : labels) {
-        QLabel* label = forms::MakeLabel(this, QString::fromLatin1(spec.name),
-                                         QString::fromUtf8(spec.text), spec.twips, spec.points);
-        if (spec.back == Back::Pale) {
+    for (const LabelSpec& layout : labels) {
+        QLabel* label = forms::MakeLabel(this, QString::fromLatin1(layout.name),
+                                         QString::fromUtf8(layout.text), layout.twips, layout.points);
+        if (layout.back == Back::Pale) {
             forms::SetPaleBackground(label);
         }
     }

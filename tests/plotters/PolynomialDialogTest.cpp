@@ -180,14 +180,14 @@ class PolynomialDialogs : public ::testing::TestWithParam<const DialogSpec*> {};
 
 TEST_P(PolynomialDialogs, HasEveryControlInPlace)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
-    std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
-    EXPECT_EQ(dialog->objectName(), QString::fromLatin1(spec.name));
-    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(spec.caption));
-    EXPECT_EQ(dialog->size(), QSize(forms::Px(spec.clientTwips.width()),
-                                    forms::Px(spec.clientTwips.height())));
-    for (const Control& c : spec.controls) {
+    std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
+    EXPECT_EQ(dialog->objectName(), QString::fromLatin1(layout.name));
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(layout.caption));
+    EXPECT_EQ(dialog->size(), QSize(forms::Px(layout.clientTwips.width()),
+                                    forms::Px(layout.clientTwips.height())));
+    for (const Control& c : layout.controls) {
         SCOPED_TRACE(c.name);
         auto* widget = Child<QWidget>(dialog.get(), c.name);
         ASSERT_NE(widget, nullptr);
@@ -222,19 +222,19 @@ TEST_P(PolynomialDialogs, HasEveryControlInPlace)
 
 TEST_P(PolynomialDialogs, TabsThroughTheControlsInOrder)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
     scene.state.domainFlag = Flag::on();  // disabled boxes would leave the chain of tab stops
-    std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
+    std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     std::vector<QString> seen;
-    for (std::size_t i = 0; i < spec.tabOrder.size(); ++i) {
+    for (std::size_t i = 0; i < layout.tabOrder.size(); ++i) {
         seen.push_back(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     std::vector<QString> expected;
-    for (const char* name : spec.tabOrder) {
+    for (const char* name : layout.tabOrder) {
         expected.push_back(QString::fromLatin1(name));
     }
     EXPECT_EQ(seen, expected);
@@ -242,11 +242,11 @@ TEST_P(PolynomialDialogs, TabsThroughTheControlsInOrder)
 
 TEST_P(PolynomialDialogs, DomainControlsFollowTheDomainOption)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     for (const bool on : {false, true}) {
         Scene scene;
         scene.state.domainFlag = on ? Flag::on() : Flag::off();
-        std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
+        std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
         for (const char* name : {"txtValuLow", "txtValuHigh"}) {
             auto* box = Child<QLineEdit>(dialog.get(), name);
             EXPECT_EQ(box->isEnabled(), on) << name;
@@ -268,11 +268,11 @@ TEST_P(PolynomialDialogs, DomainControlsFollowTheDomainOption)
 
 TEST_P(PolynomialDialogs, OpensModalAndEmptyEachTime)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
     QWidget owner;
     ShapeDialogs dialogs(scene.context, &owner);
-    const Shape shape = spec.kind == Kind::Mono ? Shape::MonoFunction : Shape::DiFunction;
+    const Shape shape = layout.kind == Kind::Mono ? Shape::MonoFunction : Shape::DiFunction;
     QPointer<QDialog> first = dialogs.show(shape);
     EXPECT_EQ(first->windowModality(), Qt::ApplicationModal);
     Type(first, "Text1", "2");
@@ -287,24 +287,24 @@ TEST_P(PolynomialDialogs, OpensModalAndEmptyEachTime)
 
 TEST_P(PolynomialDialogs, CoefficientBoxesTakeTheirMaximumLength)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
-    std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
+    std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     Type(dialog.get(), "Text1", "-1.5678");
     EXPECT_EQ(Child<QLineEdit>(dialog.get(), "Text1")->text(),
-              spec.kind == Kind::Mono ? QStringLiteral("-1.5") : QStringLiteral("-1.56"));
+              layout.kind == Kind::Mono ? QStringLiteral("-1.5") : QStringLiteral("-1.56"));
 }
 
 // A contradictory domain ends the command after the axes, with the message and nothing counted.
 TEST_P(PolynomialDialogs, ContradictoryDomainShowsTheMessageAndCountsNothing)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
     scene.state.domainFlag = Flag::on();
     scene.state.colorFlag = Flag::on();
     scene.state.colorIndex = 6;
     scene.state.showFormulaFlag = Flag::on();
-    std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
+    std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     Type(dialog.get(), "Text1", "1");
     Type(dialog.get(), "txtValuLow", "5");
     Type(dialog.get(), "txtValuHigh", "3");
@@ -326,13 +326,13 @@ TEST_P(PolynomialDialogs, ContradictoryDomainShowsTheMessageAndCountsNothing)
 // "<=", "<=" with equal bounds: the one point stays, the command ends silently.
 TEST_P(PolynomialDialogs, SinglePointDomainDrawsItsPointAndCountsNothing)
 {
-    const DialogSpec& spec = *GetParam();
+    const DialogSpec& layout = *GetParam();
     Scene scene;
     scene.state.domainFlag = Flag::on();
     scene.state.colorFlag = Flag::on();
     scene.state.colorIndex = 9;
     scene.state.showFormulaFlag = Flag::on();
-    std::unique_ptr<QDialog> dialog = Open(spec.kind, scene);
+    std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     Type(dialog.get(), "Text1", "1");
     Choose(dialog.get(), "List1", 1);
     Choose(dialog.get(), "List2", 1);
@@ -341,7 +341,7 @@ TEST_P(PolynomialDialogs, SinglePointDomainDrawsItsPointAndCountsNothing)
     ModalAnswer answer;
     Draw(dialog.get());
     EXPECT_TRUE(answer.seen().empty());
-    const double y = spec.kind == Kind::Mono ? 2 : 4;
+    const double y = layout.kind == Kind::Mono ? 2 : 4;
     EXPECT_EQ(At(scene, 2, y), PaletteColor(9));
     EXPECT_EQ(CountColor(scene.canvas.image(), PaletteColor(9)), 1);
     EXPECT_EQ(scene.state.graphCount, 0);
