@@ -205,20 +205,23 @@ void Canvas::pset(double x, double y)
 
 void Canvas::pset(double x, double y, int paletteIndex)
 {
-    double fx = 0;
-    double fy = 0;
-    if (!ToPixelSpace(x, fx) || !ToPixelSpace(y, fy)) {
+    // The hot path of every run: values that are not 32-bit reals draw nothing and leave the
+    // position; others move it, and most of them lie far off the canvas, which a comparison in
+    // canvas units tells before any rounding.
+    if (!(std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX)) {
         return;
     }
-    currentX_ = static_cast<double>(static_cast<float>(x));
-    currentY_ = static_cast<double>(static_cast<float>(y));
-    // Most points of a long run lie far off the canvas: no block that could show is skipped here.
-    if (!(fx >= -drawWidth_ && fx < kPixels && fy >= -drawWidth_ && fy < kPixels)) {
+    const double nx = static_cast<double>(static_cast<float>(x));
+    const double ny = static_cast<double>(static_cast<float>(y));
+    currentX_ = nx;
+    currentY_ = ny;
+    const double margin = (drawWidth_ + 1) * (kUnits / kPixels);
+    if (!(nx > -margin && nx < kUnits + margin && ny > -margin && ny < kUnits + margin)) {
         return;
     }
     int px = 0;
     int py = 0;
-    if (ToPixel(fx, px) && ToPixel(fy, py)) {
+    if (ToPixel(nx * kPixels / kUnits, px) && ToPixel(ny * kPixels / kUnits, py)) {
         plotBlock(px, py, PaletteColor(paletteIndex));
     }
 }
