@@ -131,7 +131,9 @@ ExitOutcome ExitProgram(AppState& state, DocumentWindow& window)
 
 void OpenGraph(AppState& state, DocumentWindow& window)
 {
-    if (state.newFlag.isOn() && state.drawnFlag.isOn()) {
+    // Opening a picture replaces the canvas: unsaved drawings are offered for saving first, also
+    // when no new graph was started since the last save (drawing on an opened picture).
+    if (state.drawnFlag.isOn()) {
         switch (Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             window.runSaveDialog();

@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {kOff, kOff, kOff, 0, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The guard in front of the open dialog: newFlag, then drawnFlag.
+// The guard in front of the open dialog: unsaved drawings are offered for saving first.
 INSTANTIATE_TEST_SUITE_P(
     Open, LifecycleTest,
     ::testing::Values(
@@ -250,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {kOn, kOn, kOff, 1, true, false, true, true}},
         LifecycleCase{"NewNothingDrawnOpens", None, "menuOpen", nullptr, kNoPrompt, kOpen,
                       {kOff, kOn, kOff, 0, false, false, false, true}},
-        LifecycleCase{"NoNewGraphOpensWithoutPrompt", Saved | DrawAgain, "menuOpen", nullptr,
-                      kNoPrompt, kOpen, {kOn, kOff, kOff, 1, true, false, true, true}}),
+        // Drawings on a saved or opened picture are unsaved too: the open asks before it
+        // could replace them.
+        LifecycleCase{"NoNewGraphDrawnAsksFirst", Saved | DrawAgain, "menuOpen", kSaveFirst,
+                      QMessageBox::Cancel, kNone, {kOn, kOff, kOff, 1, true, false, true, true}},
+        LifecycleCase{"NoNewGraphDrawnNoOpens", Saved | DrawAgain, "menuOpen", kSaveFirst,
+                      QMessageBox::No, kOpen, {kOn, kOff, kOff, 1, true, false, true, true}},
+        LifecycleCase{"NoNewGraphNothingDrawnOpens", Saved, "menuOpen", nullptr, kNoPrompt, kOpen,
+                      {kOff, kOff, kOff, 0, false, false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
