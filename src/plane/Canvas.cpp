@@ -30,11 +30,13 @@ bool ToPixelSpace(double units, double& pixels)
 
 bool ToPixel(double pixelSpace, int& pixel)
 {
-    const double rounded = std::floor(pixelSpace + 0.5);
-    if (!(std::fabs(rounded) <= kFar)) {
+    const double shifted = pixelSpace + 0.5;
+    if (!(std::fabs(shifted) <= kFar)) {
         return false;
     }
-    pixel = static_cast<int>(rounded);
+    // floor() of a value this small, without the library call: truncate, then step down below 0.
+    const int truncated = static_cast<int>(shifted);
+    pixel = truncated > shifted ? truncated - 1 : truncated;
     return true;
 }
 
