@@ -10,21 +10,34 @@ done
 
 xvfb_pid=""
 app_pid=""
-work=$(mktemp -d)
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
-  rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number, so parallel tests never collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 500); do [ -s "$work/display" ] && break; sleep 0.01; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -1 "$work/display")"
+# The first free display of :150..:189 (the end-to-end tests use :90..:140). Parallel servers may
+# race for one: a server counts only once its socket exists and the lock file holds its own pid.
+display=""
+for n in $(seq 150 189); do
+  { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 500); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+      display=":$n"
+      break
+    fi
+    sleep 0.01
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+done
+[ -n "$display" ] || { echo "Xvfb did not start on any of :150..:189"; exit 1; }
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 
