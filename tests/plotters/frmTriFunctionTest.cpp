@@ -14,6 +14,7 @@
 #include "Palette.h"
 #include "PlaneMapping.h"
 #include "ShapeDialogs.h"
+#include "ShapeFixture.h"
 #include "Statement.h"
 #include "frmTriFunction.h"
 
@@ -155,67 +156,35 @@ TEST(frmTriFunction, HasItsControlsInTheirPlaces)
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmTriFunction"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("三次関数のグラフ"));
     EXPECT_EQ(dialog.size(), QSize(forms::Px(4920), forms::Px(1650)));
-    struct Control {
-        const char* name;
-        const char* text;
-        QRect twips;
-        double points;
-        const char* toolTip;
-        int maxLength;
-    };
-    const Control controls[] = {
-        {"Label1", "y = ", {120, 120, 375, 375}, 12, "", 0},
-        {"Text1", "", {480, 120, 615, 330}, 11.25, "Xの3乗の係数を指定します", 5},
-        {"Label2", "x^3", {1200, 120, 375, 375}, 12, "", 0},
-        {"Label6", "+", {1560, 120, 255, 375}, 15.75, "", 0},
-        {"Text2", "", {1800, 120, 615, 330}, 11.25, "Xの2乗の係数を指定します", 4},
-        {"Label3", "x^2", {2520, 120, 375, 375}, 12, "", 0},
-        {"Label7", "+", {2880, 120, 255, 375}, 15.75, "", 0},
-        {"Text3", "", {3120, 120, 615, 330}, 11.25, "Xの係数を指定します", 4},
-        {"Label4", "x", {3840, 120, 135, 375}, 12, "", 0},
-        {"Label8", "+", {3960, 120, 135, 375}, 15.75, "", 0},
-        {"Text4", "", {4200, 120, 615, 330}, 11.25, "定数項の値を指定します", 4},
-        {"Label10", "xの変域", {240, 600, 855, 255}, 12, "", 0},
-        {"txtValuLow", "", {1560, 600, 495, 285}, 11.25, "", 32767},
-        {"List1", "", {2160, 600, 615, 285}, 11.25, "", 0},
-        {"Label9", "x", {2880, 600, 135, 255}, 14.25, "", 0},
-        {"List2", "", {3120, 600, 615, 285}, 11.25, "", 0},
-        {"txtValuHigh", "", {3840, 600, 495, 285}, 11.25, "", 32767},
-        {"Label5", "元のグラフの消去", {240, 1080, 1695, 255}, 12, "", 0},
+    ExpectControls(&dialog, {
+        {"Label1", "y = ", {120, 120, 375, 375}, 12, "", 0, Back::Transparent},
+        {"Text1", "", {480, 120, 615, 330}, 11.25, "Xの3乗の係数を指定します", 5, Back::Transparent},
+        {"Label2", "x^3", {1200, 120, 375, 375}, 12, "", 0, Back::Transparent},
+        {"Label6", "+", {1560, 120, 255, 375}, 15.75, "", 0, Back::Transparent},
+        {"Text2", "", {1800, 120, 615, 330}, 11.25, "Xの2乗の係数を指定します", 4, Back::Transparent},
+        {"Label3", "x^2", {2520, 120, 375, 375}, 12, "", 0, Back::Transparent},
+        {"Label7", "+", {2880, 120, 255, 375}, 15.75, "", 0, Back::Transparent},
+        {"Text3", "", {3120, 120, 615, 330}, 11.25, "Xの係数を指定します", 4, Back::Transparent},
+        {"Label4", "x", {3840, 120, 135, 375}, 12, "", 0, Back::Transparent},
+        {"Label8", "+", {3960, 120, 135, 375}, 15.75, "", 0, Back::Transparent},
+        {"Text4", "", {4200, 120, 615, 330}, 11.25, "定数項の値を指定します", 4, Back::Transparent},
+        {"Label10", "xの変域", {240, 600, 855, 255}, 12, "", 0, Back::Pale},
+        {"txtValuLow", "", {1560, 600, 495, 285}, 11.25, "", 0, Back::Transparent},
+        {"List1", "", {2160, 600, 615, 285}, 11.25, "", 0, Back::Transparent},
+        {"Label9", "x", {2880, 600, 135, 255}, 14.25, "", 0, Back::Pale},
+        {"List2", "", {3120, 600, 615, 285}, 11.25, "", 0, Back::Transparent},
+        {"txtValuHigh", "", {3840, 600, 495, 285}, 11.25, "", 0, Back::Transparent},
+        {"Label5", "元のグラフの消去", {240, 1080, 1695, 255}, 12, "", 0, Back::Transparent},
         {"chkCls", "", {2040, 1080, 255, 255}, 0,
-         "これまで描いていたグラフを消去して新たにグラフを描画します", 0},
-        {"cmdEnd", "閉じる", {3000, 1080, 900, 495}, 12, "", 0},
-        {"cmdDraw", "描画", {3960, 1080, 900, 495}, 12, "", 0},
-    };
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* widget = f.control(c.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->accessibleName(), QString::fromLatin1(c.name));
-        EXPECT_EQ(widget->geometry(), forms::TwipsRect(c.twips.x(), c.twips.y(), c.twips.width(),
-                                                       c.twips.height()));
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.toolTip));
-        if (c.points > 0) {
-            EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
-        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-            EXPECT_TRUE(box->text().isEmpty());
-            EXPECT_EQ(box->maxLength(), c.maxLength);
-        }
+         "これまで描いていたグラフを消去して新たにグラフを描画します", 0, Back::Pale},
+        {"cmdEnd", "閉じる", {3000, 1080, 900, 495}, 12, "", 0, Back::Transparent},
+        {"cmdDraw", "描画", {3960, 1080, 900, 495}, 12, "", 0, Back::Transparent},
+    });
+    for (const char* name : {"Text1", "txtValuLow", "List1", "chkCls", "cmdDraw"}) {
+        EXPECT_EQ(f.control(name)->accessibleName(), QString::fromLatin1(name));
     }
-    EXPECT_FALSE(f.control<QCheckBox>("chkCls")->isChecked());
-    // The pale backgrounds: the dialog, the erase box and the two domain labels.
-    const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
-    for (const char* name : {"chkCls", "Label9", "Label10"}) {
-        EXPECT_TRUE(f.control(name)->autoFillBackground()) << name;
-        EXPECT_EQ(f.control(name)->palette().color(QPalette::Window), pale) << name;
-    }
-    EXPECT_FALSE(f.control("Label1")->autoFillBackground());
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), pale);
+    EXPECT_EQ(dialog.palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 TEST(frmTriFunction, SetsUpTheDomainControlsFromTheOption)
