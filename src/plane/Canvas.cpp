@@ -164,6 +164,21 @@ void Canvas::setBackground(const QImage& picture)
     clear();
 }
 
+bool Canvas::restoreLayers(const QImage& background, bool hasBackground, const QImage& image)
+{
+    const QSize size(kPixels, kPixels);
+    if (background.size() != size || image.size() != size) {
+        return false;
+    }
+    base_ = background.convertToFormat(QImage::Format_RGB32);
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    hasBackground_ = hasBackground;
+    currentX_ = 0;
+    currentY_ = 0;
+    markDirty(image_.rect());
+    return true;
+}
+
 void Canvas::setForeColor(int paletteIndex)
 {
     foreColor_ = std::clamp(paletteIndex, 0, kPaletteSize - 1);

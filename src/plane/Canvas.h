@@ -33,6 +33,13 @@ public:
 
     // Background and drawing as one picture.
     const QImage& image() const { return image_; }
+    // The background layer alone: the picture over white, or all white without one.
+    const QImage& background() const { return base_; }
+
+    // Puts both layers back as background() and image() once returned them (316 x 316 each;
+    // any other size or a null image leaves the canvas unchanged and returns false). The current
+    // position goes to (0, 0); colour and width stay.
+    bool restoreLayers(const QImage& background, bool hasBackground, const QImage& image);
 
     void setForeColor(int paletteIndex);
     int foreColor() const { return foreColor_; }

@@ -216,6 +216,32 @@ TEST(Canvas, TwoLayersClearBackToThePicture)
     EXPECT_EQ(CountColor(canvas.image(), qRgb(1, 2, 3)), 316 * 316);
 }
 
+TEST(Canvas, LayersComeBackAsTheyWereTaken)
+{
+    Canvas canvas;
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    canvas.setBackground(picture);
+    canvas.line(0, 0, 4800, 4800, 0);
+    const QImage background = canvas.background();
+    const QImage image = canvas.image();
+
+    Canvas other;
+    EXPECT_FALSE(other.restoreLayers(QImage(10, 10, QImage::Format_RGB32), true, image));
+    EXPECT_FALSE(other.restoreLayers(background, true, QImage()));
+    EXPECT_FALSE(other.hasBackground());
+    EXPECT_EQ(CountColor(other.image(), kWhite), 316 * 316);
+
+    other.pset(4000, 4000, 0);
+    ASSERT_TRUE(other.restoreLayers(background, true, image));
+    EXPECT_EQ(other.image(), image);
+    EXPECT_TRUE(other.hasBackground());
+    EXPECT_EQ(other.currentX(), 0);
+    other.clear();
+    EXPECT_EQ(CountColor(other.image(), qRgb(10, 200, 30)), 40 * 40);
+    EXPECT_EQ(CountColor(other.image(), kBlack), 0);
+}
+
 TEST(Canvas, TextIsPenColourOnlyAndMovesToTheNextLine)
 {
     Canvas canvas;
