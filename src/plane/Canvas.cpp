@@ -158,8 +158,12 @@ void Canvas::setBackground(const QImage& picture)
     base_.fill(PaletteColor(15));
     hasBackground_ = !picture.isNull();
     if (hasBackground_) {
+        // Laid on the white canvas pixel for pixel: its transparent parts show the white, and a
+        // pixel ratio the picture carries does not scale it.
+        QImage unscaled = picture;
+        unscaled.setDevicePixelRatio(1.0);
         QPainter painter(&base_);
-        painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+        painter.drawImage(0, 0, unscaled);
     }
     clear();
 }
