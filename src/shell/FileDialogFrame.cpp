@@ -209,7 +209,7 @@ void FileDialogFrame::setFolder(const QString& path)
     }
     Dir1_->expandAll();
     Dir1_->setCurrentItem(current);
-    Dir1_->scrollToItem(current);
+    Dir1_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
     showDriveOf(folderPath_);
     Dir1_Change();
 }
