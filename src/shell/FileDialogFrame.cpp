@@ -151,7 +151,8 @@ void FileDialogFrame::Dir1_DblClick(QTreeWidgetItem* item)
 void FileDialogFrame::Dir1_Change()
 {
     File1_->clear();
-    File1_->addItems(QDir(folderPath_).entryList({QStringLiteral("*.bmp")}, QDir::Files | QDir::Hidden,
+    File1_->addItems(QDir(folderPath_).entryList({QStringLiteral("*.bmp")},
+                                                 QDir::Files | QDir::Hidden,
                                                  QDir::Name | QDir::IgnoreCase));
 }
 
