@@ -2,7 +2,7 @@
 // the canvas as its background; a picture that opens is then saved and opened again.
 //  - The read's verdict is the header check's verdict on the same bytes, or "unreadable".
 //  - A picture that opens has the size its header states.
-//  - The canvas stays 316 x 316 and shows the picture at its top left, white beyond it.
+//  - The canvas stays 316 x 316 and shows the picture at its top left laid on white, white beyond it.
 //  - Saving the canvas and opening the file gives the canvas image back, pixel for pixel.
 
 #include "BmpFile.h"
@@ -78,12 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QImage& shown = canvas.image();
     FUZZ_CHECK(shown.width() == 316 && shown.height() == 316, "the canvas is %d x %d",
                shown.width(), shown.height());
-    const QImage rgb = picture.image.convertToFormat(QImage::Format_RGB32);
+    // The picture as laid on white: opaque pixels as they are, transparent ones white, the rest
+    // between their colour and white.
+    const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 316; y += 7) {
         for (int x = 0; x < 316; x += 7) {
-            const QRgb want = x < rgb.width() && y < rgb.height() ? rgb.pixel(x, y) : qRgb(255, 255, 255);
-            FUZZ_CHECK((shown.pixel(x, y) & 0xffffff) == (want & 0xffffff),
-                       "canvas pixel (%d, %d) is %08x, not %08x", x, y, shown.pixel(x, y), want);
+            const QRgb want = x < argb.width() && y < argb.height() ? argb.pixel(x, y) : qRgb(255, 255, 255);
+            const QRgb got = shown.pixel(x, y);
+            const int alpha = qAlpha(want);
+            const bool laid =
+                alpha == 255   ? (got & 0xffffff) == (want & 0xffffff)
+                : alpha == 0   ? (got & 0xffffff) == 0xffffff
+                               : qRed(got) >= qRed(want) && qGreen(got) >= qGreen(want) &&
+                                     qBlue(got) >= qBlue(want);
+            FUZZ_CHECK(laid, "canvas pixel (%d, %d) is %08x for the picture's %08x", x, y, got, want);
         }
     }
 

@@ -14,6 +14,15 @@ namespace {
 
 constexpr double kPixelsPerUnit = Canvas::kPixels / Canvas::kUnits;
 constexpr int kLast = Canvas::kPixels - 1;
+
+// A picture's pixel as it looks laid on white: each channel c at alpha a becomes
+// c * a / 255 + (255 - a), rounded to the nearest level.
+QRgb OverWhite(QRgb pixel)
+{
+    const int a = qAlpha(pixel);
+    const auto over = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+    return qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+}
 // Beyond this many pixels from the canvas nothing can be visible; it also keeps casts defined.
 constexpr double kFar = 1e7;
 
@@ -158,8 +167,14 @@ void Canvas::setBackground(const QImage& picture)
     base_.fill(PaletteColor(15));
     hasBackground_ = !picture.isNull();
     if (hasBackground_) {
-        QPainter painter(&base_);
-        painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+        // Copied pixel for pixel, so a pixel ratio the picture carries does not scale it.
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        const int width = std::min(argb.width(), kPixels);
+        for (int y = 0; y < std::min(argb.height(), kPixels); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(base_.scanLine(y));
+            std::transform(in, in + width, out, OverWhite);
+        }
     }
     clear();
 }

@@ -27,7 +27,9 @@ public:
 
     // Erases the drawing: the background picture, if any, shows again; position (0, 0).
     void clear();
-    // Sets the background picture (a null image means none) and erases the drawing.
+    // Sets the background picture (a null image means none) and erases the drawing. The picture
+    // lies at the top left at its own size in pixels, composited over white where it is
+    // transparent.
     void setBackground(const QImage& picture);
     bool hasBackground() const { return hasBackground_; }
 

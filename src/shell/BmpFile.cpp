@@ -8,8 +8,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -38,6 +41,112 @@ std::int32_t I32(QByteArrayView bytes, qsizetype at)
 bool KnownBitCount(std::uint32_t bits)
 {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// a x b for counts that are never negative, or the largest qint64 where the product would not fit:
+// a size that large is beyond every file and every limit it is compared with.
+qint64 SaturatingProduct(qint64 a, qint64 b)
+{
+    qint64 product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<qint64>::max() : product;
+}
+
+// What the start of a BMP file states about its pixels.
+struct Header {
+    qint64 offBits = 0;
+    qint64 infoSize = 0;
+    qint64 width = 0;
+    qint64 height = 0;  // its magnitude: negative heights mark top-down files
+    std::uint32_t bits = 0;
+    std::uint32_t compression = Rgb;
+    qint64 sizeImage = 0;
+    // The channel masks of 16- and 32-bit pixels; zero where the file gives none.
+    std::uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
+};
+
+// Reads the file and info headers; false when the bytes are too few to hold them.
+bool ParseHeader(QByteArrayView head, Header& header)
+{
+    header.offBits = U32(head, 10);
+    header.infoSize = U32(head, 14);
+    if (head.size() < kFileHeaderSize + std::min(header.infoSize, kInfoHeaderSize)) {
+        return false;
+    }
+    if (header.infoSize == kCoreHeaderSize) {
+        header.width = U16(head, 18);
+        header.height = U16(head, 20);
+        header.bits = U16(head, 24);
+        return true;
+    }
+    header.width = I32(head, 18);
+    header.height = std::abs(qint64(I32(head, 22)));
+    header.bits = U16(head, 28);
+    header.compression = U32(head, 30);
+    header.sizeImage = U32(head, 34);
+    // The masks follow a 40-byte header, or lie inside a longer one.
+    const qsizetype masksAt = kFileHeaderSize + kInfoHeaderSize;
+    const int maskCount = header.infoSize > kInfoHeaderSize ? (header.infoSize >= 56 ? 4 : 3)
+                          : header.compression == BitFields       ? 3
+                          : header.compression == AlphaBitFields  ? 4
+                                                                  : 0;
+    for (int i = 0; i < maskCount && masksAt + 4 * (i + 1) <= head.size(); ++i) {
+        header.masks[i] = U32(head, masksAt + 4 * i);
+    }
+    return true;
+}
+
+// The width in bits of each channel of a 16- or 32-bit picture: red, green, blue, alpha.
+std::array<int, 4> ChannelBits(const Header& header)
+{
+    std::array<int, 4> widths{8, 8, 8, 8};
+    if (header.compression == BitFields || header.compression == AlphaBitFields) {
+        for (int i = 0; i < 4; ++i) {
+            widths[i] = header.masks[i] == 0 ? 8 : std::popcount(header.masks[i]);
+        }
+    } else if (header.bits == 16) {
+        widths = {5, 5, 5, 8};  // 5-5-5, the layout of 16-bit pixels without masks
+    }
+    return widths;
+}
+
+// The image reader widens a channel of fewer than 8 bits by shifting it left, so full intensity
+// reads as 248 for 5 bits. Widens each such channel the standard way instead: its bits again in
+// the low bits freed (5 bits abcde become abcdeabc), so that full intensity is 255.
+QImage WidenChannels(QImage image, const std::array<int, 4>& widths)
+{
+    std::array<std::array<std::uint8_t, 256>, 4> widened{};
+    bool any = false;
+    for (int c = 0; c < 4; ++c) {
+        const int n = widths[c];
+        any = any || (n > 0 && n < 8);
+        for (int value = 0; value < 256; ++value) {
+            if (n <= 0 || n >= 8) {
+                widened[c][value] = std::uint8_t(value);
+                continue;
+            }
+            const int top = value >> (8 - n);
+            int out = 0;
+            for (int filled = 0; filled < 8; filled += n) {
+                const int shift = 8 - n - filled;
+                out |= shift >= 0 ? top << shift : top >> -shift;
+            }
+            widened[c][value] = std::uint8_t(out);
+        }
+    }
+    if (!any) {
+        return image;
+    }
+    const bool alpha = image.hasAlphaChannel();
+    image = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgba(widened[0][qRed(p)], widened[1][qGreen(p)], widened[2][qBlue(p)],
+                           alpha ? widened[3][qAlpha(p)] : 255);
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -74,55 +183,40 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
     if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
         return BmpError::NotBmp;
     }
-    const qint64 offBits = U32(head, 10);
     const qint64 infoSize = U32(head, 14);
     if (infoSize != kCoreHeaderSize && (infoSize < kInfoHeaderSize || infoSize > kLargestInfoHeader)) {
         return BmpError::NotBmp;
     }
-    if (head.size() < kFileHeaderSize + std::min(infoSize, kInfoHeaderSize)) {
+    Header header;
+    if (!ParseHeader(head, header)) {
         return BmpError::Incomplete;
     }
-    qint64 width = 0;
-    qint64 height = 0;
-    std::uint32_t bits = 0;
-    std::uint32_t compression = Rgb;
-    qint64 sizeImage = 0;
-    if (infoSize == kCoreHeaderSize) {
-        width = U16(head, 18);
-        height = U16(head, 20);
-        bits = U16(head, 24);
-    } else {
-        width = I32(head, 18);
-        height = I32(head, 22);
-        bits = U16(head, 28);
-        compression = U32(head, 30);
-        sizeImage = U32(head, 34);
-    }
-    height = std::abs(height);
-    if (width <= 0 || height == 0 || !KnownBitCount(bits) || offBits < kFileHeaderSize + infoSize) {
+    const qint64 width = header.width;
+    const qint64 height = header.height;
+    if (width <= 0 || height == 0 || !KnownBitCount(header.bits) ||
+        header.offBits < kFileHeaderSize + infoSize) {
         return BmpError::NotBmp;
     }
-    // Header values reach 2^31 each: their products are taken in 128 bits, where none overflows.
-    using Wide = __int128;
-    Wide pixelBytes = 0;
-    switch (compression) {
+    // Each header value is below 2^32, so a row's stride fits; the products may not.
+    qint64 pixelBytes = 0;
+    switch (header.compression) {
     case Rgb:
     case BitFields:
     case AlphaBitFields:
-        pixelBytes = (Wide(width) * bits + 31) / 32 * 4 * height;
+        pixelBytes = SaturatingProduct((width * header.bits + 31) / 32 * 4, height);
         break;
     case Rle8:
     case Rle4:
-        pixelBytes = sizeImage;
+        pixelBytes = header.sizeImage;
         break;
     default:
         return BmpError::NotBmp;
     }
-    if (Wide(fileSize) < Wide(offBits) + pixelBytes) {
+    if (fileSize - header.offBits < pixelBytes) {
         return BmpError::Incomplete;
     }
-    const Wide limitBytes = Wide(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limitBytes > 0 && Wide(width) * height * 4 > limitBytes) {
+    const qint64 limitBytes = SaturatingProduct(QImageReader::allocationLimit(), 1024 * 1024);
+    if (limitBytes > 0 && SaturatingProduct(SaturatingProduct(width, height), 4) > limitBytes) {
         return BmpError::TooLarge;
     }
     return BmpError::None;
@@ -144,6 +238,14 @@ BmpPicture ReadBmp(const QString& path)
     QImage image = reader.read();
     if (image.isNull()) {
         return {QImage(), BmpError::Unreadable};
+    }
+    // The reader takes a pixel ratio from a name such as "graph@2x.bmp"; a picture's pixels are
+    // its pixels whatever its name.
+    image.setDevicePixelRatio(1.0);
+    Header header;
+    ParseHeader(head, header);
+    if (header.bits == 16 || header.bits == 32) {
+        image = WidenChannels(std::move(image), ChannelBits(header));
     }
     return {std::move(image), BmpError::None};
 }

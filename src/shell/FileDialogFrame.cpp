@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <dirent.h>
@@ -22,10 +22,18 @@ constexpr double kListPoints = 11.25;
 constexpr double kButtonPoints = 12;
 constexpr double kDialogPoints = 9;
 
-QString RootOf(const QString& path)
-{
-    return QStorageInfo(path).rootPath();
-}
+// Dir1's step from a folder to its subfolders, in pixels.
+constexpr int kFolderIndent = 10;
+
+// The folder list: a tree that is always open, so the space before a row is only its indent,
+// without the branch marks that would offer to fold it.
+class FolderTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
 
 template <typename Widget>
 Widget* Named(Widget* widget, const QString& name, QRect twips)
@@ -37,20 +45,6 @@ Widget* Named(Widget* widget, const QString& name, QRect twips)
 }
 
 }  // namespace
-
-QStringList DriveRoots()
-{
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir()) {
-            roots << volume.rootPath();
-        }
-    }
-    roots << RootOf(QDir::currentPath());
-    roots.removeDuplicates();
-    roots.sort();
-    return roots;
-}
 
 QString DriveError(const QString& root)
 {
@@ -94,22 +88,33 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     forms::MoveToScreenCorner(this);
 
     Drive1_ = Named(new QComboBox(this), QStringLiteral("Drive1"), QRect(120, 120, 2295, 345));
-    Drive1_->addItems(DriveRoots());
-    Dir1_ = Named(new QListWidget(this), QStringLiteral("Dir1"), QRect(120, 600, 2295, 1365));
+    drives_ = DrivesFrom(ReadMountTable(), QDir::homePath());
+    for (const Drive& drive : drives_) {
+        Drive1_->addItem(drive.text, drive.path);
+        Drive1_->setItemData(Drive1_->count() - 1, drive.path, Qt::ToolTipRole);
+    }
+    // The open list shows each entry whole, however narrow the box.
+    Drive1_->view()->setAccessibleName(QStringLiteral("Drive1"));
+    Drive1_->view()->setMinimumWidth(Drive1_->view()->sizeHintForColumn(0) + 8);
+    Dir1_ = Named(new FolderTree(this), QStringLiteral("Dir1"), QRect(120, 600, 2295, 1365));
     Dir1_->setIconSize(QSize(16, 16));
+    Dir1_->setHeaderHidden(true);
+    Dir1_->setRootIsDecorated(false);
+    Dir1_->setItemsExpandable(false);
+    Dir1_->setExpandsOnDoubleClick(false);
+    Dir1_->setIndentation(kFolderIndent);
+    Dir1_->setUniformRowHeights(true);
     File1_ = Named(new QListWidget(this), QStringLiteral("File1"), QRect(2520, 120, 2535, 1890));
     File1_->setFont(forms::UiFont(kListPoints));
     cmdCancel_ = forms::MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("閉じる"),
                                    QRect(2520, 2640, 1215, 495), kButtonPoints);
 
     setFolder(QDir::currentPath());
-    showDriveOf(folderPath_);
     Drive1_->setFocus();
 
     connect(Drive1_, &QComboBox::currentIndexChanged, this, &FileDialogFrame::Drive1_Change);
-    connect(Dir1_, &QListWidget::itemActivated, this, &FileDialogFrame::Dir1_DblClick);
-    connect(File1_, &QListWidget::itemClicked, this, &FileDialogFrame::File1_Selected);
-    connect(File1_, &QListWidget::currentItemChanged, this, &FileDialogFrame::File1_Selected);
+    connect(Dir1_, &QTreeWidget::itemActivated, this, &FileDialogFrame::Dir1_DblClick);
+    connect(File1_, &QListWidget::itemSelectionChanged, this, &FileDialogFrame::File1_Selected);
     connect(cmdCancel_, &QPushButton::clicked, this, &FileDialogFrame::cmdCancel_Click);
 }
 
@@ -124,7 +129,7 @@ void FileDialogFrame::keyPressEvent(QKeyEvent* event)
 
 void FileDialogFrame::Drive1_Change(int index)
 {
-    const QString root = Drive1_->itemText(index);
+    const QString root = Drive1_->itemData(index).toString();
     if (const QString error = DriveError(root); !error.isEmpty()) {
         ShowMessage(this, error, QStringLiteral("ドライブエラー"), MessageButtons::Ok);
         const QSignalBlocker blocker(Drive1_);
@@ -135,9 +140,9 @@ void FileDialogFrame::Drive1_Change(int index)
     setFolder(root);
 }
 
-void FileDialogFrame::Dir1_DblClick(QListWidgetItem* item)
+void FileDialogFrame::Dir1_DblClick(QTreeWidgetItem* item)
 {
-    const QString target = item->data(Qt::UserRole).toString();
+    const QString target = item->data(0, Qt::UserRole).toString();
     if (!target.isEmpty()) {
         setFolder(target);
     }
@@ -146,7 +151,8 @@ void FileDialogFrame::Dir1_DblClick(QListWidgetItem* item)
 void FileDialogFrame::Dir1_Change()
 {
     File1_->clear();
-    File1_->addItems(QDir(folderPath_).entryList({QStringLiteral("*.bmp")}, QDir::Files,
+    File1_->addItems(QDir(folderPath_).entryList({QStringLiteral("*.bmp")},
+                                                 QDir::Files | QDir::Hidden,
                                                  QDir::Name | QDir::IgnoreCase));
 }
 
@@ -166,10 +172,11 @@ void FileDialogFrame::cmdCancel_Click()
     reject();
 }
 
-void FileDialogFrame::File1_Selected(QListWidgetItem* item)
+void FileDialogFrame::File1_Selected()
 {
-    if (item != nullptr) {
-        File1_Click(item->text());
+    const auto picked = File1_->selectedItems();
+    if (!picked.isEmpty()) {
+        File1_Click(picked.first()->text());
     }
 }
 
@@ -178,33 +185,39 @@ void FileDialogFrame::setFolder(const QString& path)
     const QDir folder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     folderPath_ = folder.absolutePath();
 
+    QStringList chain{folderPath_};
+    while (chain.first() != QStringLiteral("/")) {
+        chain.prepend(QFileInfo(chain.first()).absolutePath());
+    }
+    const auto row = [](QTreeWidgetItem* item, const QIcon& icon, const QString& path) {
+        item->setIcon(0, icon);
+        item->setText(0, path == QStringLiteral("/") ? path : QFileInfo(path).fileName());
+        item->setToolTip(0, QDir::toNativeSeparators(path));
+        item->setData(0, Qt::UserRole, path);
+        return item;
+    };
     Dir1_->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    auto* current = new QListWidgetItem(openIcon, QDir::toNativeSeparators(folderPath_), Dir1_);
-    current->setFlags(Qt::ItemIsEnabled);
-    if (!folder.isRoot()) {
-        auto* up = new QListWidgetItem(closedIcon, QStringLiteral(".."), Dir1_);
-        up->setData(Qt::UserRole, QFileInfo(folderPath_).absolutePath());
+    QTreeWidgetItem* current = row(new QTreeWidgetItem(Dir1_), openIcon, chain.first());
+    for (const QString& ancestor : chain.mid(1)) {
+        current = row(new QTreeWidgetItem(current), openIcon, ancestor);
     }
     const QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
                                                     QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(closedIcon, name, Dir1_);
-        item->setData(Qt::UserRole, folder.filePath(name));
+        row(new QTreeWidgetItem(current), closedIcon, folder.filePath(name));
     }
+    Dir1_->expandAll();
+    Dir1_->setCurrentItem(current);
+    Dir1_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    showDriveOf(folderPath_);
     Dir1_Change();
 }
 
 void FileDialogFrame::showDriveOf(const QString& path)
 {
     const QSignalBlocker blocker(Drive1_);
-    const QString root = RootOf(path);
-    int index = Drive1_->findText(root);
-    if (index < 0) {
-        Drive1_->addItem(root);
-        index = Drive1_->count() - 1;
-    }
-    Drive1_->setCurrentIndex(index);
-    driveIndex_ = index;
+    driveIndex_ = DriveHolding(drives_, path);
+    Drive1_->setCurrentIndex(driveIndex_);
 }

@@ -1,13 +1,17 @@
 // The common frame of the save and open dialogs: the pale fixed dialog at the screen's corner
-// with its drive list Drive1 (the mounted volumes), folder list Dir1 (the current folder, ".."
-// and its subfolders; a double-click enters one), file list File1 (the "*.bmp" files of Dir1's
-// folder) and the close button cmdCancel, which the Escape key presses. The lists start at the
-// program's current folder.
+// with its drive list Drive1 (the root, the home folder and the user volumes; the one holding the
+// folder shown is selected), folder list Dir1 (the folder's ancestors from the root down, each
+// one step deeper, the folder itself open, then its subfolders; a double-click or Enter goes to
+// a row's folder), file list File1 (every "*.bmp" file of Dir1's folder, hidden ones too) and
+// the close button cmdCancel, which the Escape key presses. The lists start at the program's
+// current folder.
 #pragma once
 
+#include "Drives.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 struct AppState;
 
@@ -15,12 +19,9 @@ class Canvas;
 class MainWindowPort;
 class QComboBox;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
-
-// The root paths of the mounted volumes that are folders, sorted, with the root of the current
-// folder's volume among them.
-QStringList DriveRoots();
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // Why a drive's root folder cannot be listed, in Japanese; empty when it can.
 QString DriveError(const QString& root);
@@ -35,7 +36,7 @@ protected:
     FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort& window, const QString& name,
                     const QString& caption, int clientHeightTwips, QWidget* parent);
 
-    // A file of File1 was clicked or selected; fileName has no folder.
+    // Another file of File1 was picked, by a click or by the keys; fileName has no folder.
     virtual void File1_Click(const QString& fileName) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,20 +50,21 @@ protected:
     MainWindowPort& window_;
 
     QComboBox* Drive1_ = nullptr;
-    QListWidget* Dir1_ = nullptr;
+    QTreeWidget* Dir1_ = nullptr;
     QListWidget* File1_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 
 private:
     void Drive1_Change(int index);
-    void Dir1_DblClick(QListWidgetItem* item);
+    void Dir1_DblClick(QTreeWidgetItem* item);
     void Dir1_Change();
     void cmdCancel_Click();
-    void File1_Selected(QListWidgetItem* item);
+    void File1_Selected();
 
     void setFolder(const QString& path);
     void showDriveOf(const QString& path);
 
+    QList<Drive> drives_;  // Drive1's entries
     QString folderPath_;
     int driveIndex_ = 0;  // the drive shown before the last change, restored after a drive error
 };

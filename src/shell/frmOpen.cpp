@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QTreeWidget>
 
 frmOpen::frmOpen(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
     : FileDialogFrame(state, canvas, window, QStringLiteral("frmOpen"),

@@ -99,6 +99,16 @@ TEST_F(BmpFileTest, TopDownAndCoreHeaderFilesRead)
     EXPECT_EQ(read.image.pixel(1, 1) | 0xff000000u, qRgb(255, 255, 255));
 }
 
+TEST_F(BmpFileTest, NameWithAPixelRatioReadsAtTheOwnSize)
+{
+    const QImage picture = SamplePicture();
+    ASSERT_EQ(WriteBmp(path("graph@2x.bmp"), picture), BmpError::None);
+    const BmpPicture read = ReadBmp(path("graph@2x.bmp"));
+    ASSERT_EQ(read.error, BmpError::None);
+    EXPECT_EQ(read.image.devicePixelRatio(), 1.0);
+    EXPECT_EQ(read.image.deviceIndependentSize(), QSizeF(picture.size()));
+}
+
 struct BrokenFile {
     const char* name;
     std::function<QByteArray()> bytes;

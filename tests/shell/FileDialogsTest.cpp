@@ -19,9 +19,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,13 +60,53 @@ void Click(QListWidget* list, const QString& text)
                       list->visualItemRect(Item(list, text)).center());
 }
 
-// A press, then the double click (a widget receives both, as from a mouse).
-void DoubleClick(QListWidget* list, const QString& text)
+QTreeWidgetItem* Row(QTreeWidget* tree, const QString& text)
 {
-    const QPoint at = list->visualItemRect(Item(list, text)).center();
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.value(0);
 }
+
+// A press, then the double click (a widget receives both, as from a mouse).
+void DoubleClick(QTreeWidget* tree, const QString& text)
+{
+    const QPoint at = tree->visualItemRect(Row(tree, text)).center();
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Dir1's rows from the top as they appear: each name after two blanks for every step it is
+// indented further than the first row.
+QStringList Rows(QTreeWidget* tree)
+{
+    QStringList rows;
+    int left = -1;
+    for (QTreeWidgetItem* item = tree->topLevelItem(0); item != nullptr;
+         item = tree->itemBelow(item)) {
+        const int x = tree->visualItemRect(item).x();
+        left = left < 0 ? x : left;
+        rows << QString((x - left) / tree->indentation() * 2, u' ') + item->text(0);
+    }
+    return rows;
+}
+
+// The rows of a folder's ancestors from the root down to it, as Rows() reads them.
+QStringList AncestorRows(const QString& folder)
+{
+    QStringList rows{"/"};
+    for (const QString& name : folder.split(u'/', Qt::SkipEmptyParts)) {
+        rows << QString(rows.size() * 2, u' ') + name;
+    }
+    return rows;
+}
+
+// A subfolder's row, one step deeper than its folder's.
+QString SubfolderRow(const QString& folder, const QString& name)
+{
+    return QString(AncestorRows(folder).size() * 2, u' ') + name;
+}
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
 // Types the text key by key, as a keyboard or an input method would deliver it.
 void Type(QWidget* box, const QString& text)
@@ -119,11 +161,18 @@ protected:
         sub = QDir(work).filePath("sub");
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(work));
+        // The temporary folder is the home folder, one of the drives.
+        previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(temp.path()));
         AssignStartValues(state);
         canvas.setForeColor(12);
         canvas.line(0, 0, 4800, 4800);
     }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousFolder);
+        qputenv("HOME", previousHome);
+    }
 
     std::unique_ptr<frmSave> saveDialog()
     {
@@ -158,6 +207,7 @@ protected:
     QString work;
     QString sub;
     QString previousFolder;
+    QByteArray previousHome;
     AppState state;
     Canvas canvas;
     FakeMainWindow window;
@@ -257,35 +307,89 @@ TEST_F(FileDialogs, OpenDialogHasItsLayout)
               QStringList({"Drive1", "Dir1", "File1", "cmdOpen", "cmdCancel", "Drive1"}));
 }
 
-TEST_F(FileDialogs, ListsStartAtTheCurrentFolderAndShowOnlyBmpFiles)
+TEST_F(FileDialogs, ListsStartAtTheCurrentFolderAndShowEveryBmpFile)
 {
     ASSERT_EQ(WriteBmp(QDir(work).filePath("b.bmp"), Photo(4, 4)), BmpError::None);
     ASSERT_EQ(WriteBmp(QDir(work).filePath("A.BMP"), Photo(4, 4)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath(".hidden.bmp"), Photo(4, 4)), BmpError::None);
     ASSERT_TRUE(Photo(4, 4).save(QDir(work).filePath("c.png")));
     ASSERT_TRUE(QDir(work).mkdir("folder.bmp"));
     const auto dialog = openDialog();
 
-    EXPECT_EQ(Child<QComboBox>(dialog.get(), "Drive1")->currentText(), QStorageInfo(work).rootPath());
-    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "Dir1")),
-              QStringList({QDir::toNativeSeparators(work), "..", "folder.bmp", "sub"}));
-    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "File1")), QStringList({"A.BMP", "b.bmp"}));
+    auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+    EXPECT_EQ(drive1->itemText(0), "/");
+    EXPECT_EQ(drive1->currentText(),
+              QString("%1 (%2)").arg(QFileInfo(temp.path()).fileName(), temp.path()));
+    auto* dir1 = Child<QTreeWidget>(dialog.get(), "Dir1");
+    EXPECT_EQ(Rows(dir1), AncestorRows(work) + QStringList({SubfolderRow(work, "folder.bmp"),
+                                                             SubfolderRow(work, "sub")}));
+    EXPECT_EQ(dir1->currentItem(), Row(dir1, "work"));
+    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "File1")),
+              QStringList({".hidden.bmp", "A.BMP", "b.bmp"}));
     EXPECT_EQ(dialog->folderPath(), work);
 }
 
-TEST_F(FileDialogs, DoubleClickEntersAFolderAndDotDotGoesUp)
+TEST_F(FileDialogs, FolderListShowsNamesOpenAncestorsAndClosedSubfolders)
+{
+    const auto dialog = openDialog();
+    auto* dir1 = Child<QTreeWidget>(dialog.get(), "Dir1");
+    const QImage open = IconImage(dialog->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QImage closed = IconImage(dialog->style()->standardIcon(QStyle::SP_DirIcon));
+    ASSERT_NE(open, closed);
+    EXPECT_EQ(IconImage(Row(dir1, "/")->icon(0)), open);
+    EXPECT_EQ(IconImage(Row(dir1, "work")->icon(0)), open);
+    EXPECT_EQ(IconImage(Row(dir1, "sub")->icon(0)), closed);
+    EXPECT_EQ(Row(dir1, "work")->toolTip(0), work);
+    // Names only: no row is a path that the box would cut off, and nothing scrolls sideways.
+    for (const QString& row : Rows(dir1).mid(1)) {
+        EXPECT_FALSE(row.contains(u'/')) << row.toStdString();
+    }
+    EXPECT_FALSE(dir1->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(FileDialogs, DoubleClickOrEnterGoesToARowsFolder)
 {
     ASSERT_EQ(WriteBmp(QDir(sub).filePath("inner.bmp"), Photo(4, 4)), BmpError::None);
     const auto dialog = saveDialog();
-    auto* dir1 = Child<QListWidget>(dialog.get(), "Dir1");
+    auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+    auto* dir1 = Child<QTreeWidget>(dialog.get(), "Dir1");
     auto* file1 = Child<QListWidget>(dialog.get(), "File1");
 
     DoubleClick(dir1, "sub");
     EXPECT_EQ(dialog->folderPath(), sub);
+    EXPECT_EQ(Rows(dir1), AncestorRows(sub));
+    EXPECT_EQ(dir1->currentItem(), Row(dir1, "sub"));
     EXPECT_EQ(Texts(file1), QStringList{"inner.bmp"});
 
-    DoubleClick(dir1, "..");
+    DoubleClick(dir1, "work");
     EXPECT_EQ(dialog->folderPath(), work);
     EXPECT_TRUE(Texts(file1).isEmpty());
+
+    // Up to the parent's row, then Enter.
+    dir1->setFocus();
+    QTest::keyClick(dir1, Qt::Key_Up);
+    QTest::keyClick(dir1, Qt::Key_Return);
+    EXPECT_EQ(dialog->folderPath(), temp.path());
+    EXPECT_EQ(drive1->currentData().toString(), temp.path());
+
+    // Leaving the home folder selects the drive that holds the folder now.
+    DoubleClick(dir1, "/");
+    EXPECT_EQ(dialog->folderPath(), "/");
+    EXPECT_EQ(Rows(dir1).value(0), "/");
+    EXPECT_EQ(drive1->currentIndex(), 0);
+}
+
+TEST_F(FileDialogs, ChoosingADriveShowsItsFolder)
+{
+    const auto dialog = openDialog();
+    auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+    drive1->setCurrentIndex(0);
+    EXPECT_EQ(dialog->folderPath(), "/");
+    EXPECT_EQ(Rows(Child<QTreeWidget>(dialog.get(), "Dir1")).value(0), "/");
+    drive1->setCurrentIndex(drive1->findData(temp.path()));
+    EXPECT_EQ(dialog->folderPath(), temp.path());
+    EXPECT_EQ(Child<QTreeWidget>(dialog.get(), "Dir1")->currentItem()->text(0),
+              QFileInfo(temp.path()).fileName());
 }
 
 TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
@@ -294,7 +398,7 @@ TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
     auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
     const QString shownDrive = drive1->currentText();
     const QString missing = QDir(temp.path()).filePath("no-such-drive");
-    drive1->addItem(missing);
+    drive1->addItem("no-such-drive", missing);
 
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
@@ -306,7 +410,7 @@ TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
     EXPECT_EQ(answer.seen()[0].buttons.size(), 1);
     EXPECT_EQ(drive1->currentText(), shownDrive);
     EXPECT_EQ(dialog->folderPath(), work);
-    EXPECT_EQ(Texts(Child<QListWidget>(dialog.get(), "Dir1")).value(0), QDir::toNativeSeparators(work));
+    EXPECT_EQ(Child<QTreeWidget>(dialog.get(), "Dir1")->currentItem()->text(0), "work");
 }
 
 TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
@@ -314,7 +418,7 @@ TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
     state.drawnFlag = Flag::on();
     state.newFlag = Flag::on();
     const auto dialog = saveDialog();
-    DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+    DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
     typeAndSave(dialog.get(), "graph");
 
     const QString saved = QDir(sub).filePath("graph.bmp");
@@ -420,6 +524,50 @@ TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
     EXPECT_FALSE(dialog->wroteFile());
 }
 
+// The common frame with a File1 click handler that records the names it is given.
+class RecordingDialog : public FileDialogFrame {
+public:
+    RecordingDialog(AppState& state, Canvas& canvas, MainWindowPort& window)
+        : FileDialogFrame(state, canvas, window, "frmRecording", "recording", 3180, nullptr)
+    {
+    }
+    QStringList clicked;
+
+protected:
+    void File1_Click(const QString& fileName) override { clicked << fileName; }
+};
+
+TEST_F(FileDialogs, OneClickOrKeyRunsTheFileHandlerOnce)
+{
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(4, 4)), BmpError::None);
+    }
+    RecordingDialog dialog(state, canvas, window);
+    dialog.show();
+    auto* file1 = Child<QListWidget>(&dialog, "File1");
+    file1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(dialog.clicked.isEmpty());
+
+    Click(file1, "b.bmp");
+    EXPECT_EQ(dialog.clicked, QStringList{"b.bmp"});
+    Click(file1, "a.bmp");
+    QTest::keyClick(file1, Qt::Key_Down);
+    EXPECT_EQ(dialog.clicked, QStringList({"b.bmp", "a.bmp", "b.bmp"}));
+}
+
+TEST_F(FileDialogs, HiddenNameSavedCanBeOpenedAgain)
+{
+    typeAndSave(saveDialog().get(), ".graph");
+    ASSERT_EQ(FilesBelow(work), QStringList{".graph.bmp"});
+    const QImage saved = canvas.image();
+    canvas.clear();
+    canvas.setBackground(QImage());
+
+    pickAndOpen(openDialog().get(), ".graph.bmp");
+    EXPECT_EQ(canvas.image(), saved);
+    EXPECT_EQ(window.label, ".graph.bmp");
+}
+
 TEST_F(FileDialogs, FileClickCopiesTheNameAndSavingReplacesThatFile)
 {
     const QString existing = QDir(work).filePath("old.bmp");
@@ -493,7 +641,7 @@ TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
     state.graphCount = 3;
     state.drawnFlag = Flag::on();
     const auto dialog = openDialog();
-    DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+    DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
     Click(Child<QListWidget>(dialog.get(), "File1"), "photo.bmp");
 
     const QString full = sub + "/photo.bmp";
@@ -589,10 +737,10 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(5, 5)), BmpError::None);
     {
         const auto dialog = openDialog();
-        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+        DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
         pickAndOpen(dialog.get(), "photo.bmp");
         // Clicking another file without opening it does not change the current file.
-        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "..");
+        DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "work");
         Click(Child<QListWidget>(dialog.get(), "File1"), "photo.bmp");
     }
     canvas.setForeColor(4);
@@ -613,7 +761,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
 {
     {
         const auto dialog = saveDialog();
-        DoubleClick(Child<QListWidget>(dialog.get(), "Dir1"), "sub");
+        DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
         typeAndSave(dialog.get(), "graph");
     }
     ASSERT_TRUE(QDir::setCurrent(temp.path()));
