@@ -39,6 +39,9 @@ bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
 {
     AppState& state = context.state;
     Canvas& canvas = context.canvas;
+    if (context.listener != nullptr) {
+        context.listener->drawStarting();
+    }
     if (plotter.checkBeforeErase() == Outcome::End) {
         return false;
     }

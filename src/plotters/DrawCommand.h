@@ -10,10 +10,12 @@ struct AppState;
 class Canvas;
 class Module1;
 
-// Told when a draw command has completed; the main window enables clear and overwrite save.
+// Told when a draw command starts and when it has completed; the main window enables clear and
+// overwrite save.
 class DrawListener {
 public:
     virtual ~DrawListener() = default;
+    virtual void drawStarting() {}
     virtual void graphDrawn() = 0;
 };
 
