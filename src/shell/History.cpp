@@ -28,7 +28,7 @@ public:
     void undo() override
     {
         change_.restoreBefore(history_.canvas_);
-        history_.apply(after_, before_);
+        history_.apply(before_);
     }
 
     void redo() override
@@ -39,17 +39,16 @@ public:
             return;
         }
         change_.restoreAfter(history_.canvas_);
-        history_.apply(before_, after_);
+        history_.apply(after_);
     }
 
-    // Takes in what a command that made no step changed after this step: the canvas from
-    // `layers` (this step's result) to `now`, and the counters and the magnification lock.
+    // Takes in what happened after this step outside any step (a draw command that ended at a
+    // message, a save): the canvas from `layers` (this step's result) to `now`, and the document
+    // state as it is now.
     void fold(const CanvasLayers& layers, const CanvasLayers& now, const DocumentState& state)
     {
         change_ = CanvasChange(change_.before(layers), now);
-        after_.graphCount = state.graphCount;
-        after_.colorIndex = state.colorIndex;
-        after_.scaleFixed = state.scaleFixed;
+        after_ = state;
     }
 
     qsizetype storedBytes() const { return change_.storedBytes(); }
@@ -78,24 +77,14 @@ DocumentState History::capture() const
     return document;
 }
 
-void History::apply(const DocumentState& from, const DocumentState& to)
+void History::apply(const DocumentState& document)
 {
-    if (from.graphCount != to.graphCount) {
-        state_.graphCount = to.graphCount;
-    }
-    if (from.colorIndex != to.colorIndex) {
-        state_.colorIndex = to.colorIndex;
-    }
-    if (from.scaleFixed != to.scaleFixed) {
-        state_.scaleFixed = to.scaleFixed;
-    }
+    state_.graphCount = document.graphCount;
+    state_.colorIndex = document.colorIndex;
+    state_.scaleFixed = document.scaleFixed;
     for (MenuItem item : kItems) {
-        if ((from.enabledItems ^ to.enabledItems) & Bit(item)) {
-            menus_.setMenuEnabled(item, (to.enabledItems & Bit(item)) != 0);
-        }
-        if ((from.checkedItems ^ to.checkedItems) & Bit(item)) {
-            menus_.setMenuChecked(item, (to.checkedItems & Bit(item)) != 0);
-        }
+        menus_.setMenuEnabled(item, (document.enabledItems & Bit(item)) != 0);
+        menus_.setMenuChecked(item, (document.checkedItems & Bit(item)) != 0);
     }
 }
 
@@ -109,10 +98,7 @@ void History::foldStray()
 {
     const CanvasLayers now = CanvasLayers::Of(canvas_);
     const DocumentState state = capture();
-    const bool same = now == tipLayers_ && state.graphCount == tipState_.graphCount &&
-                      state.colorIndex == tipState_.colorIndex &&
-                      state.scaleFixed == tipState_.scaleFixed;
-    if (!same && stack_.index() > 0) {
+    if ((now != tipLayers_ || state != tipState_) && stack_.index() > 0) {
         // Every command on the stack is a Step; the stack hands them out only as const.
         auto* step = static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)));
         step->fold(tipLayers_, now, state);

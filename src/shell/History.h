@@ -1,12 +1,14 @@
 // The undo history of the canvas document, on Qt's undo stack. A step is one completed draw
-// command or one completed clear; it keeps what it changed: the canvas pixels of the rectangle it
-// touched (see CanvasChange), graphCount, colorIndex and scaleFixed, and the check marks and
-// enabled states of the menu items. Undo puts back what the step changed and leaves the rest;
-// the current file, written files and the display options are never part of a step.
+// command or one completed clear; it keeps the canvas pixels of the rectangle it changed (see
+// CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed
+// and the check marks and enabled states of the menu items. Undo puts the canvas and that state
+// back as they were before the step, redo as they were after it; the current file, written files
+// and the display options are never part of a step.
 //
-// A draw command that ends at a message may already have drawn (the axes, the erase): that is
-// no step, so at the start of the next command, undo or save the history folds it into the step
-// it followed, and undoing that step takes it away too.
+// What happens between two steps outside any step (a draw command that ends at a message after
+// it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
+// the start of the next command, undo, redo or save: undoing that step takes it away too, and
+// redoing it brings it back.
 #pragma once
 
 #include "CanvasChange.h"
@@ -76,7 +78,7 @@ public:
 private:
     class Step;
     DocumentState capture() const;
-    void apply(const DocumentState& from, const DocumentState& to);
+    void apply(const DocumentState& document);
     void foldStray();
     void takeTip();
 
