@@ -93,9 +93,14 @@ CanvasChange::Side CanvasChange::Keep(const CanvasLayers& layers, const QRect& r
         }
     }
     auto pack = [](const std::vector<QRgb>& pixels) {
-        return pixels.empty() ? QByteArray()
-                              : qCompress(reinterpret_cast<const uchar*>(pixels.data()),
-                                          static_cast<qsizetype>(pixels.size() * sizeof(QRgb)));
+        if (pixels.empty()) {
+            return QByteArray();
+        }
+        QByteArray packed = qCompress(reinterpret_cast<const uchar*>(pixels.data()),
+                                      static_cast<qsizetype>(pixels.size() * sizeof(QRgb)));
+        // qCompress leaves the room of the uncompressed size reserved.
+        packed.squeeze();
+        return packed;
     };
     return {pack(background), pack(drawing)};
 }
