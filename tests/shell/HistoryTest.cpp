@@ -34,6 +34,7 @@ enum class Act {
     ClearYes,    // グラフの消去 after a save, Yes: the save dialog writes the file
     ClearCancel, // グラフの消去, Cancel
     Save,        // 名前をつけて保存 writes the file
+    Open,        // ファイルを開く opens a picture of many colours (No to the save-first prompt)
     Undo,
     Redo,
 };
@@ -156,6 +157,36 @@ protected:
         EXPECT_EQ(answers.pending(), 0u);
     }
 
+    void open()
+    {
+        const QString name = QStringLiteral("picture.bmp");
+        if (!QFile::exists(folder_.filePath(name))) {
+            QImage picture(120, 90, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    picture.setPixel(x, y, qRgb(x * 2, y * 2 + 10, (x * y) % 256));
+                }
+            }
+            ASSERT_TRUE(picture.save(folder_.filePath(name)));
+        }
+        ModalAnswer answers;
+        if (state.drawnFlag.isOn()) {
+            answers.press(QMessageBox::No);
+        }
+        answers.handle([name](QWidget* dialog) {
+            auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
+            const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                              files->visualItemRect(found[0]).center());
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+            dialog->close();
+        });
+        choose(QStringLiteral("menuOpen"));
+        EXPECT_EQ(answers.pending(), 0u);
+        EXPECT_EQ(fileLabel(), name);
+    }
+
     void fail(bool erase)
     {
         ModalAnswer answers;
@@ -207,6 +238,7 @@ TEST_P(HistoryTableTest, UndoRestoresWhatWasBeforeAndRedoWhatWasAfter)
         Seen before = seen();
         const QString file = fileLabel();
         const QString target = state.currentFilePath;
+        const Flag drawn = state.drawnFlag;
         switch (act) {
         case Act::Draw: drawX(h++); break;
         case Act::DrawErase: drawX(h++, true); break;
@@ -218,6 +250,7 @@ TEST_P(HistoryTableTest, UndoRestoresWhatWasBeforeAndRedoWhatWasAfter)
         case Act::ClearYes: clear(QMessageBox::Yes, true); break;
         case Act::ClearCancel: clear(QMessageBox::Cancel); break;
         case Act::Save: save(); break;
+        case Act::Open: open(); break;
         case Act::Undo: undo(); break;
         case Act::Redo: redo(); break;
         }
@@ -235,18 +268,23 @@ TEST_P(HistoryTableTest, UndoRestoresWhatWasBeforeAndRedoWhatWasAfter)
             savedAt = static_cast<int>(undoable.size());
             written = window.canvas().image().copy();
             ASSERT_TRUE(savedPicture() == written);
+        } else if (act == Act::Open) {
+            undoable.clear();
+            redoable.clear();
+            savedAt = 0;
         } else if (act == Act::Undo || act == Act::Redo) {
             std::vector<Seen>& from = act == Act::Undo ? undoable : redoable;
             std::vector<Seen>& to = act == Act::Undo ? redoable : undoable;
             if (from.empty()) {
                 expectSeen(before, "nothing to act on: nothing changes");
+                EXPECT_EQ(state.drawnFlag, drawn);
             } else {
                 expectSeen(from.back(), act == Act::Undo ? "after undo" : "after redo");
                 from.pop_back();
                 to.push_back(before);
+                const bool atSaved = savedAt == static_cast<int>(undoable.size());
+                EXPECT_EQ(state.drawnFlag, atSaved ? Flag::off() : Flag::on());
             }
-            const bool atSaved = savedAt == static_cast<int>(undoable.size());
-            EXPECT_EQ(state.drawnFlag, atSaved ? Flag::off() : Flag::on());
             // The current file and the written file stay as they were.
             EXPECT_EQ(fileLabel(), file);
             EXPECT_EQ(state.currentFilePath, target);
@@ -288,6 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                   A::Undo, A::Undo, A::Redo}},
         HistoryCase{"SavedPointDroppedWithTheRedo", {A::Draw, A::Draw, A::Save, A::Undo, A::Draw,
                                                      A::Undo, A::Redo, A::Undo, A::Undo}},
+        HistoryCase{"AnOpenedPictureComesBack", {A::Open, A::Draw, A::DrawErase, A::Undo, A::Undo,
+                                                 A::Redo, A::Redo, A::Undo, A::FailErase, A::Undo,
+                                                 A::Redo, A::Draw, A::Undo}},
+        HistoryCase{"ClearingAnOpenedPicture", {A::Open, A::ClearNo, A::Undo, A::Redo, A::Undo,
+                                                A::Draw, A::ClearOk, A::Undo, A::Undo, A::Redo}},
+        HistoryCase{"OpenBeginsANewHistory", {A::Draw, A::Draw, A::Open, A::Undo, A::Draw, A::Undo,
+                                              A::Undo}},
         HistoryCase{"UndoAtTheStartDoesNothing", {A::Undo, A::Redo, A::Draw, A::Undo, A::Undo}}),
     [](const ::testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.name); });
 
@@ -356,33 +401,15 @@ TEST_F(HistoryTest, HoldsTheLastHundredStepsOfErasedCanvases)
     EXPECT_EQ(state.drawnFlag, Flag::on()) << "the start of the history is gone";
 }
 
-TEST_F(HistoryTest, NewGraphAndOpenBeginANewHistory)
+TEST_F(HistoryTest, NewGraphBeginsANewHistory)
 {
     drawX(1);
-    {
-        ModalAnswer answers;
-        answers.press(QMessageBox::No);
-        choose(QStringLiteral("menuNew"));
-    }
-    EXPECT_FALSE(item(QStringLiteral("menuUndo"))->isEnabled());
-
-    drawX(2);
-    QImage picture(kPictureArea.size(), QImage::Format_RGB32);
-    picture.fill(kPictureColor);
-    ASSERT_TRUE(picture.save(folder_.filePath(QStringLiteral("picture.bmp"))));
     ModalAnswer answers;
-    answers.press(QMessageBox::No).handle([](QWidget* dialog) {
-        auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
-        const QList<QListWidgetItem*> found = files->findItems(QStringLiteral("picture.bmp"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
-        dialog->close();
-    });
-    choose(QStringLiteral("menuOpen"));
-    ASSERT_EQ(answers.pending(), 0u);
-    ASSERT_TRUE(hasPicture());
+    answers.press(QMessageBox::No);
+    choose(QStringLiteral("menuNew"));
     EXPECT_FALSE(item(QStringLiteral("menuUndo"))->isEnabled());
+    undo();
+    EXPECT_EQ(CountInk(window.canvas().image()), 0);
 }
 
 TEST_F(HistoryTest, CopyPutsTheSavedPictureOnTheClipboard)
