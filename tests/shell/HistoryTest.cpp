@@ -463,17 +463,32 @@ TEST(HistoryStart, EveryCanvasCommandWaitsForANewGraph)
     EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("menuUndo"))->isEnabled());
 }
 
-TEST_F(HistoryTest, ADialogsTextBoxKeepsItsOwnUndo)
+TEST_F(HistoryTest, TheKeysActOnlyWhileTheMainWindowHasTheFocus)
 {
     drawX(1);
     const QImage drawn = window.canvas().image().copy();
-    choose(QStringLiteral("menuX"));
-    QDialog* dialog = window.shapeDialogs().dialog(Shape::X);
+    // The circle dialog is modeless: the main window stays usable beside it.
+    choose(QStringLiteral("menuCircle"));
+    QDialog* dialog = window.shapeDialogs().dialog(Shape::Circle);
+    dialog->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12"));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(box->text(), QString()) << "the text box's own undo";
+    QTest::keyClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEnd")), Qt::Key_Z,
+                    Qt::ControlModifier);
     EXPECT_TRUE(window.canvas().image() == drawn);
     EXPECT_EQ(state.graphCount, 1);
+
+    dialog->close();
+    window.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.graphCount, 0) << "Ctrl+Z in the main window undoes";
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(state.graphCount, 1) << "Ctrl+Shift+Z redoes";
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(window.canvas().image() == drawn) << "Ctrl+Y redoes";
 }
