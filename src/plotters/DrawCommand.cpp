@@ -42,6 +42,15 @@ bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
     if (context.listener != nullptr) {
         context.listener->drawStarting();
     }
+    struct Ending {
+        DrawListener* listener;
+        ~Ending()
+        {
+            if (listener != nullptr) {
+                listener->drawEnded();
+            }
+        }
+    } ending{context.listener};
     if (plotter.checkBeforeErase() == Outcome::End) {
         return false;
     }

@@ -24,9 +24,6 @@ class CanvasChange {
 public:
     CanvasChange(const CanvasLayers& before, const CanvasLayers& after);
 
-    bool isEmpty() const { return rect_.isEmpty() && hasBackgroundBefore_ == hasBackgroundAfter_; }
-    // The changed pixel rectangle.
-    QRect rect() const { return rect_; }
     // Bytes held for both moments.
     qsizetype storedBytes() const;
 

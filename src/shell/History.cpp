@@ -98,7 +98,17 @@ void History::foldStray()
 {
     const CanvasLayers now = CanvasLayers::Of(canvas_);
     const DocumentState state = capture();
-    if ((now != tipLayers_ || state != tipState_) && stack_.index() > 0) {
+    const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
+                                state.colorIndex != tipState_.colorIndex ||
+                                state.scaleFixed != tipState_.scaleFixed;
+    if (drawingChanged && stack_.canRedo()) {
+        // The undone steps were taken on a canvas that is no longer there: they go, as before any
+        // new step. An obsolete command is pushed only for that and never kept.
+        auto* dropRedo = new QUndoCommand;
+        dropRedo->setObsolete(true);
+        stack_.push(dropRedo);
+    }
+    if ((drawingChanged || state != tipState_) && stack_.index() > 0) {
         // Every command on the stack is a Step; the stack hands them out only as const.
         auto* step = static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)));
         step->fold(tipLayers_, now, state);
@@ -111,7 +121,7 @@ void History::restart()
     takeTip();
 }
 
-void History::beginCommand()
+void History::settle()
 {
     foldStray();
     takeTip();

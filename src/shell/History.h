@@ -7,8 +7,9 @@
 //
 // What happens between two steps outside any step (a draw command that ends at a message after
 // it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
-// the start of the next command, undo, redo or save: undoing that step takes it away too, and
-// redoing it brings it back.
+// the end of that command or the start of the next command, undo, redo or save: undoing that step
+// takes it away too, and redoing it brings it back. A drawing change of that kind after an undo
+// drops the undone steps, as a new step would, since they were taken on another canvas.
 #pragma once
 
 #include "CanvasChange.h"
@@ -53,9 +54,10 @@ public:
 
     // A new history from what the canvas and the state show now; the start is the saved point.
     void restart();
-    // Call before a command that may make a step.
-    void beginCommand();
-    // The command begun last completed: what changed since beginCommand() becomes one step.
+    // Takes in what changed outside any step since the history last looked; call before and after
+    // a command that may make a step.
+    void settle();
+    // The command settled last completed: what changed since then becomes one step.
     void recordStep();
     // The canvas was saved as it is now.
     void markSaved();
@@ -72,7 +74,7 @@ public:
     // Bytes of pixels the steps hold.
     qsizetype storedBytes() const;
 
-    // Emitted by the stack when undo or redo becomes possible or impossible.
+    // The stack itself, for its change signals.
     const QUndoStack& stack() const { return stack_; }
 
 private:

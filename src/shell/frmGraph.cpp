@@ -213,7 +213,7 @@ void frmGraph::setMenuChecked(MenuItem item, bool checked)
 
 void frmGraph::drawStarting()
 {
-    history_.beginCommand();
+    history_.settle();
 }
 
 void frmGraph::graphDrawn()
@@ -221,6 +221,13 @@ void frmGraph::graphDrawn()
     setMenuEnabled(MenuItem::Clear, true);
     setMenuEnabled(MenuItem::Upon, true);
     history_.recordStep();
+}
+
+void frmGraph::drawEnded()
+{
+    // A command that ended at a message may have drawn; it makes no step.
+    history_.settle();
+    updateCanvasMenu();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -285,7 +292,7 @@ void frmGraph::menuClear_Click()
 {
     // A completed clear always leaves the clear item disabled; Yes, Cancel and a save do not.
     const bool usable = menuEnabled(MenuItem::Clear);
-    history_.beginCommand();
+    history_.settle();
     ClearGraph(state_, *this);
     if (usable && !menuEnabled(MenuItem::Clear)) {
         history_.recordStep();

@@ -43,6 +43,7 @@ public:
     // of the history.
     void drawStarting() override;
     void graphDrawn() override;
+    void drawEnded() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

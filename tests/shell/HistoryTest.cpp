@@ -268,6 +268,13 @@ TEST_P(HistoryTableTest, UndoRestoresWhatWasBeforeAndRedoWhatWasAfter)
             savedAt = static_cast<int>(undoable.size());
             written = window.canvas().image().copy();
             ASSERT_TRUE(savedPicture() == written);
+        } else if ((act == Act::Fail || act == Act::FailErase) && !(seen().image == before.image) &&
+                   !redoable.empty()) {
+            // What the undone steps were taken on has changed: they can no longer be redone.
+            redoable.clear();
+            if (savedAt > static_cast<int>(undoable.size())) {
+                savedAt = -1;
+            }
         } else if (act == Act::Open) {
             undoable.clear();
             redoable.clear();
@@ -331,6 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                  A::Redo, A::Draw, A::Undo}},
         HistoryCase{"ClearingAnOpenedPicture", {A::Open, A::ClearNo, A::Undo, A::Redo, A::Undo,
                                                 A::Draw, A::ClearOk, A::Undo, A::Undo, A::Redo}},
+        HistoryCase{"AFailedDrawAfterUndoDropsTheRedo", {A::Open, A::Draw, A::Draw, A::Save,
+                                                         A::Undo, A::FailErase, A::Redo, A::Undo,
+                                                         A::Undo, A::Redo}},
+        HistoryCase{"AFailedDrawAtTheStartDropsTheRedo", {A::Open, A::Draw, A::Undo, A::FailErase,
+                                                          A::Redo, A::Draw, A::Undo}},
         HistoryCase{"OpenBeginsANewHistory", {A::Draw, A::Draw, A::Open, A::Undo, A::Draw, A::Undo,
                                               A::Undo}},
         HistoryCase{"UndoAtTheStartDoesNothing", {A::Undo, A::Redo, A::Draw, A::Undo, A::Undo}}),
