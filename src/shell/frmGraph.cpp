@@ -315,6 +315,9 @@ void frmGraph::menuOpt_Click()
 {
     frmOpt dialog(state_, this);
     dialog.exec();
+    // Fixing the magnification after an undo leaves nothing to redo.
+    history_.settle();
+    updateCanvasMenu();
 }
 
 void frmGraph::menuAbout_Click()

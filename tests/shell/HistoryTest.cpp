@@ -413,6 +413,25 @@ TEST_F(HistoryTest, HoldsTheLastHundredStepsOfErasedCanvases)
     EXPECT_EQ(state.drawnFlag, Flag::on()) << "the start of the history is gone";
 }
 
+TEST_F(HistoryTest, FixingTheMagnificationAfterAnUndoLeavesNothingToRedo)
+{
+    drawX(1);
+    undo();
+    ASSERT_EQ(state.scaleFixed, Flag::off());
+    ModalAnswer answers;
+    answers.handle([](QWidget* dialog) {
+        dialog->findChild<QAbstractButton*>(QStringLiteral("optSize(1)"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdSize"))->click();
+        dialog->close();
+    });
+    choose(QStringLiteral("menuOpt"));
+    ASSERT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(state.scaleFactor, 2);
+    EXPECT_FALSE(item(QStringLiteral("menuRedo"))->isEnabled());
+    redo();
+    EXPECT_EQ(CountInk(window.canvas().image()), 0) << "the graph drawn at 100 % stays undone";
+}
+
 TEST_F(HistoryTest, NewGraphBeginsANewHistory)
 {
     drawX(1);
