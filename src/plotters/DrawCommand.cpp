@@ -39,6 +39,18 @@ bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
 {
     AppState& state = context.state;
     Canvas& canvas = context.canvas;
+    if (context.listener != nullptr) {
+        context.listener->drawStarting();
+    }
+    struct Ending {
+        DrawListener* listener;
+        ~Ending()
+        {
+            if (listener != nullptr) {
+                listener->drawEnded();
+            }
+        }
+    } ending{context.listener};
     if (plotter.checkBeforeErase() == Outcome::End) {
         return false;
     }

@@ -10,11 +10,14 @@ struct AppState;
 class Canvas;
 class Module1;
 
-// Told when a draw command has completed; the main window enables clear and overwrite save.
+// Told when a draw command starts, when it has completed (the main window enables clear and
+// overwrite save) and when it ends, completed or not.
 class DrawListener {
 public:
     virtual ~DrawListener() = default;
+    virtual void drawStarting() {}
     virtual void graphDrawn() = 0;
+    virtual void drawEnded() {}
 };
 
 // What every shape dialog is given.

@@ -31,7 +31,7 @@ constexpr MenuItem kNewGraphUnchecked[] = {
 
 }  // namespace
 
-void NewGraph(AppState& state, DocumentWindow& window)
+bool NewGraph(AppState& state, DocumentWindow& window)
 {
     // The row is chosen by the flags as they were before the prompt: a save resets them.
     const bool opened = state.openedFlag.isOn();
@@ -40,13 +40,13 @@ void NewGraph(AppState& state, DocumentWindow& window)
         switch (Ask(window, kNewPrompt, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             if (!window.runSaveDialog()) {
-                return;
+                return false;
             }
             break;
         case MessageAnswer::No:
             break;
         default:
-            return;
+            return false;
         }
     }
     if (opened) {
@@ -75,6 +75,7 @@ void NewGraph(AppState& state, DocumentWindow& window)
     }
     state.newFlag = Flag::on();
     window.setFileLabel(kUntitledLabel);
+    return true;
 }
 
 void ClearGraph(AppState& state, DocumentWindow& window)

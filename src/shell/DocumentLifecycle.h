@@ -33,8 +33,8 @@ public:
 enum class ExitOutcome { End, KeepRunning };
 
 // The new-graph command. After Yes to its save-first prompt it goes on only when the save
-// dialog wrote a file; otherwise it ends as after Cancel.
-void NewGraph(AppState& state, DocumentWindow& window);
+// dialog wrote a file; otherwise it ends as after Cancel. True when it started the new graph.
+bool NewGraph(AppState& state, DocumentWindow& window);
 
 void ClearGraph(AppState& state, DocumentWindow& window);
 

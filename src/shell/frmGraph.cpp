@@ -9,6 +9,7 @@
 #include "frmOpt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +55,11 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     lblFileName_ = forms::MakeLabel(client, QStringLiteral("lblFileName"), QString(),
                                     QRect(0, 4920, 2655, 255), 11.25);
     buildMenus();
+    canvasMenu_ = std::make_unique<CanvasMenu>(this, pctFigure_);
+    connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
+    connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
+    connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
 
     adjustSize();
     setFixedSize(size());
@@ -71,6 +77,11 @@ void frmGraph::moveToScreenCentre()
 }
 
 QAction*& frmGraph::action(MenuItem item)
+{
+    return items_[Slot(item)];
+}
+
+QAction* frmGraph::action(MenuItem item) const
 {
     return items_[Slot(item)];
 }
@@ -166,6 +177,7 @@ void frmGraph::Form_Load()
         setMenuEnabled(item, false);
     }
     AssignStartValues(state_);
+    history_.restart();
 }
 
 QString frmGraph::fileLabel() const
@@ -181,6 +193,17 @@ void frmGraph::setFileLabel(const QString& text)
 void frmGraph::setMenuEnabled(MenuItem item, bool enabled)
 {
     action(item)->setEnabled(enabled);
+    updateCanvasMenu();
+}
+
+bool frmGraph::menuEnabled(MenuItem item) const
+{
+    return action(item)->isEnabled();
+}
+
+bool frmGraph::menuChecked(MenuItem item) const
+{
+    return action(item)->isChecked();
 }
 
 void frmGraph::setMenuChecked(MenuItem item, bool checked)
@@ -188,10 +211,23 @@ void frmGraph::setMenuChecked(MenuItem item, bool checked)
     action(item)->setChecked(checked);
 }
 
+void frmGraph::drawStarting()
+{
+    history_.settle();
+}
+
 void frmGraph::graphDrawn()
 {
     setMenuEnabled(MenuItem::Clear, true);
     setMenuEnabled(MenuItem::Upon, true);
+    history_.recordStep();
+}
+
+void frmGraph::drawEnded()
+{
+    // A command that ended at a message may have drawn; it makes no step.
+    history_.settle();
+    updateCanvasMenu();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -201,12 +237,21 @@ MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageBu
 
 bool frmGraph::runSaveDialog()
 {
-    return RunSaveDialog(state_, canvas_, *this, this);
+    const bool wrote = RunSaveDialog(state_, canvas_, *this, this);
+    if (wrote) {
+        history_.markSaved();
+    }
+    return wrote;
 }
 
 void frmGraph::runOpenDialog()
 {
+    // The open dialog touches the background only when it opened a picture.
+    const qint64 background = canvas_.background().cacheKey();
     RunOpenDialog(state_, canvas_, *this, this);
+    if (canvas_.background().cacheKey() != background) {
+        history_.restart();
+    }
 }
 
 void frmGraph::eraseDrawing()
@@ -221,7 +266,9 @@ void frmGraph::removeBackground()
 
 void frmGraph::menuNew_Click()
 {
-    NewGraph(state_, *this);
+    if (NewGraph(state_, *this)) {
+        history_.restart();
+    }
 }
 
 void frmGraph::menuOpen_Click()
@@ -231,7 +278,9 @@ void frmGraph::menuOpen_Click()
 
 void frmGraph::menuUpon_Click()
 {
-    OverwriteSave(state_, canvas_, *this, this);
+    if (OverwriteSave(state_, canvas_, *this, this)) {
+        history_.markSaved();
+    }
 }
 
 void frmGraph::menuSave_Click()
@@ -241,7 +290,13 @@ void frmGraph::menuSave_Click()
 
 void frmGraph::menuClear_Click()
 {
+    // A completed clear always leaves the clear item disabled; Yes, Cancel and a save do not.
+    const bool usable = menuEnabled(MenuItem::Clear);
+    history_.settle();
     ClearGraph(state_, *this);
+    if (usable && !menuEnabled(MenuItem::Clear)) {
+        history_.recordStep();
+    }
 }
 
 void frmGraph::menuPrint_Click()
@@ -260,6 +315,9 @@ void frmGraph::menuOpt_Click()
 {
     frmOpt dialog(state_, this);
     dialog.exec();
+    // Fixing the magnification after an undo leaves nothing to redo.
+    history_.settle();
+    updateCanvasMenu();
 }
 
 void frmGraph::menuAbout_Click()
@@ -272,6 +330,37 @@ void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
     setMenuChecked(item, true);
     dialogs_.show(shape);
+}
+
+void frmGraph::menuUndo_Click()
+{
+    history_.undo();
+    historyMoved();
+}
+
+void frmGraph::menuRedo_Click()
+{
+    history_.redo();
+    historyMoved();
+}
+
+void frmGraph::menuCopy_Click()
+{
+    QGuiApplication::clipboard()->setImage(canvas_.image());
+}
+
+void frmGraph::historyMoved()
+{
+    state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
+    updateCanvasMenu();
+}
+
+void frmGraph::updateCanvasMenu()
+{
+    if (canvasMenu_ != nullptr) {
+        canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
+                               history_.canRedo());
+    }
 }
 
 void frmGraph::EndProgram()

@@ -3,14 +3,17 @@
 #pragma once
 
 #include "Canvas.h"
+#include "CanvasMenu.h"
 #include "DocumentLifecycle.h"
 #include "DrawCommand.h"
+#include "History.h"
 #include "Module1.h"
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class PictureBox;
 class QAction;
@@ -18,12 +21,13 @@ class QLabel;
 class QMenu;
 struct AppState;
 
-class frmGraph : public QMainWindow, public DocumentWindow, public DrawListener {
+class frmGraph : public QMainWindow, public DocumentWindow, public DrawListener, public MenuMarks {
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
 
     Canvas& canvas() { return canvas_; }
+    History& history() { return history_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
 
     // MainWindowPort
@@ -31,8 +35,15 @@ public:
     void setFileLabel(const QString& text) override;
     void setMenuEnabled(MenuItem item, bool enabled) override;
 
-    // DrawListener: a completed draw command makes clear and overwrite save usable.
+    // MenuMarks
+    bool menuEnabled(MenuItem item) const override;
+    bool menuChecked(MenuItem item) const override;
+
+    // DrawListener: a completed draw command makes clear and overwrite save usable, and is a step
+    // of the history.
+    void drawStarting() override;
     void graphDrawn() override;
+    void drawEnded() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +64,7 @@ private:
                       Shape shape);
     void addSeparator(QMenu* menu, const QString& name);
     QAction*& action(MenuItem item);
+    QAction* action(MenuItem item) const;
     void moveToScreenCentre();
 
     void Form_Load();
@@ -66,6 +78,14 @@ private:
     void menuOpt_Click();
     void menuAbout_Click();
     void shapeItem_Click(MenuItem item, Shape shape);
+    void menuUndo_Click();
+    void menuRedo_Click();
+    void menuCopy_Click();
+
+    // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
+    // whether the canvas is at the saved point.
+    void historyMoved();
+    void updateCanvasMenu();
 
     // Ends the program at once: every window closes, no further prompt.
     void EndProgram();
@@ -78,5 +98,8 @@ private:
     PictureBox* pctFigure_ = nullptr;
     QLabel* lblFileName_ = nullptr;
     std::array<QAction*, 11> items_{};
+    std::unique_ptr<CanvasMenu> canvasMenu_;
+    // After the canvas menu, so that the stack, emptied as it goes, still finds the menu.
+    History history_{state_, canvas_, *this};
     bool ending_ = false;
 };

@@ -1,0 +1,87 @@
+// What the undo history costs: resident memory of the process after 100 cubic draws through the
+// real main window and cubic dialog, each with the erase box ticked, so that every step changes
+// the whole canvas; against the resident memory right after 新規グラフ. Run alone, so that no
+// other benchmark's allocations count.
+
+#include "AppState.h"
+#include "ShapeDialogs.h"
+#include "frmGraph.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr double kAllowedGrowth = 10e6;
+
+// VmRSS of this process, in bytes.
+double ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+void BM_History_HundredErasedCubics(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        AppState state;
+        frmGraph window(state);
+        window.show();
+        window.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
+        QApplication::processEvents();
+        const double fresh = ResidentBytes();
+
+        QDialog* dialog = window.shapeDialogs().show(Shape::TriFunction);
+        auto box = [&](const char* name) {
+            return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkCls"))->setChecked(true);
+        auto* draw = dialog->findChild<QPushButton*>(QStringLiteral("cmdDraw"));
+        box("Text1")->setText(QStringLiteral("0.1"));
+        box("Text3")->setText(QStringLiteral("-3"));
+        for (int i = 0; i < 100; ++i) {
+            // A different cubic each time: y = 0.1x^3 + bx^2 - 3x + d.
+            box("Text2")->setText(QString::number((i % 7 - 3) * 0.1));
+            box("Text4")->setText(QString::number(i % 11 - 5));
+            draw->click();
+        }
+        QApplication::processEvents();
+        const double grown = ResidentBytes() - fresh;
+        bench.counters["rss_growth_MB"] = grown / 1e6;
+        bench.counters["history_KB"] = static_cast<double>(window.history().storedBytes()) / 1e3;
+        bench.counters["steps"] = window.history().stepCount();
+        if (grown > kAllowedGrowth) {
+            bench.SkipWithError("the history grew the resident memory by more than 10 MB");
+        }
+        window.shapeDialogs().closeAll();
+    }
+}
+BENCHMARK(BM_History_HundredErasedCubics)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,62 @@
+#include "CanvasMenu.h"
+
+#include "Forms.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QAction* AddCommand(QWidget* window, QMenu* menu, const QString& name, const QString& caption,
+                    const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(caption, window);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    window->addAction(action);
+    menu->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
+    : canvas_(canvas), menu_(new QMenu(window))
+{
+    menu_->setObjectName(QStringLiteral("menuCanvas"));
+    menu_->setFont(forms::UiFont(9));
+    undo_ = AddCommand(window, menu_, QStringLiteral("menuUndo"), QStringLiteral("元に戻す(&U)"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo_ = AddCommand(window, menu_, QStringLiteral("menuRedo"), QStringLiteral("やり直し(&R)"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu_->addSeparator();
+    copy_ = AddCommand(window, menu_, QStringLiteral("menuCopy"), QStringLiteral("画像をコピー(&C)"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_C)});
+
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
+                     [this](const QPoint& pos) { popup(pos); });
+    auto* keys = new QAction(window);
+    keys->setObjectName(QStringLiteral("menuCanvasKeys"));
+    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    keys->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(keys);
+    QObject::connect(keys, &QAction::triggered, menu_, [this] { popup(QPoint(8, 8)); });
+    setUsable(false, false, false);
+}
+
+void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
+{
+    undo_->setEnabled(started && canUndo);
+    redo_->setEnabled(started && canRedo);
+    copy_->setEnabled(started);
+}
+
+void CanvasMenu::popup(const QPoint& canvasPos)
+{
+    menu_->popup(canvas_->mapToGlobal(canvasPos));
+}
