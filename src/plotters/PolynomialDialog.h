@@ -1,13 +1,37 @@
-// The frame that the linear, quadratic and cubic dialogs share: the domain controls with their load
-// set-up, the erase row with the close and draw buttons, and plotting a curve over the domain.
-// A dialog adds its coefficient row and supplies its reading, its canvas point and its label.
+// What the linear, quadratic and cubic shapes share: the plotter base that plots a curve over the
+// domain of x from a snapshot of the inputs, and the thin form with the domain row, the erase row
+// and the close and draw buttons. A shape adds its coefficient row, its input and its plotter.
 #pragma once
 
 #include "Domain.h"
 #include "ShapeDialog.h"
 
+#include <memory>
+
 class QCheckBox;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+
+// Sets the graph colour and plots the curve over the domain of its input; messages are shown
+// over messageParent (may be null).
+class PolynomialPlotter : public Plotter {
+protected:
+    PolynomialPlotter(DrawContext& context, DomainInput domain, QWidget* messageParent)
+        : context_(context), domain_(std::move(domain)), messageParent_(messageParent)
+    {
+    }
+
+    // The unrestricted curve uses fullStep.
+    Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
+
+    DrawContext& context_;
+    QWidget* messageParent() const { return messageParent_; }
+
+private:
+    DomainInput domain_;
+    QWidget* messageParent_;
+};
 
 // The twips places of the domain row and the erase row.
 struct PolynomialLayout {
@@ -15,25 +39,30 @@ struct PolynomialLayout {
     QRect eraseLabel, chkCls, cmdEnd, cmdDraw;
 };
 
-class PolynomialDialog : public ShapeDialog, protected Plotter {
+class PolynomialDialog : public ShapeDialog {
     Q_OBJECT
 protected:
-    PolynomialDialog(DrawContext& context, const QString& name, const QString& caption,
-                     int clientWidthTwips, int clientHeightTwips, QWidget* parent);
+    using ShapeDialog::ShapeDialog;
 
     // Creates the domain controls, the erase label (named and worded as given), chkCls, cmdEnd
     // and cmdDraw, and connects the buttons.
     void makeDomainAndEraseRows(const PolynomialLayout& layout, const QString& eraseLabelName,
                                 const QString& eraseText);
-    // The end of the load, after the tab order is set: the domain set-up, and the focus in the
-    // first coefficient box.
+    // The end of the load, after the tab order is set: the domain lists are filled with "<",
+    // "<=" and " ", and the domain controls enabled or greyed from the domain flag; the focus goes
+    // to the first coefficient box.
     void finishLoad(QWidget* firstBox);
 
-    // Sets the graph colour, then plots the curve over the domain; the unrestricted curve uses
-    // fullStep.
-    Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
+    // The domain controls and flags as they stand now.
+    DomainInput domainInput() const;
 
-    DomainControls domain_;
+    // The plotter of the inputs as they stand now.
+    virtual std::unique_ptr<Plotter> makePlotter() = 0;
+
+    QLineEdit* txtValuLow = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QLineEdit* txtValuHigh = nullptr;
     QCheckBox* chkCls = nullptr;
     QPushButton* cmdEnd = nullptr;
     QPushButton* cmdDraw = nullptr;

@@ -1,10 +1,33 @@
-// The dialog frmDiFunction ("二次関数のグラフ"): the coefficients of y = ax^2 + bx + c and the
-// domain of x; its draw button plots the parabola and writes its formula label.
+// The quadratic function y = ax^2 + bx + c: its plotter and its dialog frmDiFunction
+// ("二次関数のグラフ"), with the coefficients and the domain of x.
 #pragma once
 
 #include "PolynomialDialog.h"
 
-class QLineEdit;
+// The texts of the coefficient boxes, and the domain.
+struct DiFunctionInput {
+    QString a;
+    QString b;
+    QString c;
+    DomainInput domain;
+};
+
+// Plots the parabola over the domain and labels it.
+class DiFunctionPlotter : public PolynomialPlotter {
+public:
+    DiFunctionPlotter(DrawContext& context, DiFunctionInput input, QWidget* messageParent)
+        : PolynomialPlotter(context, std::move(input.domain), messageParent),
+          a_(std::move(input.a)), b_(std::move(input.b)), c_(std::move(input.c))
+    {
+    }
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+
+private:
+    QString a_;
+    QString b_;
+    QString c_;
+};
 
 class frmDiFunction : public PolynomialDialog {
     Q_OBJECT
@@ -12,8 +35,7 @@ public:
     frmDiFunction(DrawContext& context, QWidget* parent);
 
 private:
-    Outcome plot() override;
-    Statement formulaLabel() const override;
+    std::unique_ptr<Plotter> makePlotter() override;
 
     QLineEdit* Text1;
     QLineEdit* Text2;

@@ -1,10 +1,31 @@
-// The dialog frmMonoFunction ("一次関数のグラフ"): the coefficients of y = ax + b and the domain
-// of x; its draw button plots the line and writes its formula label.
+// The linear function y = ax + b: its plotter and its dialog frmMonoFunction ("一次関数のグラフ"),
+// with the coefficients and the domain of x.
 #pragma once
 
 #include "PolynomialDialog.h"
 
-class QLineEdit;
+// The texts of the coefficient boxes, and the domain.
+struct MonoFunctionInput {
+    QString a;
+    QString b;
+    DomainInput domain;
+};
+
+// Plots the line over the domain and labels it.
+class MonoFunctionPlotter : public PolynomialPlotter {
+public:
+    MonoFunctionPlotter(DrawContext& context, MonoFunctionInput input, QWidget* messageParent)
+        : PolynomialPlotter(context, std::move(input.domain), messageParent),
+          a_(std::move(input.a)), b_(std::move(input.b))
+    {
+    }
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+
+private:
+    QString a_;
+    QString b_;
+};
 
 class frmMonoFunction : public PolynomialDialog {
     Q_OBJECT
@@ -12,8 +33,7 @@ public:
     frmMonoFunction(DrawContext& context, QWidget* parent);
 
 private:
-    Outcome plot() override;
-    Statement formulaLabel() const override;
+    std::unique_ptr<Plotter> makePlotter() override;
 
     QLineEdit* Text1;
     QLineEdit* Text2;

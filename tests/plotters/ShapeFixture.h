@@ -130,18 +130,9 @@ inline void ExpectFixedDialog(QWidget* dialog)
     EXPECT_EQ(dialog->pos(), QPoint(0, 0));
 }
 
-// One row of a dialog's control table: geometry in twips, font size in points (0 for a check
-// box), tool tip, length limit (0 for none) and background (transparent or the pale colour).
-enum class Back { Transparent, Pale };
-struct ControlRow {
-    const char* name;
-    const char* text;
-    QRect twips;
-    double points;
-    const char* toolTip;
-    int maxLength;
-    Back back;
-};
+// One row of a dialog's control table, in the forms' own row type.
+using forms::Back;
+using forms::ControlRow;
 
 // The control stands where its twips place says; a check box lower than its tick square is grown
 // about its middle so that the square shows whole.
