@@ -6,6 +6,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "CanvasProbe.h"
+#include "Domain.h"
 #include "DrawCommand.h"
 #include "Forms.h"
 #include "Module1.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <utility>
 
 constexpr int kRed = 12;     // palette light red, a graph colour no axis uses
@@ -55,7 +57,21 @@ struct ShapeFixture {
     }
 
     QDialog* open(Shape shape) { return dialogs.show(shape); }
+
+    // Runs the draw command with the plotter, as a draw button does; true when it was counted.
+    bool draw(Plotter& plotter, bool erase = false)
+    {
+        return RunDrawCommand(context, erase, plotter);
+    }
 };
+
+// The domain inputs of a polynomial dialog whose domain option is off: the whole range.
+inline DomainInput WholeRange()
+{
+    DomainInput domain;
+    domain.domainFlag = Flag::off();
+    return domain;
+}
 
 template <class T>
 T* Control(QWidget* dialog, const char* name)
@@ -150,7 +166,7 @@ inline void ExpectPlaced(QWidget* control, QRect twips)
 }
 
 // Checks every row against the dialog's controls as they stand when it opens.
-inline void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
+inline void ExpectControls(QWidget* dialog, const std::vector<ControlRow>& rows)
 {
     const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
     for (const ControlRow& row : rows) {
