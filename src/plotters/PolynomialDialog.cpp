@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "Forms.h"
+#include "NumberText.h"
 #include "Palette.h"
 
 #include <QCheckBox>
@@ -48,75 +48,93 @@ QListWidget* MakeList(QWidget* dialog, const QString& name, QRect twips)
 
 }  // namespace
 
+double PolynomialPlotter::coefficient(int i) const
+{
+    return ReadNumber(input_.coefficients.value(i));
+}
+
 Outcome PolynomialPlotter::plotCurve(const CanvasPointOf& point, double fullStep)
 {
     context_.canvas.setForeColor(GraphColor(context_.state));
-    return PlotOverDomain(context_.canvas, context_.state, domain_, point, fullStep, messageParent_)
+    return PlotOverDomain(context_.canvas, context_.state, input_.domain, point, fullStep,
+                          messageParent_)
                ? Outcome::Continue
                : Outcome::End;
 }
 
-void PolynomialDialog::makeDomainAndEraseRows(const PolynomialLayout& layout,
-                                              const QString& eraseLabelName,
-                                              const QString& eraseText)
+PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout& layout,
+                                   QWidget* parent)
+    : ShapeDialog(context, QString::fromLatin1(layout.name), QString::fromUtf8(layout.caption),
+                  layout.clientTwips.width(), layout.clientTwips.height(), parent)
 {
-    using forms::kBoxPoints;
-    using forms::kTextPoints;
-    txtValuLow = forms::MakeTextBox(this, QStringLiteral("txtValuLow"), layout.txtValuLow,
-                                    kBoxPoints, 0);
-    List1 = MakeList(this, QStringLiteral("List1"), layout.List1);
-    List2 = MakeList(this, QStringLiteral("List2"), layout.List2);
-    txtValuHigh = forms::MakeTextBox(this, QStringLiteral("txtValuHigh"), layout.txtValuHigh,
-                                     kBoxPoints, 0);
-    forms::MakeLabel(this, eraseLabelName, eraseText, layout.eraseLabel, kTextPoints);
-    chkCls = forms::MakeCheckBox(
-        this, QStringLiteral("chkCls"), layout.chkCls,
-        QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
-    forms::SetPaleBackground(chkCls);
-    cmdEnd = forms::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
-                               layout.cmdEnd, kTextPoints);
-    cmdDraw = forms::MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
-                                layout.cmdDraw, kTextPoints);
-    connect(cmdDraw, &QPushButton::clicked, this, &PolynomialDialog::cmdDraw_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &PolynomialDialog::cmdEnd_Click);
+    using namespace forms;
+    MakeLabels(this, layout.labels);
+    for (const ControlRow& row : layout.boxes) {
+        boxes_.push_back(MakeTextBox(this, row));
+    }
+    txtValuLow_ = MakeTextBox(this, QStringLiteral("txtValuLow"), layout.txtValuLow, kBoxPoints, 0);
+    List1_ = MakeList(this, QStringLiteral("List1"), layout.List1);
+    List2_ = MakeList(this, QStringLiteral("List2"), layout.List2);
+    txtValuHigh_ =
+        MakeTextBox(this, QStringLiteral("txtValuHigh"), layout.txtValuHigh, kBoxPoints, 0);
+    MakeLabel(this, layout.eraseLabel);
+    chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), layout.chkCls,
+                           QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
+    SetPaleBackground(chkCls_);
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"), layout.cmdEnd,
+                         kTextPoints);
+    cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"), layout.cmdDraw,
+                          kTextPoints);
+    connect(cmdDraw_, &QPushButton::clicked, this, &PolynomialDialog::cmdDraw_Click);
+    connect(cmdEnd_, &QPushButton::clicked, this, &PolynomialDialog::cmdEnd_Click);
+
+    std::vector<QWidget*> order(boxes_.begin(), boxes_.end());
+    order.insert(order.end(),
+                 {txtValuLow_, txtValuHigh_, List1_, List2_, chkCls_, cmdEnd_, cmdDraw_});
+    SetTabOrder(order);
+    setUpDomain();
+    boxes_.front()->setFocus();
 }
 
-void PolynomialDialog::finishLoad(QWidget* firstBox)
+void PolynomialDialog::setUpDomain()
 {
     const AppState& state = context_.state;
-    for (QListWidget* list : {List1, List2}) {
-        list->clear();
+    for (QListWidget* list : {List1_, List2_}) {
         list->addItems({kLess, kLessOrEqual, kBlank});
     }
     if (state.domainFlag.isOff()) {
-        for (QLineEdit* box : {txtValuLow, txtValuHigh}) {
+        for (QLineEdit* box : {txtValuLow_, txtValuHigh_}) {
             box->setEnabled(false);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, QColor(PaletteColor(7)));
             box->setPalette(palette);
         }
-        List1->setEnabled(false);
-        List2->setEnabled(false);
+        List1_->setEnabled(false);
+        List2_->setEnabled(false);
     } else if (state.domainFlag.isOn()) {
-        txtValuLow->setEnabled(true);
-        txtValuHigh->setEnabled(true);
-        List1->setCurrentRow(0);
-        List2->setCurrentRow(0);
+        txtValuLow_->setEnabled(true);
+        txtValuHigh_->setEnabled(true);
+        List1_->setCurrentRow(0);
+        List2_->setCurrentRow(0);
     }
-    firstBox->setFocus();
 }
 
-DomainInput PolynomialDialog::domainInput() const
+PolynomialInput PolynomialDialog::input() const
 {
     const AppState& state = context_.state;
-    return {txtValuLow->text(), txtValuHigh->text(), SelectedRelation(List1),
-            SelectedRelation(List2), state.domainFlag, state.dashFlag};
+    PolynomialInput input;
+    for (const QLineEdit* box : boxes_) {
+        input.coefficients << box->text();
+    }
+    input.domain = {txtValuLow_->text(), txtValuHigh_->text(), SelectedRelation(List1_),
+                    SelectedRelation(List2_), state.domainFlag, state.dashFlag};
+    return input;
 }
 
 void PolynomialDialog::cmdDraw_Click()
 {
-    const std::unique_ptr<Plotter> plotter = makePlotter();
-    RunDrawCommand(context_, chkCls->isChecked(), *plotter);
+    const std::unique_ptr<Plotter> plotter = makePlotter(input());
+    RunDrawCommand(context_, chkCls_->isChecked(), *plotter);
 }
 
 void PolynomialDialog::cmdEnd_Click()

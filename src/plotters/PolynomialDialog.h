@@ -1,73 +1,91 @@
-// What the linear, quadratic and cubic shapes share: the plotter base that plots a curve over the
-// domain of x from a snapshot of the inputs, and the thin form with the domain row, the erase row
-// and the close and draw buttons. A shape adds its coefficient row, its input and its plotter.
+// What the linear, quadratic and cubic shapes share: their plain input, the plotter base that
+// plots a curve over the domain of x from that input, and the thin form built from a layout
+// table: the labels, the coefficient boxes, the domain row, the erase row and the close and draw
+// buttons. A shape adds its layout and its plotter.
 #pragma once
 
 #include "Domain.h"
+#include "Forms.h"
 #include "ShapeDialog.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// A polynomial dialog's inputs as they stand when its draw button is pressed: the texts of its
+// coefficient boxes, from the highest power down, and its domain.
+struct PolynomialInput {
+    QStringList coefficients;
+    DomainInput domain;
+};
+
 // Sets the graph colour and plots the curve over the domain of its input; messages are shown
 // over messageParent (may be null).
 class PolynomialPlotter : public Plotter {
-protected:
-    PolynomialPlotter(DrawContext& context, DomainInput domain, QWidget* messageParent)
-        : context_(context), domain_(std::move(domain)), messageParent_(messageParent)
+public:
+    PolynomialPlotter(DrawContext& context, PolynomialInput input, QWidget* messageParent)
+        : context_(context), input_(std::move(input)), messageParent_(messageParent)
     {
     }
+
+protected:
+    // The value of coefficient box i (0 for the highest power); an absent box reads as empty.
+    double coefficient(int i) const;
 
     // The unrestricted curve uses fullStep.
     Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
 
-    DrawContext& context_;
     QWidget* messageParent() const { return messageParent_; }
 
+    DrawContext& context_;
+
 private:
-    DomainInput domain_;
+    PolynomialInput input_;
     QWidget* messageParent_;
 };
 
-// The twips places of the domain row and the erase row.
+// The fixed layout of a polynomial dialog, in twips.
 struct PolynomialLayout {
+    const char* name;
+    const char* caption;
+    QSize clientTwips;
+    std::vector<forms::ControlRow> labels;
+    std::vector<forms::ControlRow> boxes;  // the coefficient boxes, highest power first
     QRect txtValuLow, List1, List2, txtValuHigh;
-    QRect eraseLabel, chkCls, cmdEnd, cmdDraw;
+    forms::ControlRow eraseLabel;
+    QRect chkCls, cmdEnd, cmdDraw;
 };
 
 class PolynomialDialog : public ShapeDialog {
     Q_OBJECT
 protected:
-    using ShapeDialog::ShapeDialog;
-
-    // Creates the domain controls, the erase label (named and worded as given), chkCls, cmdEnd
-    // and cmdDraw, and connects the buttons.
-    void makeDomainAndEraseRows(const PolynomialLayout& layout, const QString& eraseLabelName,
-                                const QString& eraseText);
-    // The end of the load, after the tab order is set: the domain lists are filled with "<",
-    // "<=" and " ", and the domain controls enabled or greyed from the domain flag; the focus goes
-    // to the first coefficient box.
-    void finishLoad(QWidget* firstBox);
-
-    // The domain controls and flags as they stand now.
-    DomainInput domainInput() const;
+    // Builds the whole form. The tab order runs through the coefficient boxes, the two bound
+    // boxes, the two lists, the erase box, the close and the draw button; the domain lists hold
+    // "<", "<=" and " ", and the domain controls are enabled or greyed from the domain flag; the
+    // focus is in the first coefficient box.
+    PolynomialDialog(DrawContext& context, const PolynomialLayout& layout, QWidget* parent);
 
     // The plotter of the inputs as they stand now.
-    virtual std::unique_ptr<Plotter> makePlotter() = 0;
-
-    QLineEdit* txtValuLow = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    QLineEdit* txtValuHigh = nullptr;
-    QCheckBox* chkCls = nullptr;
-    QPushButton* cmdEnd = nullptr;
-    QPushButton* cmdDraw = nullptr;
+    virtual std::unique_ptr<Plotter> makePlotter(PolynomialInput input) = 0;
 
 private:
+    void setUpDomain();
+    PolynomialInput input() const;
     void cmdDraw_Click();
     void cmdEnd_Click();
+
+    std::vector<QLineEdit*> boxes_;
+    QLineEdit* txtValuLow_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QListWidget* List2_ = nullptr;
+    QLineEdit* txtValuHigh_ = nullptr;
+    QCheckBox* chkCls_ = nullptr;
+    QPushButton* cmdEnd_ = nullptr;
+    QPushButton* cmdDraw_ = nullptr;
 };

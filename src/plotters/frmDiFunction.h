@@ -4,29 +4,12 @@
 
 #include "PolynomialDialog.h"
 
-// The texts of the coefficient boxes, and the domain.
-struct DiFunctionInput {
-    QString a;
-    QString b;
-    QString c;
-    DomainInput domain;
-};
-
-// Plots the parabola over the domain and labels it.
+// Plots the parabola of the coefficients a, b, c over the domain and labels it.
 class DiFunctionPlotter : public PolynomialPlotter {
 public:
-    DiFunctionPlotter(DrawContext& context, DiFunctionInput input, QWidget* messageParent)
-        : PolynomialPlotter(context, std::move(input.domain), messageParent),
-          a_(std::move(input.a)), b_(std::move(input.b)), c_(std::move(input.c))
-    {
-    }
+    using PolynomialPlotter::PolynomialPlotter;
     Outcome plot() override;
     Statement formulaLabel() const override;
-
-private:
-    QString a_;
-    QString b_;
-    QString c_;
 };
 
 class frmDiFunction : public PolynomialDialog {
@@ -35,9 +18,5 @@ public:
     frmDiFunction(DrawContext& context, QWidget* parent);
 
 private:
-    std::unique_ptr<Plotter> makePlotter() override;
-
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
+    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };

@@ -3,19 +3,14 @@
 #include "AppState.h"
 #include "Forms.h"
 #include "MonoLabel.h"
-#include "NumberText.h"
 #include "PlaneMapping.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 Outcome MonoFunctionPlotter::plot()
 {
     AppState& state = context_.state;
-    state.lineSlope = ReadNumber(a_);
-    state.lineOffset = ReadNumber(b_);
+    state.lineSlope = coefficient(0);
+    state.lineOffset = coefficient(1);
     const double a = state.lineSlope;
     const double b = state.lineOffset;
     const double s = state.scaleFactor;
@@ -30,36 +25,43 @@ Statement MonoFunctionPlotter::formulaLabel() const
     return MonoFunctionLabel(context_.state.lineSlope, context_.state.lineOffset);
 }
 
+namespace {
+
+using forms::Back;
+using forms::kBoxPoints;
+using forms::kPlusPoints;
+using forms::kSignPoints;
+using forms::kTextPoints;
+
+const PolynomialLayout kLayout{
+    "frmMonoFunction",
+    "一次関数のグラフ",
+    {4800, 1635},
+    {{"Label7", "グラフの式の指定", {120, 120, 1695, 255}, kTextPoints, "", 0, Back::Pale},
+     {"Label1", "y =", {1920, 120, 375, 375}, kTextPoints},
+     {"Label2", "x", {2880, 120, 135, 375}, kTextPoints},
+     {"Label3", "+", {3120, 120, 255, 375}, kPlusPoints},
+     {"Label5", "xの変域", {120, 480, 855, 255}, kTextPoints, "", 0, Back::Pale},
+     {"Label6", "x", {2760, 480, 135, 255}, kSignPoints, "", 0, Back::Pale}},
+    {{"Text1", "", {2280, 120, 495, 330}, kBoxPoints, "Xの係数を指定します", 4},
+     {"Text2", "", {3480, 120, 495, 330}, kBoxPoints, "定数項の値を指定します", 4}},
+    {1440, 480, 495, 330},
+    {2040, 480, 615, 510},
+    {3000, 480, 615, 510},
+    {3720, 480, 495, 330},
+    {"Label4", "元のグラフを消去する", {120, 1080, 2055, 255}, kTextPoints},
+    {2280, 1080, 255, 225},
+    {2880, 1080, 900, 495},
+    {3840, 1080, 900, 495}};
+
+}  // namespace
+
 frmMonoFunction::frmMonoFunction(DrawContext& context, QWidget* parent)
-    : PolynomialDialog(context, QStringLiteral("frmMonoFunction"),
-                       QStringLiteral("一次関数のグラフ"), 4800, 1635, parent)
+    : PolynomialDialog(context, kLayout, parent)
 {
-    using namespace forms;
-    MakeLabels(this, {
-        {"Label7", "グラフの式の指定", {120, 120, 1695, 255}, kTextPoints, "", 0, Back::Pale},
-        {"Label1", "y =", {1920, 120, 375, 375}, kTextPoints},
-        {"Label2", "x", {2880, 120, 135, 375}, kTextPoints},
-        {"Label3", "+", {3120, 120, 255, 375}, kPlusPoints},
-        {"Label5", "xの変域", {120, 480, 855, 255}, kTextPoints, "", 0, Back::Pale},
-        {"Label6", "x", {2760, 480, 135, 255}, kSignPoints, "", 0, Back::Pale},
-    });
-    Text1 = MakeTextBox(this, {"Text1", "", {2280, 120, 495, 330}, kBoxPoints, "Xの係数を指定します", 4});
-    Text2 = MakeTextBox(this, {"Text2", "", {3480, 120, 495, 330}, kBoxPoints, "定数項の値を指定します", 4});
-    makeDomainAndEraseRows({.txtValuLow = {1440, 480, 495, 330},
-                            .List1 = {2040, 480, 615, 510},
-                            .List2 = {3000, 480, 615, 510},
-                            .txtValuHigh = {3720, 480, 495, 330},
-                            .eraseLabel = {120, 1080, 2055, 255},
-                            .chkCls = {2280, 1080, 255, 225},
-                            .cmdEnd = {2880, 1080, 900, 495},
-                            .cmdDraw = {3840, 1080, 900, 495}},
-                           QStringLiteral("Label4"), QStringLiteral("元のグラフを消去する"));
-    SetTabOrder({Text1, Text2, txtValuLow, txtValuHigh, List1, List2, chkCls, cmdEnd, cmdDraw});
-    finishLoad(Text1);
 }
 
-std::unique_ptr<Plotter> frmMonoFunction::makePlotter()
+std::unique_ptr<Plotter> frmMonoFunction::makePlotter(PolynomialInput input)
 {
-    return std::make_unique<MonoFunctionPlotter>(
-        context_, MonoFunctionInput{Text1->text(), Text2->text(), domainInput()}, this);
+    return std::make_unique<MonoFunctionPlotter>(context_, std::move(input), this);
 }

@@ -4,27 +4,12 @@
 
 #include "PolynomialDialog.h"
 
-// The texts of the coefficient boxes, and the domain.
-struct MonoFunctionInput {
-    QString a;
-    QString b;
-    DomainInput domain;
-};
-
-// Plots the line over the domain and labels it.
+// Plots the line of the coefficients a, b over the domain and labels it.
 class MonoFunctionPlotter : public PolynomialPlotter {
 public:
-    MonoFunctionPlotter(DrawContext& context, MonoFunctionInput input, QWidget* messageParent)
-        : PolynomialPlotter(context, std::move(input.domain), messageParent),
-          a_(std::move(input.a)), b_(std::move(input.b))
-    {
-    }
+    using PolynomialPlotter::PolynomialPlotter;
     Outcome plot() override;
     Statement formulaLabel() const override;
-
-private:
-    QString a_;
-    QString b_;
 };
 
 class frmMonoFunction : public PolynomialDialog {
@@ -33,8 +18,5 @@ public:
     frmMonoFunction(DrawContext& context, QWidget* parent);
 
 private:
-    std::unique_ptr<Plotter> makePlotter() override;
-
-    QLineEdit* Text1;
-    QLineEdit* Text2;
+    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };

@@ -9,34 +9,14 @@
 // not finite or not a 32-bit real is left for the canvas to skip.
 void CubicCanvasPoint(const AppState& state, double x, double& canvasX, double& canvasY);
 
-// The texts of the coefficient boxes, and the domain.
-struct TriFunctionInput {
-    QString a;
-    QString b;
-    QString c;
-    QString d;
-    DomainInput domain;
-};
-
-// Refuses an a outside -100..100 before anything else; plots the cubic over the domain, at a
-// ten times finer step where the domain is not used, and labels it.
+// Refuses an a outside -100..100 before anything else; plots the cubic of the coefficients a, b,
+// c, d over the domain, at a ten times finer step where the domain is not used, and labels it.
 class TriFunctionPlotter : public PolynomialPlotter {
 public:
-    TriFunctionPlotter(DrawContext& context, TriFunctionInput input, QWidget* messageParent)
-        : PolynomialPlotter(context, std::move(input.domain), messageParent),
-          a_(std::move(input.a)), b_(std::move(input.b)), c_(std::move(input.c)),
-          d_(std::move(input.d))
-    {
-    }
+    using PolynomialPlotter::PolynomialPlotter;
     Outcome checkBeforeErase() override;
     Outcome plot() override;
     Statement formulaLabel() const override;
-
-private:
-    QString a_;
-    QString b_;
-    QString c_;
-    QString d_;
 };
 
 class frmTriFunction : public PolynomialDialog {
@@ -45,10 +25,5 @@ public:
     frmTriFunction(DrawContext& context, QWidget* parent);
 
 private:
-    std::unique_ptr<Plotter> makePlotter() override;
-
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
+    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };

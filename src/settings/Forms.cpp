@@ -144,7 +144,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlRow& row)
     return label;
 }
 
-void MakeLabels(QWidget* parent, std::initializer_list<ControlRow> rows)
+void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows)
 {
     for (const ControlRow& row : rows) {
         MakeLabel(parent, row);
@@ -205,7 +205,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order)
+void SetTabOrder(const std::vector<QWidget*>& order)
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -83,13 +83,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 
 // The same from layout rows; a label whose row asks for the pale background gets it.
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
-void MakeLabels(QWidget* parent, std::initializer_list<ControlRow> rows);
+void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows);
 QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row);
 
 // Sets a label's text and fits it (see MakeLabel).
 void SetLabelText(QLabel* label, const QString& text);
 
 // Sets the focus chain of the given controls in this order.
-void SetTabOrder(std::initializer_list<QWidget*> order);
+void SetTabOrder(const std::vector<QWidget*>& order);
 
 }  // namespace forms

@@ -49,7 +49,7 @@ TEST(DiFunctionPlotter, DrawsTheParabolaAndItsLabel)
 {
     ShapeFixture scene;
     scene.state.showFormulaFlag = Flag::on();
-    DiFunctionPlotter plotter(scene.context, {"1", "", "-4", WholeRange()}, nullptr);
+    DiFunctionPlotter plotter(scene.context, {{"1", "", "-4"}, WholeRange()}, nullptr);
     scene.draw(plotter);
     EXPECT_EQ(scene.state.coefX2, 1.0);
     EXPECT_EQ(scene.state.coefX1, 0.0);
@@ -78,7 +78,7 @@ TEST(DiFunctionPlotter, CurveAndLabelTakeTheGraphColourWhichThenAdvances)
     scene.state.colorIndex = 4;
     scene.state.showFormulaFlag = Flag::on();
     scene.state.scaleFactor = 2;
-    DiFunctionPlotter plotter(scene.context, {"-0.5", "2", "1", WholeRange()}, nullptr);
+    DiFunctionPlotter plotter(scene.context, {{"-0.5", "2", "1"}, WholeRange()}, nullptr);
     scene.draw(plotter);
     for (const double x : {-2.0, 0.0, 2.0, 4.0}) {
         const double y = -0.5 * x * x + 2 * x + 1;
@@ -96,7 +96,7 @@ TEST(MonoFunctionPlotter, DrawsTheLineAndItsLabel)
     scene.state.colorFlag = Flag::on();
     scene.state.colorIndex = 2;
     scene.state.showFormulaFlag = Flag::on();
-    MonoFunctionPlotter plotter(scene.context, {"-2", "3", WholeRange()}, nullptr);
+    MonoFunctionPlotter plotter(scene.context, {{"-2", "3"}, WholeRange()}, nullptr);
     scene.draw(plotter);
     EXPECT_EQ(scene.state.lineSlope, -2.0);
     EXPECT_EQ(scene.state.lineOffset, 3.0);
@@ -115,7 +115,7 @@ TEST(MonoFunctionPlotter, EmptyBoxesDrawAlongTheXAxis)
     scene.state.colorFlag = Flag::on();
     scene.state.colorIndex = 3;
     scene.state.showFormulaFlag = Flag::on();
-    MonoFunctionPlotter plotter(scene.context, {"", "", WholeRange()}, nullptr);
+    MonoFunctionPlotter plotter(scene.context, {{"", ""}, WholeRange()}, nullptr);
     scene.draw(plotter);
     EXPECT_EQ(CountColor(scene.canvas.image(), PaletteColor(3), QRect(0, 158, 316, 1)), 316);
     EXPECT_TRUE(LabelReads(scene, {StatementItem::Text(QStringLiteral("y =")),
@@ -130,7 +130,7 @@ TEST(MonoFunctionPlotter, DomainDrawsSolidInsideAndDottedOutside)
     scene.state.dashFlag = Flag::on();
     const DomainInput domain{"-2", "3", Relation::Less, Relation::Less, scene.state.domainFlag,
                              scene.state.dashFlag};
-    MonoFunctionPlotter plotter(scene.context, {"1", "", domain}, nullptr);
+    MonoFunctionPlotter plotter(scene.context, {{"1", ""}, domain}, nullptr);
     scene.draw(plotter);
     const QImage& img = scene.canvas.image();
     // Inside every pixel of the diagonal from (-2, -2) to (3, 3) is set; outside only every
@@ -169,19 +169,17 @@ TEST_P(HugeCoefficients, CompleteWithTheLabelAndOnlyPlaceablePoints)
     scene.state.colorFlag = Flag::on();
     scene.state.colorIndex = 12;
     scene.state.showFormulaFlag = Flag::on();
+    PolynomialInput input{{c.a, c.b, c.c, c.d}, WholeRange()};
     std::unique_ptr<Plotter> plotter;
     switch (c.kind) {
     case Kind::Mono:
-        plotter = std::make_unique<MonoFunctionPlotter>(
-            scene.context, MonoFunctionInput{c.a, c.b, WholeRange()}, nullptr);
+        plotter = std::make_unique<MonoFunctionPlotter>(scene.context, input, nullptr);
         break;
     case Kind::Di:
-        plotter = std::make_unique<DiFunctionPlotter>(
-            scene.context, DiFunctionInput{c.a, c.b, c.c, WholeRange()}, nullptr);
+        plotter = std::make_unique<DiFunctionPlotter>(scene.context, input, nullptr);
         break;
     case Kind::Tri:
-        plotter = std::make_unique<TriFunctionPlotter>(
-            scene.context, TriFunctionInput{c.a, c.b, c.c, c.d, WholeRange()}, nullptr);
+        plotter = std::make_unique<TriFunctionPlotter>(scene.context, input, nullptr);
         break;
     }
     ModalAnswer none;

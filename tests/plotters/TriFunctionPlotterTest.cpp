@@ -55,7 +55,7 @@ struct WriteProbe {
 // The inputs of one cubic dialog, drawn with the cubic plotter as its draw button does. The
 // domain lists start on "<", as the dialog sets them up with the domain option on.
 struct CubicFixture : ShapeFixture {
-    TriFunctionInput input{"", "", "", "", {"", "", Relation::Less, Relation::Less, {}, {}}};
+    PolynomialInput input{{"", "", "", ""}, {"", "", Relation::Less, Relation::Less, {}, {}}};
     bool erase = false;
 
     void inRed()
@@ -66,10 +66,7 @@ struct CubicFixture : ShapeFixture {
 
     void coefficients(const QString& a, const QString& b, const QString& c, const QString& d)
     {
-        input.a = a;
-        input.b = b;
-        input.c = c;
-        input.d = d;
+        input.coefficients = {a, b, c, d};
     }
     void domain(const QString& low, Relation lower, Relation upper, const QString& high)
     {
