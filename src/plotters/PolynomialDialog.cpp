@@ -65,7 +65,8 @@ Outcome PolynomialPlotter::plotCurve(const CanvasPointOf& point, double fullStep
 PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout& layout,
                                    QWidget* parent)
     : ShapeDialog(context, QString::fromLatin1(layout.name), QString::fromUtf8(layout.caption),
-                  layout.clientTwips.width(), layout.clientTwips.height(), parent)
+                  layout.clientTwips.width(), layout.clientTwips.height(), parent),
+      makePlotter_(layout.makePlotter)
 {
     using namespace forms;
     MakeLabels(this, layout.labels);
@@ -133,7 +134,7 @@ PolynomialInput PolynomialDialog::input() const
 
 void PolynomialDialog::cmdDraw_Click()
 {
-    const std::unique_ptr<Plotter> plotter = makePlotter(input());
+    const std::unique_ptr<Plotter> plotter = makePlotter_(context_, input(), this);
     RunDrawCommand(context_, chkCls_->isChecked(), *plotter);
 }
 

@@ -50,7 +50,18 @@ private:
     QWidget* messageParent_;
 };
 
-// The fixed layout of a polynomial dialog, in twips.
+// Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.
+using MakePlotter = std::unique_ptr<Plotter> (*)(DrawContext& context, PolynomialInput input,
+                                                 QWidget* dialog);
+
+template <class ShapePlotter>
+std::unique_ptr<Plotter> MakePolynomialPlotter(DrawContext& context, PolynomialInput input,
+                                               QWidget* dialog)
+{
+    return std::make_unique<ShapePlotter>(context, std::move(input), dialog);
+}
+
+// The fixed layout of a polynomial dialog, in twips, and the plotter its draw button runs.
 struct PolynomialLayout {
     const char* name;
     const char* caption;
@@ -60,6 +71,7 @@ struct PolynomialLayout {
     QRect txtValuLow, List1, List2, txtValuHigh;
     forms::ControlRow eraseLabel;
     QRect chkCls, cmdEnd, cmdDraw;
+    MakePlotter makePlotter;
 };
 
 class PolynomialDialog : public ShapeDialog {
@@ -71,15 +83,13 @@ protected:
     // focus is in the first coefficient box.
     PolynomialDialog(DrawContext& context, const PolynomialLayout& layout, QWidget* parent);
 
-    // The plotter of the inputs as they stand now.
-    virtual std::unique_ptr<Plotter> makePlotter(PolynomialInput input) = 0;
-
 private:
     void setUpDomain();
     PolynomialInput input() const;
     void cmdDraw_Click();
     void cmdEnd_Click();
 
+    MakePlotter makePlotter_;
     std::vector<QLineEdit*> boxes_;
     QLineEdit* txtValuLow_ = nullptr;
     QListWidget* List1_ = nullptr;

@@ -31,11 +31,7 @@ Statement DiFunctionPlotter::formulaLabel() const
 
 namespace {
 
-using forms::Back;
-using forms::kBoxPoints;
-using forms::kPlusPoints;
-using forms::kSignPoints;
-using forms::kTextPoints;
+using namespace forms;
 
 const PolynomialLayout kLayout{
     "frmDiFunction",
@@ -58,16 +54,12 @@ const PolynomialLayout kLayout{
     {"Label6", "元のグラフの消去", {120, 1200, 1695, 255}, kTextPoints},
     {2040, 1200, 255, 255},
     {2400, 1200, 900, 495},
-    {3360, 1200, 900, 495}};
+    {3360, 1200, 900, 495},
+    &MakePolynomialPlotter<DiFunctionPlotter>};
 
 }  // namespace
 
 frmDiFunction::frmDiFunction(DrawContext& context, QWidget* parent)
     : PolynomialDialog(context, kLayout, parent)
 {
-}
-
-std::unique_ptr<Plotter> frmDiFunction::makePlotter(PolynomialInput input)
-{
-    return std::make_unique<DiFunctionPlotter>(context_, std::move(input), this);
 }

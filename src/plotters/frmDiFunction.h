@@ -16,7 +16,4 @@ class frmDiFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmDiFunction(DrawContext& context, QWidget* parent);
-
-private:
-    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };

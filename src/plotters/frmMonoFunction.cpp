@@ -27,11 +27,7 @@ Statement MonoFunctionPlotter::formulaLabel() const
 
 namespace {
 
-using forms::Back;
-using forms::kBoxPoints;
-using forms::kPlusPoints;
-using forms::kSignPoints;
-using forms::kTextPoints;
+using namespace forms;
 
 const PolynomialLayout kLayout{
     "frmMonoFunction",
@@ -52,16 +48,12 @@ const PolynomialLayout kLayout{
     {"Label4", "元のグラフを消去する", {120, 1080, 2055, 255}, kTextPoints},
     {2280, 1080, 255, 225},
     {2880, 1080, 900, 495},
-    {3840, 1080, 900, 495}};
+    {3840, 1080, 900, 495},
+    &MakePolynomialPlotter<MonoFunctionPlotter>};
 
 }  // namespace
 
 frmMonoFunction::frmMonoFunction(DrawContext& context, QWidget* parent)
     : PolynomialDialog(context, kLayout, parent)
 {
-}
-
-std::unique_ptr<Plotter> frmMonoFunction::makePlotter(PolynomialInput input)
-{
-    return std::make_unique<MonoFunctionPlotter>(context_, std::move(input), this);
 }

@@ -16,7 +16,4 @@ class frmMonoFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmMonoFunction(DrawContext& context, QWidget* parent);
-
-private:
-    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };

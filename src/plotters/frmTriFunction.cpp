@@ -70,11 +70,7 @@ Statement TriFunctionPlotter::formulaLabel() const
 
 namespace {
 
-using forms::Back;
-using forms::kBoxPoints;
-using forms::kPlusPoints;
-using forms::kSignPoints;
-using forms::kTextPoints;
+using namespace forms;
 
 const PolynomialLayout kLayout{
     "frmTriFunction",
@@ -100,16 +96,12 @@ const PolynomialLayout kLayout{
     {"Label5", "元のグラフの消去", {240, 1080, 1695, 255}, kTextPoints},
     {2040, 1080, 255, 255},
     {3000, 1080, 900, 495},
-    {3960, 1080, 900, 495}};
+    {3960, 1080, 900, 495},
+    &MakePolynomialPlotter<TriFunctionPlotter>};
 
 }  // namespace
 
 frmTriFunction::frmTriFunction(DrawContext& context, QWidget* parent)
     : PolynomialDialog(context, kLayout, parent)
 {
-}
-
-std::unique_ptr<Plotter> frmTriFunction::makePlotter(PolynomialInput input)
-{
-    return std::make_unique<TriFunctionPlotter>(context_, std::move(input), this);
 }

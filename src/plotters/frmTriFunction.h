@@ -23,7 +23,4 @@ class frmTriFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmTriFunction(DrawContext& context, QWidget* parent);
-
-private:
-    std::unique_ptr<Plotter> makePlotter(PolynomialInput input) override;
 };
