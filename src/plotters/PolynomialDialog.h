@@ -27,12 +27,9 @@ struct PolynomialInput {
 
 // Sets the graph colour and plots the curve over the domain of its input; messages are shown
 // over messageParent (may be null).
-class PolynomialPlotter : public Plotter {
+class PolynomialPlotter : public InputPlotter<PolynomialInput> {
 public:
-    PolynomialPlotter(DrawContext& context, PolynomialInput input, QWidget* messageParent)
-        : context_(context), input_(std::move(input)), messageParent_(messageParent)
-    {
-    }
+    using InputPlotter::InputPlotter;
 
 protected:
     // The value of coefficient box i (0 for the highest power); an absent box reads as empty.
@@ -40,14 +37,6 @@ protected:
 
     // The unrestricted curve uses fullStep.
     Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
-
-    QWidget* messageParent() const { return messageParent_; }
-
-    DrawContext& context_;
-
-private:
-    PolynomialInput input_;
-    QWidget* messageParent_;
 };
 
 // Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.

@@ -112,7 +112,7 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     txtTate_ = MakeTextBox(this, QStringLiteral("txtTate"), QRect(2160, 240, 375, 330), kBoxPoints, 0);
     txtCentY_ = MakeTextBox(this, QStringLiteral("txtCentY"), QRect(3120, 240, 375, 330), kBoxPoints, 0);
     Text4_ = MakeTextBox(this, QStringLiteral("Text4"), QRect(4080, 240, 375, 330), kBoxPoints, 0);
-    // The labels of the equation row between its five boxes.
+    // The labels of the equation row between its five boxes, then those of the two tick boxes.
     MakeLabels(this, {
         {"Label1", "2", {600, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
         {"Label4", "(x - ", {720, 240, 495, 375}, kSignPoints, "", 0, Back::Pale},
@@ -124,16 +124,14 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
         {"Label10", ")", {3600, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
         {"Label11", "2", {3720, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
         {"Label7", "=", {3840, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label2", "元のグラフの消去", {240, 840, 1695, 255}, kTextPoints},
+        {"Label12", "焦点の表示", {240, 1200, 1695, 255}, kTextPoints},
     });
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("元のグラフの消去"),
-              QRect(240, 840, 1695, 255), kTextPoints);
     chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(2040, 840, 255, 180),
                            QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
     SetPaleBackground(chkCls_);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
                           QRect(3480, 960, 1095, 495), kTextPoints);
-    MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("焦点の表示"),
-              QRect(240, 1200, 1695, 255), kTextPoints);
     chkFocus_ = MakeCheckBox(this, QStringLiteral("chkFocus"), QRect(2040, 1200, 255, 180),
                              QStringLiteral("楕円描画時に焦点を表示します"));
     SetPaleBackground(chkFocus_);

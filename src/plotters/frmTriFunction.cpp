@@ -33,7 +33,7 @@ Outcome TriFunctionPlotter::checkBeforeErase()
 {
     const double a = coefficient(0);
     if (a < kLowestA || a > kHighestA) {
-        ShowMessage(messageParent(),
+        ShowMessage(messageParent_,
                     QStringLiteral("xの3乗の係数は、-100以上、100以下の範囲内のみで指定できます"),
                     QStringLiteral("数値の範囲オーバー"), MessageButtons::Ok);
         return Outcome::End;
