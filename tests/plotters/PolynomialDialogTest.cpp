@@ -296,8 +296,7 @@ TEST_P(PolynomialDialogs, ContradictoryDomainShowsTheMessageAndCountsNothing)
     const DialogCase& layout = *GetParam();
     ShapeFixture scene;
     scene.state.domainFlag = Flag::on();
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 6;
+    scene.useColor(6);
     scene.state.showFormulaFlag = Flag::on();
     std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     Type(dialog.get(), "Text1", "1");
@@ -324,8 +323,7 @@ TEST_P(PolynomialDialogs, SinglePointDomainDrawsItsPointAndCountsNothing)
     const DialogCase& layout = *GetParam();
     ShapeFixture scene;
     scene.state.domainFlag = Flag::on();
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 9;
+    scene.useColor(9);
     scene.state.showFormulaFlag = Flag::on();
     std::unique_ptr<QDialog> dialog = Open(layout.kind, scene);
     Type(dialog.get(), "Text1", "1");

@@ -9,10 +9,26 @@
 #include "frmTriFunction.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 enum class Kind { Mono, Di, Tri };
+
+// The plotter of the shape, with messages shown without a parent.
+std::unique_ptr<Plotter> MakePlotter(Kind kind, DrawContext& context, PolynomialInput input)
+{
+    switch (kind) {
+    case Kind::Mono:
+        return std::make_unique<MonoFunctionPlotter>(context, std::move(input), nullptr);
+    case Kind::Di:
+        return std::make_unique<DiFunctionPlotter>(context, std::move(input), nullptr);
+    case Kind::Tri:
+        break;
+    }
+    return std::make_unique<TriFunctionPlotter>(context, std::move(input), nullptr);
+}
 
 QRgb At(const ShapeFixture& scene, double mathX, double mathY)
 {
@@ -74,8 +90,7 @@ TEST(DiFunctionPlotter, DrawsTheParabolaAndItsLabel)
 TEST(DiFunctionPlotter, CurveAndLabelTakeTheGraphColourWhichThenAdvances)
 {
     ShapeFixture scene;
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 4;
+    scene.useColor(4);
     scene.state.showFormulaFlag = Flag::on();
     scene.state.scaleFactor = 2;
     DiFunctionPlotter plotter(scene.context, {{"-0.5", "2", "1"}, WholeRange()}, nullptr);
@@ -93,8 +108,7 @@ TEST(DiFunctionPlotter, CurveAndLabelTakeTheGraphColourWhichThenAdvances)
 TEST(MonoFunctionPlotter, DrawsTheLineAndItsLabel)
 {
     ShapeFixture scene;
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 2;
+    scene.useColor(2);
     scene.state.showFormulaFlag = Flag::on();
     MonoFunctionPlotter plotter(scene.context, {{"-2", "3"}, WholeRange()}, nullptr);
     scene.draw(plotter);
@@ -108,20 +122,50 @@ TEST(MonoFunctionPlotter, DrawsTheLineAndItsLabel)
     EXPECT_EQ(scene.state.colorIndex, 3);
 }
 
-// Both boxes empty: y = 0 along the x axis, in the graph colour over the black axis.
-TEST(MonoFunctionPlotter, EmptyBoxesDrawAlongTheXAxis)
+// Empty boxes: y = 0 along the x axis, in the graph colour over the black axis, with every
+// coefficient 0.
+struct EmptyCase {
+    const char* name;
+    Kind kind;
+    Statement label;
+    std::vector<double AppState::*> coefficients;
+};
+
+class EmptyBoxes : public ::testing::TestWithParam<EmptyCase> {};
+
+TEST_P(EmptyBoxes, DrawAlongTheXAxisAndLabelYEqualsZero)
 {
+    const EmptyCase& c = GetParam();
     ShapeFixture scene;
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 3;
+    scene.useColor(3);
     scene.state.showFormulaFlag = Flag::on();
-    MonoFunctionPlotter plotter(scene.context, {{"", ""}, WholeRange()}, nullptr);
-    scene.draw(plotter);
+    for (double AppState::*field : c.coefficients) {
+        scene.state.*field = 7;
+    }
+    scene.draw(*MakePlotter(c.kind, scene.context, {{}, WholeRange()}));
     EXPECT_EQ(CountColor(scene.canvas.image(), PaletteColor(3), QRect(0, 158, 316, 1)), 316);
-    EXPECT_TRUE(LabelReads(scene, {StatementItem::Text(QStringLiteral("y =")),
-                                   StatementItem::Number(0)},
-                           3));
+    EXPECT_TRUE(LabelReads(scene, c.label, 3));
+    for (double AppState::*field : c.coefficients) {
+        EXPECT_EQ(scene.state.*field, 0.0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , EmptyBoxes,
+    ::testing::Values(
+        EmptyCase{"Mono",
+                  Kind::Mono,
+                  {StatementItem::Text(QStringLiteral("y =")), StatementItem::Number(0)},
+                  {&AppState::lineSlope, &AppState::lineOffset}},
+        EmptyCase{"Di",
+                  Kind::Di,
+                  {StatementItem::Text(QStringLiteral("y = 0"))},
+                  {&AppState::coefX2, &AppState::coefX1, &AppState::coefX0}},
+        EmptyCase{"Tri",
+                  Kind::Tri,
+                  {StatementItem::Text(QStringLiteral("y = 0"))},
+                  {&AppState::coefX3, &AppState::coefX2, &AppState::coefX1, &AppState::coefX0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonoFunctionPlotter, DomainDrawsSolidInsideAndDottedOutside)
 {
@@ -166,22 +210,10 @@ TEST_P(HugeCoefficients, CompleteWithTheLabelAndOnlyPlaceablePoints)
 {
     const HugeCase& c = GetParam();
     ShapeFixture scene;
-    scene.state.colorFlag = Flag::on();
-    scene.state.colorIndex = 12;
+    scene.useColor(12);
     scene.state.showFormulaFlag = Flag::on();
-    PolynomialInput input{{c.a, c.b, c.c, c.d}, WholeRange()};
-    std::unique_ptr<Plotter> plotter;
-    switch (c.kind) {
-    case Kind::Mono:
-        plotter = std::make_unique<MonoFunctionPlotter>(scene.context, input, nullptr);
-        break;
-    case Kind::Di:
-        plotter = std::make_unique<DiFunctionPlotter>(scene.context, input, nullptr);
-        break;
-    case Kind::Tri:
-        plotter = std::make_unique<TriFunctionPlotter>(scene.context, input, nullptr);
-        break;
-    }
+    const std::unique_ptr<Plotter> plotter =
+        MakePlotter(c.kind, scene.context, {{c.a, c.b, c.c, c.d}, WholeRange()});
     ModalAnswer none;
     scene.draw(*plotter);
     EXPECT_TRUE(none.seen().empty());

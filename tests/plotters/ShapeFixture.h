@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 #include <utility>
@@ -49,12 +50,14 @@ struct ShapeFixture {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Graphs in palette colour 12 from now on.
-    void useRed()
+    // Graphs in the palette colour from now on.
+    void useColor(int index)
     {
         state.colorFlag = Flag::on();
-        state.colorIndex = kRed;
+        state.colorIndex = static_cast<std::int16_t>(index);
     }
+    // Graphs in palette colour 12 from now on.
+    void useRed() { useColor(kRed); }
 
     QDialog* open(Shape shape) { return dialogs.show(shape); }
 

@@ -335,20 +335,6 @@ TEST(TriFunctionPlotter, LabelsACubicWithoutX3AsTheQuadratic)
               PaletteColor(0));
 }
 
-TEST(TriFunctionPlotter, EmptyBoxesDrawTheXAxisAndLabelItYEqualsZero)
-{
-    CubicFixture f;
-    f.state.showFormulaFlag = Flag::on();
-    f.inRed();
-    f.draw();
-    const QImage& image = f.canvas.image();
-    EXPECT_EQ(CountColor(image, PaletteColor(kRed), QRect(0, 158, Canvas::kPixels, 1)),
-              Canvas::kPixels);
-    ExpectLabel(image, 100, {StatementItem::Text("y = 0")}, kRed);
-    EXPECT_EQ(f.state.coefX3, 0);
-    EXPECT_EQ(f.state.coefX0, 0);
-}
-
 TEST(TriFunctionPlotter, GraphAndLabelShareTheColourRule)
 {
     // Colours off: palette 0 for both, and the index stays.
