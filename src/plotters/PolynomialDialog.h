@@ -40,7 +40,7 @@ protected:
 };
 
 // Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.
-using MakePlotter = std::unique_ptr<Plotter> (*)(DrawContext& context, PolynomialInput input,
+using PlotterMaker = std::unique_ptr<Plotter> (*)(DrawContext& context, PolynomialInput input,
                                                  QWidget* dialog);
 
 template <class ShapePlotter>
@@ -60,7 +60,7 @@ struct PolynomialLayout {
     QRect txtValuLow, List1, List2, txtValuHigh;
     forms::ControlRow eraseLabel;
     QRect chkCls, cmdEnd, cmdDraw;
-    MakePlotter makePlotter;
+    PlotterMaker makePlotter;
 };
 
 class PolynomialDialog : public ShapeDialog {
@@ -78,7 +78,7 @@ private:
     void cmdDraw_Click();
     void cmdEnd_Click();
 
-    MakePlotter makePlotter_;
+    PlotterMaker makePlotter_;
     std::vector<QLineEdit*> boxes_;
     QLineEdit* txtValuLow_ = nullptr;
     QListWidget* List1_ = nullptr;

@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "PlaneMapping.h"
 
-
 Outcome DiFunctionPlotter::plot()
 {
     AppState& state = context_.state;

@@ -5,7 +5,6 @@
 #include "MonoLabel.h"
 #include "PlaneMapping.h"
 
-
 Outcome MonoFunctionPlotter::plot()
 {
     AppState& state = context_.state;

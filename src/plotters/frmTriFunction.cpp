@@ -6,7 +6,6 @@
 #include "PlaneMapping.h"
 #include "TriLabel.h"
 
-
 #include <cmath>
 #include <limits>
 
