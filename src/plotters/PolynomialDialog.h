@@ -41,7 +41,7 @@ protected:
 
 // Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.
 using PlotterMaker = std::unique_ptr<Plotter> (*)(DrawContext& context, PolynomialInput input,
-                                                 QWidget* dialog);
+                                                  QWidget* dialog);
 
 template <class ShapePlotter>
 std::unique_ptr<Plotter> MakePolynomialPlotter(DrawContext& context, PolynomialInput input,
