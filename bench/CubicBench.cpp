@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <cfloat>
@@ -61,15 +60,13 @@ void BM_CubicRun_PlotOverDomain(benchmark::State& bench)
     CubicState(state);
     Canvas canvas;
     canvas.setForeColor(4);
-    QWidget owner;
-    const DomainControls controls{new QLineEdit(&owner), new QListWidget(&owner),
-                                  new QListWidget(&owner), new QLineEdit(&owner)};
-    SetUpDomainControls(controls, state);
+    DomainInput domain;
+    domain.domainFlag = state.domainFlag;
     const CanvasPointOf point = [&state](double x, double& cx, double& cy) {
         CubicCanvasPoint(state, x, cx, cy);
     };
     for (auto _ : bench) {
-        PlotOverDomain(canvas, state, controls, point, 0.001, &owner);
+        PlotOverDomain(canvas, state, domain, point, 0.001, nullptr);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

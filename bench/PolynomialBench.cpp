@@ -11,9 +11,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QWidget>
 
 #include <cmath>
 #include <vector>
@@ -66,18 +63,13 @@ void RawRuns(QImage& image, const std::vector<Run>& runs)
 struct DomainScene {
     AppState state;
     Canvas canvas;
-    QWidget owner;
-    DomainControls controls{new QLineEdit(&owner), new QListWidget(&owner),
-                            new QListWidget(&owner), new QLineEdit(&owner)};
+    DomainInput domain;
 
     explicit DomainScene(bool restricted)
+        : domain{QStringLiteral("-2"), QStringLiteral("3"), Relation::Less, Relation::Less,
+                 restricted ? Flag::on() : Flag::off(), Flag::on()}
     {
         AssignStartValues(state);
-        state.domainFlag = restricted ? Flag::on() : Flag::off();
-        state.dashFlag = Flag::on();
-        SetUpDomainControls(controls, state);
-        controls.txtValuLow->setText(QStringLiteral("-2"));
-        controls.txtValuHigh->setText(QStringLiteral("3"));
         canvas.setForeColor(0);
     }
 };
@@ -101,8 +93,7 @@ void BM_QuadraticPlotOverDomain(benchmark::State& state)
 {
     DomainScene scene(false);
     for (auto _ : state) {
-        PlotOverDomain(scene.canvas, scene.state, scene.controls, QuadraticPoint, SolidStep,
-                       &scene.owner);
+        PlotOverDomain(scene.canvas, scene.state, scene.domain, QuadraticPoint, SolidStep, nullptr);
         benchmark::DoNotOptimize(scene.canvas.image().constBits());
     }
 }
@@ -123,8 +114,7 @@ void BM_DomainDottedPlotOverDomain(benchmark::State& state)
 {
     DomainScene scene(true);
     for (auto _ : state) {
-        PlotOverDomain(scene.canvas, scene.state, scene.controls, QuadraticPoint, SolidStep,
-                       &scene.owner);
+        PlotOverDomain(scene.canvas, scene.state, scene.domain, QuadraticPoint, SolidStep, nullptr);
         benchmark::DoNotOptimize(scene.canvas.image().constBits());
     }
 }

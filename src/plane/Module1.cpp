@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "MessageBox.h"
+#include "PlaneMapping.h"
 #include "Statement.h"
 
 #include <cstdint>
@@ -69,7 +70,8 @@ void Module1::DrawTicks()
 {
     const double s = state_.scaleFactor;
     for (std::int16_t k = -60; k <= 60; k += 5) {
-        const double p = 2400 + s * 90 * k;
+        // The tick at k on the x axis and, as the plane is symmetric, at -k on the y axis.
+        const double p = plane::CanvasX(s, k);
         canvas_.line(p, 2370, p, 2430);
         canvas_.line(2370, p, 2430, p);
     }
@@ -85,7 +87,7 @@ void Module1::DrawUnitTicks()
 {
     const double s = state_.scaleFactor;
     for (std::int16_t k = -60; k <= 60; ++k) {
-        const double p = 2400 + s * 90 * k;
+        const double p = plane::CanvasX(s, k);
         canvas_.line(p, 2385, p, 2415);
         canvas_.line(2385, p, 2415, p);
     }

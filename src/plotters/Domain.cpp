@@ -2,14 +2,8 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
-#include "Palette.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPalette>
 
 #include <algorithm>
 
@@ -24,38 +18,27 @@ constexpr double kRangeEnd = 80;
 // value to which adding the step changes nothing.
 constexpr double kFarX = 10000;
 
-// The font size of the domain controls, in points.
-constexpr double kDomainPoints = 11.25;
-
-const QString kLess = QStringLiteral("<");
-const QString kLessOrEqual = QStringLiteral("<=");
-const QString kNoBound = QStringLiteral(" ");
-
-// The text of the selected item, or the empty text when none is selected.
-QString ListText(const QListWidget* list)
+bool IsComparison(Relation relation)
 {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return relation == Relation::Less || relation == Relation::LessOrEqual;
 }
 
-bool IsComparison(const QString& text) { return text == kLess || text == kLessOrEqual; }
-
-// The runs of one draw. Bounds are read from their boxes afresh for every run.
+// The runs of one draw.
 class DomainRuns {
 public:
-    DomainRuns(Canvas& canvas, AppState& state, const DomainControls& controls,
+    DomainRuns(Canvas& canvas, AppState& state, const DomainInput& domain,
                const CanvasPointOf& point)
-        : canvas_(canvas), state_(state), controls_(controls), point_(point)
+        : canvas_(canvas), state_(state), domain_(domain), point_(point)
     {
     }
 
-    double low() const { return ReadNumber(controls_.txtValuLow->text()); }
-    double high() const { return ReadNumber(controls_.txtValuHigh->text()); }
+    double low() const { return ReadNumber(domain_.low); }
+    double high() const { return ReadNumber(domain_.high); }
 
     void solid(double start, double end) { PlotRun(canvas_, state_, point_, start, end, SolidStep); }
     void dotted(double start, double end)
     {
-        if (state_.dashFlag.isOn()) {
+        if (domain_.dashFlag.isOn()) {
             PlotRun(canvas_, state_, point_, start, end, DottedStep);
         }
     }
@@ -85,18 +68,18 @@ public:
 private:
     Canvas& canvas_;
     AppState& state_;
-    const DomainControls& controls_;
+    const DomainInput& domain_;
     const CanvasPointOf& point_;
 };
 
 enum class SinglePoint { Allowed, Contradiction };
 
 // Both bounds in use; false when the draw command ends here.
-bool PlotTwoSided(DomainRuns& runs, const DomainControls& controls, SinglePoint singlePoint,
+bool PlotTwoSided(DomainRuns& runs, const DomainInput& domain, SinglePoint singlePoint,
                   QWidget* messageParent)
 {
-    const QString lowText = controls.txtValuLow->text();
-    const QString highText = controls.txtValuHigh->text();
+    const QString& lowText = domain.low;
+    const QString& highText = domain.high;
     const double low = runs.low();
     const double high = runs.high();
     const auto lowBound = [&runs] { return runs.low(); };
@@ -141,46 +124,6 @@ bool PlotTwoSided(DomainRuns& runs, const DomainControls& controls, SinglePoint 
 
 }  // namespace
 
-DomainControls MakeDomainControls(QWidget* dialog, QRect lowTwips, QRect list1Twips,
-                                  QRect list2Twips, QRect highTwips)
-{
-    const auto makeList = [dialog](const QString& name, QRect twips) {
-        auto* list = new QListWidget(dialog);
-        list->setObjectName(name);
-        list->setAccessibleName(name);
-        list->setFont(forms::UiFont(kDomainPoints));
-        forms::Place(list, twips.x(), twips.y(), twips.width(), twips.height());
-        return list;
-    };
-    return {forms::MakeTextBox(dialog, QStringLiteral("txtValuLow"), lowTwips, kDomainPoints, 0),
-            makeList(QStringLiteral("List1"), list1Twips),
-            makeList(QStringLiteral("List2"), list2Twips),
-            forms::MakeTextBox(dialog, QStringLiteral("txtValuHigh"), highTwips, kDomainPoints, 0)};
-}
-
-void SetUpDomainControls(const DomainControls& controls, const AppState& state)
-{
-    for (QListWidget* list : {controls.List1, controls.List2}) {
-        list->clear();
-        list->addItems({kLess, kLessOrEqual, kNoBound});
-    }
-    if (state.domainFlag.isOff()) {
-        for (QLineEdit* box : {controls.txtValuLow, controls.txtValuHigh}) {
-            box->setEnabled(false);
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Base, QColor(PaletteColor(7)));
-            box->setPalette(palette);
-        }
-        controls.List1->setEnabled(false);
-        controls.List2->setEnabled(false);
-    } else if (state.domainFlag.isOn()) {
-        controls.txtValuLow->setEnabled(true);
-        controls.txtValuHigh->setEnabled(true);
-        controls.List1->setCurrentRow(0);
-        controls.List2->setCurrentRow(0);
-    }
-}
-
 void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double start, double end,
              double step)
 {
@@ -195,27 +138,28 @@ void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double
     }
 }
 
-bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainControls& controls,
+bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainInput& domain,
                     const CanvasPointOf& point, double fullStep, QWidget* messageParent)
 {
-    if (state.domainFlag.isOff()) {
+    if (domain.domainFlag.isOff()) {
         PlotRun(canvas, state, point, kRangeStart, kRangeEnd, fullStep);
         return true;
     }
-    DomainRuns runs(canvas, state, controls, point);
-    const QString lower = ListText(controls.List1);
-    const QString upper = ListText(controls.List2);
+    DomainRuns runs(canvas, state, domain, point);
+    const Relation lower = domain.lower;
+    const Relation upper = domain.upper;
     if (IsComparison(lower) && IsComparison(upper)) {
-        const SinglePoint singlePoint = lower == kLessOrEqual && upper == kLessOrEqual
-                                            ? SinglePoint::Allowed
-                                            : SinglePoint::Contradiction;
-        return PlotTwoSided(runs, controls, singlePoint, messageParent);
+        const SinglePoint singlePoint =
+            lower == Relation::LessOrEqual && upper == Relation::LessOrEqual
+                ? SinglePoint::Allowed
+                : SinglePoint::Contradiction;
+        return PlotTwoSided(runs, domain, singlePoint, messageParent);
     }
-    if (IsComparison(lower) && upper == kNoBound) {
+    if (IsComparison(lower) && upper == Relation::Blank) {
         runs.from([&runs] { return runs.low(); });
-    } else if (lower == kNoBound && IsComparison(upper)) {
+    } else if (lower == Relation::Blank && IsComparison(upper)) {
         runs.upTo([&runs] { return runs.high(); });
-    } else if (lower == kNoBound && upper == kNoBound) {
+    } else if (lower == Relation::Blank && upper == Relation::Blank) {
         runs.solid(kRangeStart, kRangeEnd);
     }
     return true;

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "Module1.h"
+#include "PlaneMapping.h"
 
 namespace {
 
@@ -10,8 +11,9 @@ constexpr int kBlack = 0;
 
 void DrawAxes(Canvas& canvas)
 {
-    canvas.line(20, 2400, 4780, 2400, kBlack);
-    canvas.line(2400, 20, 2400, 4780, kBlack);
+    using plane::kOrigin;
+    canvas.line(20, kOrigin, 4780, kOrigin, kBlack);
+    canvas.line(kOrigin, 20, kOrigin, 4780, kBlack);
     canvas.setForeColor(kBlack);
     WriteStatement(canvas, 4700, 2450, {StatementItem::Text(QStringLiteral("x"))});
     WriteStatement(canvas, 2150, 200, {StatementItem::Text(QStringLiteral("y"))});

@@ -6,9 +6,12 @@
 
 #include "Statement.h"
 
+#include <utility>
+
 struct AppState;
 class Canvas;
 class Module1;
+class QWidget;
 
 // Told when a draw command starts, when it has completed (the main window enables clear and
 // overwrite save) and when it ends, completed or not.
@@ -41,6 +44,23 @@ public:
     virtual Outcome plot() = 0;
     // The items of the formula label, from the values plot() left in the state.
     virtual Statement formulaLabel() const = 0;
+};
+
+// The shape every plotter has: the draw context, a plain snapshot of its dialog's inputs taken
+// when the draw button is pressed, and the window its messages are shown over (may be null).
+// It reads no widget.
+template <class Input>
+class InputPlotter : public Plotter {
+public:
+    InputPlotter(DrawContext& context, Input input, QWidget* messageParent)
+        : context_(context), input_(std::move(input)), messageParent_(messageParent)
+    {
+    }
+
+protected:
+    DrawContext& context_;
+    const Input input_;
+    QWidget* const messageParent_;
 };
 
 // Runs the whole sequence; true when the graph was counted.

@@ -2,61 +2,140 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "Forms.h"
+#include "NumberText.h"
+#include "Palette.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
-constexpr double kButtonPoints = 12;
-}
 
-PolynomialDialog::PolynomialDialog(DrawContext& context, const QString& name,
-                                   const QString& caption, int clientWidthTwips,
-                                   int clientHeightTwips, QWidget* parent)
-    : ShapeDialog(context, name, caption, clientWidthTwips, clientHeightTwips, parent)
+// The items of both domain lists, in the order of their relations.
+const QString kLess = QStringLiteral("<");
+const QString kLessOrEqual = QStringLiteral("<=");
+const QString kBlank = QStringLiteral(" ");
+
+// The relation of the list's selected item.
+Relation SelectedRelation(const QListWidget* list)
 {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) {
+        return Relation::Unselected;
+    }
+    const QString text = selected.first()->text();
+    if (text == kLess) {
+        return Relation::Less;
+    }
+    if (text == kLessOrEqual) {
+        return Relation::LessOrEqual;
+    }
+    return text == kBlank ? Relation::Blank : Relation::Unselected;
 }
 
-void PolynomialDialog::makeDomainAndEraseRows(const PolynomialLayout& layout,
-                                              const QString& eraseLabelName,
-                                              const QString& eraseText)
+QListWidget* MakeList(QWidget* dialog, const QString& name, QRect twips)
 {
-    domain_ = MakeDomainControls(this, layout.txtValuLow, layout.List1, layout.List2,
-                                 layout.txtValuHigh);
-    forms::MakeLabel(this, eraseLabelName, eraseText, layout.eraseLabel, kButtonPoints);
-    chkCls = forms::MakeCheckBox(
-        this, QStringLiteral("chkCls"), layout.chkCls,
-        QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
-    forms::SetPaleBackground(chkCls);
-    cmdEnd = forms::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
-                               layout.cmdEnd, kButtonPoints);
-    cmdDraw = forms::MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
-                                layout.cmdDraw, kButtonPoints);
-    connect(cmdDraw, &QPushButton::clicked, this, &PolynomialDialog::cmdDraw_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &PolynomialDialog::cmdEnd_Click);
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(name);
+    list->setAccessibleName(name);
+    list->setFont(forms::UiFont(forms::kBoxPoints));
+    forms::Place(list, twips.x(), twips.y(), twips.width(), twips.height());
+    return list;
 }
 
-void PolynomialDialog::finishLoad(QWidget* firstBox)
+}  // namespace
+
+double PolynomialPlotter::coefficient(int i) const
 {
-    SetUpDomainControls(domain_, context_.state);
-    firstBox->setFocus();
+    return ReadNumber(input_.coefficients.value(i));
 }
 
-Outcome PolynomialDialog::plotCurve(const CanvasPointOf& point, double fullStep)
+Outcome PolynomialPlotter::plotCurve(const CanvasPointOf& point, double fullStep)
 {
     context_.canvas.setForeColor(GraphColor(context_.state));
-    return PlotOverDomain(context_.canvas, context_.state, domain_, point, fullStep, this)
+    return PlotOverDomain(context_.canvas, context_.state, input_.domain, point, fullStep,
+                          messageParent_)
                ? Outcome::Continue
                : Outcome::End;
 }
 
+PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout& layout,
+                                   QWidget* parent)
+    : ShapeDialog(context, QString::fromLatin1(layout.name), QString::fromUtf8(layout.caption),
+                  layout.clientTwips.width(), layout.clientTwips.height(), parent),
+      makePlotter_(layout.makePlotter)
+{
+    using namespace forms;
+    MakeLabels(this, layout.labels);
+    for (const ControlRow& row : layout.boxes) {
+        boxes_.push_back(MakeTextBox(this, row));
+    }
+    txtValuLow_ = MakeTextBox(this, QStringLiteral("txtValuLow"), layout.txtValuLow, kBoxPoints, 0);
+    List1_ = MakeList(this, QStringLiteral("List1"), layout.List1);
+    List2_ = MakeList(this, QStringLiteral("List2"), layout.List2);
+    txtValuHigh_ =
+        MakeTextBox(this, QStringLiteral("txtValuHigh"), layout.txtValuHigh, kBoxPoints, 0);
+    MakeLabel(this, layout.eraseLabel);
+    chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), layout.chkCls,
+                           QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
+    SetPaleBackground(chkCls_);
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"), layout.cmdEnd,
+                         kTextPoints);
+    cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"), layout.cmdDraw,
+                          kTextPoints);
+    connect(cmdDraw_, &QPushButton::clicked, this, &PolynomialDialog::cmdDraw_Click);
+    connect(cmdEnd_, &QPushButton::clicked, this, &PolynomialDialog::cmdEnd_Click);
+
+    std::vector<QWidget*> order(boxes_.begin(), boxes_.end());
+    order.insert(order.end(),
+                 {txtValuLow_, txtValuHigh_, List1_, List2_, chkCls_, cmdEnd_, cmdDraw_});
+    SetTabOrder(order);
+    setUpDomain();
+    boxes_.front()->setFocus();
+}
+
+void PolynomialDialog::setUpDomain()
+{
+    const AppState& state = context_.state;
+    for (QListWidget* list : {List1_, List2_}) {
+        list->addItems({kLess, kLessOrEqual, kBlank});
+    }
+    if (state.domainFlag.isOff()) {
+        for (QLineEdit* box : {txtValuLow_, txtValuHigh_}) {
+            box->setEnabled(false);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, QColor(PaletteColor(7)));
+            box->setPalette(palette);
+        }
+        List1_->setEnabled(false);
+        List2_->setEnabled(false);
+    } else if (state.domainFlag.isOn()) {
+        txtValuLow_->setEnabled(true);
+        txtValuHigh_->setEnabled(true);
+        List1_->setCurrentRow(0);
+        List2_->setCurrentRow(0);
+    }
+}
+
+PolynomialInput PolynomialDialog::input() const
+{
+    const AppState& state = context_.state;
+    PolynomialInput input;
+    for (const QLineEdit* box : boxes_) {
+        input.coefficients << box->text();
+    }
+    input.domain = {txtValuLow_->text(), txtValuHigh_->text(), SelectedRelation(List1_),
+                    SelectedRelation(List2_), state.domainFlag, state.dashFlag};
+    return input;
+}
+
 void PolynomialDialog::cmdDraw_Click()
 {
-    RunDrawCommand(context_, chkCls->isChecked(), *this);
+    const std::unique_ptr<Plotter> plotter = makePlotter_(context_, input(), this);
+    RunDrawCommand(context_, chkCls_->isChecked(), *plotter);
 }
 
 void PolynomialDialog::cmdEnd_Click()

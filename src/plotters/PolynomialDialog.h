@@ -1,44 +1,90 @@
-// The frame that the linear, quadratic and cubic dialogs share: the domain controls with their load
-// set-up, the erase row with the close and draw buttons, and plotting a curve over the domain.
-// A dialog adds its coefficient row and supplies its reading, its canvas point and its label.
+// What the linear, quadratic and cubic shapes share: their plain input, the plotter base that
+// plots a curve over the domain of x from that input, and the thin form built from a layout
+// table: the labels, the coefficient boxes, the domain row, the erase row and the close and draw
+// buttons. A shape adds its layout and its plotter.
 #pragma once
 
 #include "Domain.h"
+#include "Forms.h"
 #include "ShapeDialog.h"
 
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
 class QCheckBox;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 
-// The twips places of the domain row and the erase row.
-struct PolynomialLayout {
-    QRect txtValuLow, List1, List2, txtValuHigh;
-    QRect eraseLabel, chkCls, cmdEnd, cmdDraw;
+// A polynomial dialog's inputs as they stand when its draw button is pressed: the texts of its
+// coefficient boxes, from the highest power down, and its domain.
+struct PolynomialInput {
+    QStringList coefficients;
+    DomainInput domain;
 };
 
-class PolynomialDialog : public ShapeDialog, protected Plotter {
+// Sets the graph colour and plots the curve over the domain of its input; messages are shown
+// over messageParent (may be null).
+class PolynomialPlotter : public InputPlotter<PolynomialInput> {
+public:
+    using InputPlotter::InputPlotter;
+
+protected:
+    // The value of coefficient box i (0 for the highest power); an absent box reads as empty.
+    double coefficient(int i) const;
+
+    // The unrestricted curve uses fullStep.
+    Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
+};
+
+// Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.
+using PlotterMaker = std::unique_ptr<Plotter> (*)(DrawContext& context, PolynomialInput input,
+                                                  QWidget* dialog);
+
+template <class ShapePlotter>
+std::unique_ptr<Plotter> MakePolynomialPlotter(DrawContext& context, PolynomialInput input,
+                                               QWidget* dialog)
+{
+    return std::make_unique<ShapePlotter>(context, std::move(input), dialog);
+}
+
+// The fixed layout of a polynomial dialog, in twips, and the plotter its draw button runs.
+struct PolynomialLayout {
+    const char* name;
+    const char* caption;
+    QSize clientTwips;
+    std::vector<forms::ControlRow> labels;
+    std::vector<forms::ControlRow> boxes;  // the coefficient boxes, highest power first
+    QRect txtValuLow, List1, List2, txtValuHigh;
+    forms::ControlRow eraseLabel;
+    QRect chkCls, cmdEnd, cmdDraw;
+    PlotterMaker makePlotter;
+};
+
+class PolynomialDialog : public ShapeDialog {
     Q_OBJECT
 protected:
-    PolynomialDialog(DrawContext& context, const QString& name, const QString& caption,
-                     int clientWidthTwips, int clientHeightTwips, QWidget* parent);
-
-    // Creates the domain controls, the erase label (named and worded as given), chkCls, cmdEnd
-    // and cmdDraw, and connects the buttons.
-    void makeDomainAndEraseRows(const PolynomialLayout& layout, const QString& eraseLabelName,
-                                const QString& eraseText);
-    // The end of the load, after the tab order is set: the domain set-up, and the focus in the
-    // first coefficient box.
-    void finishLoad(QWidget* firstBox);
-
-    // Sets the graph colour, then plots the curve over the domain; the unrestricted curve uses
-    // fullStep.
-    Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
-
-    DomainControls domain_;
-    QCheckBox* chkCls = nullptr;
-    QPushButton* cmdEnd = nullptr;
-    QPushButton* cmdDraw = nullptr;
+    // Builds the whole form. The tab order runs through the coefficient boxes, the two bound
+    // boxes, the two lists, the erase box, the close and the draw button; the domain lists hold
+    // "<", "<=" and " ", and the domain controls are enabled or greyed from the domain flag; the
+    // focus is in the first coefficient box.
+    PolynomialDialog(DrawContext& context, const PolynomialLayout& layout, QWidget* parent);
 
 private:
+    void setUpDomain();
+    PolynomialInput input() const;
     void cmdDraw_Click();
     void cmdEnd_Click();
+
+    PlotterMaker makePlotter_;
+    std::vector<QLineEdit*> boxes_;
+    QLineEdit* txtValuLow_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QListWidget* List2_ = nullptr;
+    QLineEdit* txtValuHigh_ = nullptr;
+    QCheckBox* chkCls_ = nullptr;
+    QPushButton* cmdEnd_ = nullptr;
+    QPushButton* cmdDraw_ = nullptr;
 };

@@ -54,26 +54,25 @@ frmCircle::frmCircle(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmCircle"), QStringLiteral("円の描画"), 2265, 2340, parent)
 {
     using namespace forms;
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("半径"), QRect(120, 120, 735, 255), 12);
-    Text1_ = MakeTextBox(this, QStringLiteral("Text1"), QRect(840, 120, 1335, 330), 11.25, 4,
-                         QStringLiteral("円の半径を指定します"));
-    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("中心座標"), QRect(0, 600, 975, 375), 12);
-    Text2_ = MakeTextBox(this, QStringLiteral("Text2"), QRect(1080, 600, 495, 330), 11.25, 4,
-                         QStringLiteral("中心座標のX座標の値を指定します"));
-    Text3_ = MakeTextBox(this, QStringLiteral("Text3"), QRect(1680, 600, 495, 330), 11.25, 4,
-                         QStringLiteral("中心座標のY座標の値を指定します"));
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("元のグラフの消去"),
-              QRect(0, 1080, 1695, 255), 12);
+    MakeLabels(this, {
+        {"Label1", "半径", {120, 120, 735, 255}, kTextPoints},
+        {"Label3", "中心座標", {0, 600, 975, 375}, kTextPoints},
+        {"Label2", "元のグラフの消去", {0, 1080, 1695, 255}, kTextPoints},
+        {"Label4", "円の中心の表示", {0, 1440, 1695, 255}, kTextPoints},
+    });
+    Text1_ = MakeTextBox(this, {"Text1", "", {840, 120, 1335, 330}, kBoxPoints, "円の半径を指定します", 4});
+    Text2_ = MakeTextBox(this, {"Text2", "", {1080, 600, 495, 330}, kBoxPoints,
+                                "中心座標のX座標の値を指定します", 4});
+    Text3_ = MakeTextBox(this, {"Text3", "", {1680, 600, 495, 330}, kBoxPoints,
+                                "中心座標のY座標の値を指定します", 4});
     chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(1800, 1080, 255, 180),
                            QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
-    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("円の中心の表示"),
-              QRect(0, 1440, 1695, 255), 12);
     chkCenter_ = MakeCheckBox(this, QStringLiteral("chkCenter"), QRect(1800, 1440, 255, 180),
                               QStringLiteral("円の中心を点で明記します"));
     cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
-                         QRect(360, 1800, 900, 495), 12);
+                         QRect(360, 1800, 900, 495), kTextPoints);
     cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("描画"),
-                        QRect(1320, 1800, 900, 495), 12);
+                        QRect(1320, 1800, 900, 495), kTextPoints);
     SetTabOrder({Text1_, Text2_, Text3_, chkCls_, cmdEnd_, cmdOK_, chkCenter_});
     Text1_->setFocus();
 

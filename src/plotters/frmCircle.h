@@ -17,21 +17,12 @@ struct CircleInput {
 
 // Rejects a negative radius before the axes; draws the circle and, with centerFlag on, a dot two
 // pixels wide at its centre.
-class CirclePlotter : public Plotter {
+class CirclePlotter : public InputPlotter<CircleInput> {
 public:
-    // Messages are shown over messageParent (may be null).
-    CirclePlotter(DrawContext& context, CircleInput input, QWidget* messageParent)
-        : context_(context), input_(std::move(input)), messageParent_(messageParent)
-    {
-    }
+    using InputPlotter::InputPlotter;
     Outcome checkBeforeAxes() override;
     Outcome plot() override;
     Statement formulaLabel() const override;
-
-private:
-    DrawContext& context_;
-    CircleInput input_;
-    QWidget* messageParent_;
 };
 
 class frmCircle : public ShapeDialog {

@@ -1,21 +1,19 @@
-// The dialog frmDiFunction ("二次関数のグラフ"): the coefficients of y = ax^2 + bx + c and the
-// domain of x; its draw button plots the parabola and writes its formula label.
+// The quadratic function y = ax^2 + bx + c: its plotter and its dialog frmDiFunction
+// ("二次関数のグラフ"), with the coefficients and the domain of x.
 #pragma once
 
 #include "PolynomialDialog.h"
 
-class QLineEdit;
+// Plots the parabola of the coefficients a, b, c over the domain and labels it.
+class DiFunctionPlotter : public PolynomialPlotter {
+public:
+    using PolynomialPlotter::PolynomialPlotter;
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+};
 
 class frmDiFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmDiFunction(DrawContext& context, QWidget* parent);
-
-private:
-    Outcome plot() override;
-    Statement formulaLabel() const override;
-
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
 };

@@ -1,20 +1,19 @@
-// The dialog frmMonoFunction ("一次関数のグラフ"): the coefficients of y = ax + b and the domain
-// of x; its draw button plots the line and writes its formula label.
+// The linear function y = ax + b: its plotter and its dialog frmMonoFunction ("一次関数のグラフ"),
+// with the coefficients and the domain of x.
 #pragma once
 
 #include "PolynomialDialog.h"
 
-class QLineEdit;
+// Plots the line of the coefficients a, b over the domain and labels it.
+class MonoFunctionPlotter : public PolynomialPlotter {
+public:
+    using PolynomialPlotter::PolynomialPlotter;
+    Outcome plot() override;
+    Statement formulaLabel() const override;
+};
 
 class frmMonoFunction : public PolynomialDialog {
     Q_OBJECT
 public:
     frmMonoFunction(DrawContext& context, QWidget* parent);
-
-private:
-    Outcome plot() override;
-    Statement formulaLabel() const override;
-
-    QLineEdit* Text1;
-    QLineEdit* Text2;
 };

@@ -60,7 +60,7 @@ Outcome EllipsePlotter::plot()
     const double tate = state.ellipseTate;
     state.ellipseAspect = yoko == tate ? 1 : yoko / tate;
     canvas.circle(plane::CanvasX(s, state.centerX), plane::CanvasY(s, state.centerY),
-                  (s * 90) * std::fmax(tate, yoko), state.ellipseAspect);
+                  plane::CanvasLength(s, std::fmax(tate, yoko)), state.ellipseAspect);
     if (state.focusFlag.isOn()) {
         drawFocusMarks(FocalDistance(std::fmax(tate, yoko), std::fmin(tate, yoko)));
     }
@@ -77,8 +77,8 @@ void EllipsePlotter::drawFocusMarks(double c) const
     canvas.setDrawWidth(2);
     if (state.ellipseTate > state.ellipseYoko) {
         const double y = plane::CanvasY(s, cy);
-        canvas.pset(2400 + (90 * s) * c + (90 * s) * cx, y);
-        canvas.pset(2400 - (90 * s) * c + (90 * s) * cx, y);
+        canvas.pset(plane::CanvasX(s, c) + plane::CanvasLength(s, cx), y);
+        canvas.pset(plane::CanvasX(s, -c) + plane::CanvasLength(s, cx), y);
     } else if (state.ellipseTate < state.ellipseYoko) {
         const double x = plane::CanvasX(s, cx);
         canvas.pset(x, plane::CanvasY(s, cy + c));
@@ -94,36 +94,6 @@ Statement EllipsePlotter::formulaLabel() const
     const AppState& state = context_.state;
     return EllipseLabel(state.ellipseYoko, state.ellipseTate, state.centerX, state.centerY);
 }
-
-namespace {
-
-constexpr double kBoxPoints = 11.25;
-constexpr double kSignPoints = 14.25;
-constexpr double kExponentPoints = 6.75;
-constexpr double kTextPoints = 12;
-
-struct EquationText {
-    const char* name;
-    const char* text;
-    QRect twips;
-    double points;
-};
-
-// The labels of the equation row between its five boxes.
-constexpr EquationText kEquationTexts[] = {
-    {"Label1", "2", {600, 120, 135, 135}, kExponentPoints},
-    {"Label4", "(x - ", {720, 240, 495, 375}, kSignPoints},
-    {"Label9", ")", {1680, 240, 135, 375}, kSignPoints},
-    {"Label3", "2", {1800, 120, 135, 135}, kExponentPoints},
-    {"Label5", "+", {1920, 240, 135, 375}, kSignPoints},
-    {"Label8", "2", {2520, 120, 135, 135}, kExponentPoints},
-    {"Label6", "(y -", {2640, 240, 495, 375}, kSignPoints},
-    {"Label10", ")", {3600, 240, 135, 375}, kSignPoints},
-    {"Label11", "2", {3720, 120, 135, 135}, kExponentPoints},
-    {"Label7", "=", {3840, 240, 135, 375}, kSignPoints},
-};
-
-}  // namespace
 
 frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmSphere"), QStringLiteral("楕円の描画"), 4635, 1515, parent)
@@ -142,19 +112,26 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     txtTate_ = MakeTextBox(this, QStringLiteral("txtTate"), QRect(2160, 240, 375, 330), kBoxPoints, 0);
     txtCentY_ = MakeTextBox(this, QStringLiteral("txtCentY"), QRect(3120, 240, 375, 330), kBoxPoints, 0);
     Text4_ = MakeTextBox(this, QStringLiteral("Text4"), QRect(4080, 240, 375, 330), kBoxPoints, 0);
-    for (const EquationText& label : kEquationTexts) {
-        SetPaleBackground(MakeLabel(this, QString::fromLatin1(label.name),
-                                    QString::fromLatin1(label.text), label.twips, label.points));
-    }
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("元のグラフの消去"),
-              QRect(240, 840, 1695, 255), kTextPoints);
+    // The labels of the equation row between its five boxes, then those of the two tick boxes.
+    MakeLabels(this, {
+        {"Label1", "2", {600, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
+        {"Label4", "(x - ", {720, 240, 495, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label9", ")", {1680, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label3", "2", {1800, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
+        {"Label5", "+", {1920, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label8", "2", {2520, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
+        {"Label6", "(y -", {2640, 240, 495, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label10", ")", {3600, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label11", "2", {3720, 120, 135, 135}, kExponentPoints, "", 0, Back::Pale},
+        {"Label7", "=", {3840, 240, 135, 375}, kSignPoints, "", 0, Back::Pale},
+        {"Label2", "元のグラフの消去", {240, 840, 1695, 255}, kTextPoints},
+        {"Label12", "焦点の表示", {240, 1200, 1695, 255}, kTextPoints},
+    });
     chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(2040, 840, 255, 180),
                            QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
     SetPaleBackground(chkCls_);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
                           QRect(3480, 960, 1095, 495), kTextPoints);
-    MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("焦点の表示"),
-              QRect(240, 1200, 1695, 255), kTextPoints);
     chkFocus_ = MakeCheckBox(this, QStringLiteral("chkFocus"), QRect(2040, 1200, 255, 180),
                              QStringLiteral("楕円描画時に焦点を表示します"));
     SetPaleBackground(chkFocus_);

@@ -20,23 +20,15 @@ struct EllipseInput {
 // and, with focusFlag on, its foci (the centre for a circle) as dots two pixels wide. Both
 // coefficients must be greater than 0; otherwise a message ends the command before anything of
 // the ellipse is drawn.
-class EllipsePlotter : public Plotter {
+class EllipsePlotter : public InputPlotter<EllipseInput> {
 public:
-    // Messages are shown over messageParent (may be null).
-    EllipsePlotter(DrawContext& context, EllipseInput input, QWidget* messageParent)
-        : context_(context), input_(std::move(input)), messageParent_(messageParent)
-    {
-    }
+    using InputPlotter::InputPlotter;
     Outcome plot() override;
     Statement formulaLabel() const override;
 
 private:
     bool validCoefficients() const;
     void drawFocusMarks(double focalDistance) const;
-
-    DrawContext& context_;
-    EllipseInput input_;
-    QWidget* messageParent_;
 };
 
 class frmSphere : public ShapeDialog {

@@ -20,7 +20,7 @@ Outcome XPlotter::plot()
 {
     AppState& state = context_.state;
     Canvas& canvas = context_.canvas;
-    state.lineOffset = ReadNumber(text1_);
+    state.lineOffset = ReadNumber(input_);
     canvas.setForeColor(GraphColor(state));
     const double x = plane::CanvasX(state.scaleFactor, state.lineOffset);
     for (int y = 0; y <= 4800; ++y) {
@@ -39,17 +39,18 @@ frmX::frmX(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmX"), QStringLiteral("x = hのグラフ"), 2265, 1500, parent)
 {
     using namespace forms;
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("x = "), QRect(240, 120, 375, 375), 12);
-    Text1_ = MakeTextBox(this, QStringLiteral("Text1"), QRect(720, 120, 495, 330), 11.25, 0,
-                         QStringLiteral("Y軸に平行なグラフを描きます"));
-    MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("元のグラフの消去"),
-              QRect(120, 600, 1695, 255), 12);
+    MakeLabels(this, {
+        {"Label1", "x = ", {240, 120, 375, 375}, kTextPoints},
+        {"Label5", "元のグラフの消去", {120, 600, 1695, 255}, kTextPoints},
+    });
+    Text1_ = MakeTextBox(this, {"Text1", "", {720, 120, 495, 330}, kBoxPoints,
+                                "Y軸に平行なグラフを描きます"});
     chkCls_ = MakeCheckBox(this, QStringLiteral("chkCls"), QRect(1920, 600, 255, 255),
                            QStringLiteral("これまで描いていたグラフを消去して新たにグラフを描画します"));
     cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"),
-                         QRect(360, 960, 900, 495), 12);
+                         QRect(360, 960, 900, 495), kTextPoints);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
-                          QRect(1320, 960, 900, 495), 12);
+                          QRect(1320, 960, 900, 495), kTextPoints);
     SetTabOrder({Text1_, chkCls_, cmdEnd_, cmdDraw_});
     Text1_->setFocus();
 

@@ -12,15 +12,14 @@ Statement XLabel(double h);
 
 // Draws x = h as a column of 4801 single pixels over the whole height of the canvas; any value
 // is accepted.
-class XPlotter : public Plotter {
+// Its input is the text of Text1; it shows no message.
+class XPlotter : public InputPlotter<QString> {
 public:
-    XPlotter(DrawContext& context, QString text1) : context_(context), text1_(std::move(text1)) {}
+    XPlotter(DrawContext& context, QString text1) : InputPlotter(context, std::move(text1), nullptr)
+    {
+    }
     Outcome plot() override;
     Statement formulaLabel() const override;
-
-private:
-    DrawContext& context_;
-    QString text1_;
 };
 
 class frmX : public ShapeDialog {

@@ -134,6 +134,29 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     return label;
 }
 
+QLabel* MakeLabel(QWidget* parent, const ControlRow& row)
+{
+    QLabel* label = MakeLabel(parent, QString::fromUtf8(row.name), QString::fromUtf8(row.text),
+                              row.twips, row.points);
+    if (row.back == Back::Pale) {
+        SetPaleBackground(label);
+    }
+    return label;
+}
+
+void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows)
+{
+    for (const ControlRow& row : rows) {
+        MakeLabel(parent, row);
+    }
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row)
+{
+    return MakeTextBox(parent, QString::fromUtf8(row.name), row.twips, row.points, row.maxLength,
+                       QString::fromUtf8(row.toolTip));
+}
+
 void SetLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -182,7 +205,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order)
+void SetTabOrder(const std::vector<QWidget*>& order)
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,30 @@ void SetClientSize(QWidget* window, int width, int height);
 // Moves a top-level window so that its frame's top left corner is at the screen's (0, 0).
 void MoveToScreenCorner(QWidget* window);
 
+// The font sizes of the forms, in points.
+constexpr double kTextPoints = 12;        // labels and buttons
+constexpr double kBoxPoints = 11.25;      // text boxes, list boxes and the options' buttons
+constexpr double kPlusPoints = 15.75;     // the plus signs between the coefficient boxes
+constexpr double kSignPoints = 14.25;     // the x of a domain row, the ellipse's brackets and signs
+constexpr double kExponentPoints = 6.75;  // the ellipse's exponents
+constexpr double kNotePoints = 8.25;      // the options' notes
+
+// The background a control shows: the form's own, or the pale colour set on the control itself.
+enum class Back { Transparent, Pale };
+
+// One control of a form's fixed layout: its name, its text (UTF-8: a label's or a button's
+// caption), its twips rectangle, its font size (0 for a check box), its tool tip, its length
+// limit (0 for none) and its background.
+struct ControlRow {
+    const char* name;
+    const char* text;
+    QRect twips;
+    double points;
+    const char* toolTip = "";
+    int maxLength = 0;
+    Back back = Back::Transparent;
+};
+
 // Controls placed by their twips geometry, named (objectName and accessible name) as given.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
 // stand-ins are wider: a label text that would not fit its label, or a button caption that would
@@ -55,10 +81,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect twips,
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect twips,
                         double points);
 
+// The same from layout rows; a label whose row asks for the pale background gets it.
+QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
+void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows);
+QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row);
+
 // Sets a label's text and fits it (see MakeLabel).
 void SetLabelText(QLabel* label, const QString& text);
 
 // Sets the focus chain of the given controls in this order.
-void SetTabOrder(std::initializer_list<QWidget*> order);
+void SetTabOrder(const std::vector<QWidget*>& order);
 
 }  // namespace forms

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr double LabelPoints = 12;
-constexpr double NotePoints = 8.25;
-constexpr double ButtonPoints = 11.25;
 const QColor NoteColor(0, 0, 255);
 const QColor SeparatorColor(0, 0, 128);
 constexpr int SeparatorTopTwips = 1320;
@@ -37,28 +34,22 @@ int OptionOfScale(double scale)
     return 0;
 }
 
-struct LabelRow {
-    const char* name;
-    const char* text;
-    int left, top, width, height;
-    bool note;  // blue, 8.25 points
-};
-
-constexpr LabelRow Labels[] = {
-    {"Label6", "グラフ表示の倍率の選択", 1200, 120, 2415, 255, false},
-    {"Label10", "(これはグラフを描く前に1回だけ行えば良い)", 960, 360, 2895, 255, true},
-    {"Label9", "50%", 240, 600, 375, 255, false},
-    {"Label7", "100%", 1320, 600, 495, 255, false},
-    {"Label8", "200%", 2520, 600, 495, 255, false},
-    {"Label11", "", 3960, 960, 1815, 255, true},
-    {"Label5", "式を表示する", 120, 1440, 1335, 255, false},
-    {"Label1", "グラフをカラー表示する", 120, 1800, 2175, 255, false},
-    {"Label2", "座標軸の目盛りの表示", 120, 2160, 2295, 255, false},
-    {"Label3", "目盛りに数字を入れる", 120, 2520, 2175, 375, false},
-    {"Label4", "目盛りを1ずつ区切る", 120, 2880, 2055, 255, false},
-    {"Label13", "変域を指定する", 2760, 1440, 1575, 255, false},
-    {"Label14", "変域外の領域を破線で表示", 2760, 1800, 2775, 255, false},
-    {"Label12", "倍率を表示する", 2760, 2160, 1575, 255, false},
+// The notes are the labels in the small size; they are written in blue.
+const forms::ControlRow Labels[] = {
+    {"Label6", "グラフ表示の倍率の選択", {1200, 120, 2415, 255}, forms::kTextPoints},
+    {"Label10", "(これはグラフを描く前に1回だけ行えば良い)", {960, 360, 2895, 255}, forms::kNotePoints},
+    {"Label9", "50%", {240, 600, 375, 255}, forms::kTextPoints},
+    {"Label7", "100%", {1320, 600, 495, 255}, forms::kTextPoints},
+    {"Label8", "200%", {2520, 600, 495, 255}, forms::kTextPoints},
+    {"Label11", "", {3960, 960, 1815, 255}, forms::kNotePoints},
+    {"Label5", "式を表示する", {120, 1440, 1335, 255}, forms::kTextPoints},
+    {"Label1", "グラフをカラー表示する", {120, 1800, 2175, 255}, forms::kTextPoints},
+    {"Label2", "座標軸の目盛りの表示", {120, 2160, 2295, 255}, forms::kTextPoints},
+    {"Label3", "目盛りに数字を入れる", {120, 2520, 2175, 375}, forms::kTextPoints},
+    {"Label4", "目盛りを1ずつ区切る", {120, 2880, 2055, 255}, forms::kTextPoints},
+    {"Label13", "変域を指定する", {2760, 1440, 1575, 255}, forms::kTextPoints},
+    {"Label14", "変域外の領域を破線で表示", {2760, 1800, 2775, 255}, forms::kTextPoints},
+    {"Label12", "倍率を表示する", {2760, 2160, 1575, 255}, forms::kTextPoints},
 };
 
 constexpr int BoxTwips = 255;
@@ -83,12 +74,9 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
     forms::SetPaleBackground(this);
     forms::SetClientSize(this, 5970, 3210);
 
-    for (const LabelRow& row : Labels) {
-        QLabel* label = forms::MakeLabel(this, QString::fromUtf8(row.name),
-                                         QString::fromUtf8(row.text),
-                                         QRect(row.left, row.top, row.width, row.height),
-                                         row.note ? NotePoints : LabelPoints);
-        if (row.note) {
+    for (const forms::ControlRow& row : Labels) {
+        QLabel* label = forms::MakeLabel(this, row);
+        if (row.points == forms::kNotePoints) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, NoteColor);
             label->setPalette(palette);
@@ -97,7 +85,7 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
     Label11_ = findChild<QLabel*>(QStringLiteral("Label11"));
 
     cmdSize_ = forms::MakeButton(this, QStringLiteral("cmdSize"), QStringLiteral("この倍率に決定"),
-                                 QRect(3960, 360, 1575, 495), ButtonPoints);
+                                 QRect(3960, 360, 1575, 495), forms::kBoxPoints);
 
     constexpr int optLeft[] = {2040, 3240, 720};
     optSizeGroup_ = new QButtonGroup(this);
@@ -129,7 +117,7 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
     }
 
     cmdOK_ = forms::MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
-                               QRect(4680, 2640, 1215, 495), ButtonPoints);
+                               QRect(4680, 2640, 1215, 495), forms::kBoxPoints);
 
     forms::SetTabOrder({cmdOK_, chkColor_, chkMemori_, chkNum_, chkMono_, chkDisp_, optSize_[0],
                         optSize_[1], optSize_[2], cmdSize_, chkBairitu_, chkValuable_, chkHasen_});

@@ -16,13 +16,6 @@ MessageAnswer Ask(DocumentWindow& window, const QString& text, MessageButtons bu
     return window.ask(text, kConfirmTitle, buttons);
 }
 
-// The items a new graph or an open makes usable, in their order.
-constexpr MenuItem kDocumentItems[] = {
-    MenuItem::Print,       MenuItem::Upon, MenuItem::Save,   MenuItem::MonoFunction,
-    MenuItem::DiFunction,  MenuItem::TriFunction, MenuItem::X, MenuItem::Circle,
-    MenuItem::Sphere,      MenuItem::Opt,
-};
-
 // The check marks the new-graph command removes (the ellipse's stays).
 constexpr MenuItem kNewGraphUnchecked[] = {
     MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction, MenuItem::X,

@@ -115,9 +115,7 @@ bool OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window, QWidge
     canvas.clear();
     canvas.setBackground(picture.image);
     if (state.newFlag.isOff()) {
-        for (MenuItem item : {MenuItem::Print, MenuItem::Upon, MenuItem::Save, MenuItem::MonoFunction,
-                              MenuItem::DiFunction, MenuItem::TriFunction, MenuItem::X,
-                              MenuItem::Circle, MenuItem::Sphere, MenuItem::Opt}) {
+        for (MenuItem item : kDocumentItems) {
             window.setMenuEnabled(item, true);
         }
     }

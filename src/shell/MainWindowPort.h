@@ -8,6 +8,13 @@ enum class MenuItem {
     Print, Clear, Upon, Save, MonoFunction, DiFunction, TriFunction, X, Circle, Sphere, Opt
 };
 
+// The items that a new graph or an opened picture makes usable, in their order.
+inline constexpr MenuItem kDocumentItems[] = {
+    MenuItem::Print,       MenuItem::Upon,        MenuItem::Save, MenuItem::MonoFunction,
+    MenuItem::DiFunction,  MenuItem::TriFunction, MenuItem::X,    MenuItem::Circle,
+    MenuItem::Sphere,      MenuItem::Opt,
+};
+
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -146,19 +150,31 @@ bool ShowsText(const QImage& img, const Anchor& a)
     return same > 0;
 }
 
+// The tick numbers of one magnification, each at its anchor.
+struct AnchorCase {
+    const char* name;
+    double s;
+    std::vector<Anchor> anchors;
+};
+
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
+
+class TickNumberAnchors : public ::testing::TestWithParam<AnchorCase> {};
+
 // Every tick-number anchor: a white pixel on a grey picture, with black text starting at it.
-void ExpectAnchors(double s, std::initializer_list<Anchor> anchors)
+TEST_P(TickNumberAnchors, EachNumberStartsAtItsAnchor)
 {
+    const AnchorCase& c = GetParam();
     Plane p;
     QImage grey(316, 316, QImage::Format_RGB32);
     grey.fill(kGrey);
     p.canvas.setBackground(grey);
-    p.state.scaleFactor = s;
+    p.state.scaleFactor = c.s;
     p.canvas.setForeColor(0);
     p.module.DrawTickNumbers();
     const QImage& img = p.canvas.image();
     int whites = 0;
-    for (const Anchor& a : anchors) {
+    for (const Anchor& a : c.anchors) {
         const int px = UnitToPixel(a.x);
         const int py = UnitToPixel(a.y);
         if (px >= 0) {
@@ -171,34 +187,27 @@ void ExpectAnchors(double s, std::initializer_list<Anchor> anchors)
     EXPECT_EQ(CountColor(img, kWhite), whites);
 }
 
-TEST(Module1, TickNumberAnchorsAt100)
-{
-    ExpectAnchors(1, {{"5", 2810, 2450},   {"10", 3200, 2450},  {"15", 3650, 2450},
-                      {"20", 4100, 2450},  {"25", 4450, 2450},  {"-5", 1800, 2450},
-                      {"-10", 1300, 2450}, {"-15", 850, 2450},  {"-20", 400, 2450},
-                      {"-25", -50, 2450},  {"5", 2250, 1880},   {"10", 2150, 1430},
-                      {"15", 2150, 950},   {"20", 2150, 500},   {"25", 2150, 50},
-                      {"-5", 2150, 2800},  {"-10", 2050, 3220}, {"-15", 2050, 3680},
-                      {"-20", 2050, 4130}, {"-25", 2050, 4570}});
-}
-
-TEST(Module1, TickNumberAnchorsAt200)
-{
-    ExpectAnchors(2, {{"5", 3250, 2450}, {"10", 4100, 2450}, {"-5", 1390, 2450},
-                      {"-10", 420, 2450}, {"5", 2200, 1420}, {"10", 2100, 500},
-                      {"-5", 2100, 3230}, {"-10", 2030, 4120}});
-}
-
-TEST(Module1, TickNumberAnchorsAt50)
-{
-    ExpectAnchors(0.5, {{"10", 2750, 2450},  {"20", 3200, 2450},  {"30", 3660, 2450},
-                        {"40", 4100, 2450},  {"50", 4540, 2450},  {"-10", 1760, 2450},
-                        {"-20", 1320, 2450}, {"-30", 860, 2450},  {"-40", 400, 2450},
-                        {"-50", -50, 2450},  {"10", 2150, 1860},  {"20", 2150, 1400},
-                        {"30", 2150, 950},   {"40", 2150, 500},   {"50", 2150, 60},
-                        {"-10", 2050, 2780}, {"-20", 2050, 3220}, {"-30", 2050, 3660},
-                        {"-40", 2050, 4110}, {"-50", 2050, 4560}});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Module1, TickNumberAnchors,
+    ::testing::Values(
+        AnchorCase{"At100", 1, {{"5", 2810, 2450},   {"10", 3200, 2450},  {"15", 3650, 2450},
+                                {"20", 4100, 2450},  {"25", 4450, 2450},  {"-5", 1800, 2450},
+                                {"-10", 1300, 2450}, {"-15", 850, 2450},  {"-20", 400, 2450},
+                                {"-25", -50, 2450},  {"5", 2250, 1880},   {"10", 2150, 1430},
+                                {"15", 2150, 950},   {"20", 2150, 500},   {"25", 2150, 50},
+                                {"-5", 2150, 2800},  {"-10", 2050, 3220}, {"-15", 2050, 3680},
+                                {"-20", 2050, 4130}, {"-25", 2050, 4570}}},
+        AnchorCase{"At200", 2, {{"5", 3250, 2450}, {"10", 4100, 2450}, {"-5", 1390, 2450},
+                                {"-10", 420, 2450}, {"5", 2200, 1420}, {"10", 2100, 500},
+                                {"-5", 2100, 3230}, {"-10", 2030, 4120}}},
+        AnchorCase{"At50", 0.5, {{"10", 2750, 2450},  {"20", 3200, 2450},  {"30", 3660, 2450},
+                                 {"40", 4100, 2450},  {"50", 4540, 2450},  {"-10", 1760, 2450},
+                                 {"-20", 1320, 2450}, {"-30", 860, 2450},  {"-40", 400, 2450},
+                                 {"-50", -50, 2450},  {"10", 2150, 1860},  {"20", 2150, 1400},
+                                 {"30", 2150, 950},   {"40", 2150, 500},   {"50", 2150, 60},
+                                 {"-10", 2050, 2780}, {"-20", 2050, 3220}, {"-30", 2050, 3660},
+                                 {"-40", 2050, 4110}, {"-50", 2050, 4560}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Module1, NoTickNumbersAtAnotherMagnification)
 {

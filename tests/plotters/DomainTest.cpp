@@ -1,5 +1,5 @@
-// The domain rule on real list boxes and text boxes: which runs each pair of comparisons and each
-// pair of bound texts plots, point by point, and the contradiction message.
+// The domain rule as a function of its inputs: which runs each pair of relations and each pair of
+// bound texts plots, point by point, and the contradiction message.
 #include "AppState.h"
 #include "Canvas.h"
 #include "CanvasProbe.h"
@@ -7,10 +7,6 @@
 #include "ModalAnswer.h"
 #include "Palette.h"
 #include "PlaneMapping.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,16 +24,16 @@ std::vector<double> ReferenceRun(double start, double end, double step)
     return xs;
 }
 
-struct RunSpec {
+struct RunCase {
     double start;
     double end;
     double step;
 };
 
-std::vector<double> Runs(const std::vector<RunSpec>& runs, bool dash)
+std::vector<double> Runs(const std::vector<RunCase>& runs, bool dash)
 {
     std::vector<double> xs;
-    for (const RunSpec& run : runs) {
+    for (const RunCase& run : runs) {
         if (run.step == DottedStep && !dash) {
             continue;
         }
@@ -47,16 +43,10 @@ std::vector<double> Runs(const std::vector<RunSpec>& runs, bool dash)
     return xs;
 }
 
-// Real domain controls, a canvas, and a point function that records every x it is asked for.
+// A canvas, and a point function that records every x it is asked for.
 struct DomainFixture {
     AppState state;
     Canvas canvas;
-    QWidget owner;
-    QLineEdit* low = new QLineEdit(&owner);
-    QListWidget* list1 = new QListWidget(&owner);
-    QListWidget* list2 = new QListWidget(&owner);
-    QLineEdit* high = new QLineEdit(&owner);
-    DomainControls controls{low, list1, list2, high};
     std::vector<double> xs;
     CanvasPointOf point = [this](double x, double& cx, double& cy) {
         xs.push_back(x);
@@ -64,37 +54,22 @@ struct DomainFixture {
         cy = plane::CanvasY(1, x);
     };
 
-    DomainFixture()
-    {
-        AssignStartValues(state);
-        state.domainFlag = Flag::on();
-        SetUpDomainControls(controls, state);
-    }
+    DomainFixture() { AssignStartValues(state); }
 
-    // Selects an item by its text; the empty text leaves the list without a selection.
-    static void Select(QListWidget* list, const QString& text)
+    bool plot(Relation lower, Relation upper, const QString& low, const QString& high, bool dash,
+              double fullStep = SolidStep, Flag domainFlag = Flag::on())
     {
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text() == text) {
-                list->setCurrentRow(i);
-            }
-        }
-    }
-
-    bool plot(const QString& l1, const QString& l2, const QString& lowText,
-              const QString& highText, bool dash, double fullStep = SolidStep)
-    {
-        Select(list1, l1);
-        Select(list2, l2);
-        low->setText(lowText);
-        high->setText(highText);
-        state.dashFlag = dash ? Flag::on() : Flag::off();
         xs.clear();
-        return PlotOverDomain(canvas, state, controls, point, fullStep, &owner);
+        const DomainInput domain{low, high, lower, upper, domainFlag,
+                                 dash ? Flag::on() : Flag::off()};
+        return PlotOverDomain(canvas, state, domain, point, fullStep, nullptr);
     }
 };
+
+constexpr Relation kLess = Relation::Less;
+constexpr Relation kLessOrEqual = Relation::LessOrEqual;
+constexpr Relation kBlank = Relation::Blank;
+constexpr Relation kUnselected = Relation::Unselected;
 
 // The count and the last point come from the rounding of repeated addition: the 16 000th
 // addition carries -80 just past 80, and the 500th carries -2 to a value just below 3.
@@ -144,12 +119,12 @@ TEST(PlotRun, SetsEachPointInTheCurrentColour)
 TEST(PlotRun, FarBoundsStopAtTenThousandUnits)
 {
     DomainFixture f;
-    EXPECT_TRUE(f.plot("<", " ", "-1E999", "", false));
+    EXPECT_TRUE(f.plot(kLess, kBlank, "-1E999", "", false));
     ASSERT_FALSE(f.xs.empty());
     EXPECT_EQ(f.xs.front(), -10000.0);
     EXPECT_LT(f.xs.back(), 80.0);
     EXPECT_EQ(PixelAtUnits(f.canvas.image(), 2400, 2400), PaletteColor(0));
-    EXPECT_TRUE(f.plot(" ", "<", "", "1E300", false));
+    EXPECT_TRUE(f.plot(kBlank, kLess, "", "1E300", false));
     EXPECT_LE(f.xs.back(), 10000.0);
     EXPECT_GT(f.xs.back(), 9999.98);
 }
@@ -157,19 +132,18 @@ TEST(PlotRun, FarBoundsStopAtTenThousandUnits)
 TEST(PlotOverDomain, DomainOffIsOneRunOverTheFullRangeWithTheFullStep)
 {
     DomainFixture f;
-    f.state.domainFlag = Flag::off();
-    EXPECT_TRUE(f.plot("<", "<", "5", "3", true, 0.001));
+    EXPECT_TRUE(f.plot(kLess, kLess, "5", "3", true, 0.001, Flag::off()));
     EXPECT_EQ(f.xs, ReferenceRun(-80, 80, 0.001));
 }
 
 // The one-sided rows, the all-blank row and pairs that match no row.
 struct RowCase {
     const char* name;
-    const char* list1;
-    const char* list2;
+    Relation lower;
+    Relation upper;
     const char* low;
     const char* high;
-    std::vector<RunSpec> runs;
+    std::vector<RunCase> runs;
 };
 
 class DomainRows : public ::testing::TestWithParam<RowCase> {};
@@ -179,7 +153,7 @@ TEST_P(DomainRows, PlotsTheRowsRuns)
     const RowCase& c = GetParam();
     for (bool dash : {false, true}) {
         DomainFixture f;
-        EXPECT_TRUE(f.plot(c.list1, c.list2, c.low, c.high, dash));
+        EXPECT_TRUE(f.plot(c.lower, c.upper, c.low, c.high, dash));
         EXPECT_EQ(f.xs, Runs(c.runs, dash)) << "dash " << dash;
     }
 }
@@ -187,13 +161,13 @@ TEST_P(DomainRows, PlotsTheRowsRuns)
 INSTANTIATE_TEST_SUITE_P(
     , DomainRows,
     ::testing::Values(
-        RowCase{"LessBlank", "<", " ", "-2", "junk", {{-2, 80, SolidStep}, {-80, -2, DottedStep}}},
-        RowCase{"LessEqualBlank", "<=", " ", "-2", "1", {{-2, 80, SolidStep}, {-80, -2, DottedStep}}},
-        RowCase{"BlankLess", " ", "<", "junk", "3", {{-80, 3, SolidStep}, {3, 80, DottedStep}}},
-        RowCase{"BlankLessEqual", " ", "<=", "9", "3", {{-80, 3, SolidStep}, {3, 80, DottedStep}}},
-        RowCase{"BlankBlank", " ", " ", "5", "3", {{-80, 80, SolidStep}}},
-        RowCase{"NoSelection", "", "<", "-2", "3", {}},
-        RowCase{"BlankNoSelection", " ", "", "-2", "3", {}}),
+        RowCase{"LessBlank", kLess, kBlank, "-2", "junk", {{-2, 80, SolidStep}, {-80, -2, DottedStep}}},
+        RowCase{"LessEqualBlank", kLessOrEqual, kBlank, "-2", "1", {{-2, 80, SolidStep}, {-80, -2, DottedStep}}},
+        RowCase{"BlankLess", kBlank, kLess, "junk", "3", {{-80, 3, SolidStep}, {3, 80, DottedStep}}},
+        RowCase{"BlankLessEqual", kBlank, kLessOrEqual, "9", "3", {{-80, 3, SolidStep}, {3, 80, DottedStep}}},
+        RowCase{"BlankBlank", kBlank, kBlank, "5", "3", {{-80, 80, SolidStep}}},
+        RowCase{"NoSelection", kUnselected, kLess, "-2", "3", {}},
+        RowCase{"BlankNoSelection", kBlank, kUnselected, "-2", "3", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The two-sided procedure: every sub-case for each of the four comparison pairs.
@@ -203,14 +177,14 @@ struct SubCase {
     const char* name;
     const char* low;
     const char* high;
-    std::vector<RunSpec> runs;  // for a single point: the point and its dotted runs
+    std::vector<RunCase> runs;  // for a single point: the point and its dotted runs
     Ends ends;
 };
 
-const std::vector<RunSpec> kWhole = {{-80, 80, SolidStep}};
-std::vector<RunSpec> From(double a) { return {{a, 80, SolidStep}, {-80, a, DottedStep}}; }
-std::vector<RunSpec> UpTo(double b) { return {{-80, b, SolidStep}, {b, 80, DottedStep}}; }
-std::vector<RunSpec> Between(double a, double b)
+const std::vector<RunCase> kWhole = {{-80, 80, SolidStep}};
+std::vector<RunCase> From(double a) { return {{a, 80, SolidStep}, {-80, a, DottedStep}}; }
+std::vector<RunCase> UpTo(double b) { return {{-80, b, SolidStep}, {b, 80, DottedStep}}; }
+std::vector<RunCase> Between(double a, double b)
 {
     return {{a, b, SolidStep}, {-80, a, DottedStep}, {b, 80, DottedStep}};
 }
@@ -234,16 +208,16 @@ const SubCase kSubCases[] = {
 
 struct Pair {
     const char* name;
-    const char* list1;
-    const char* list2;
+    Relation lower;
+    Relation upper;
     bool singlePointAllowed;
 };
 
 const Pair kPairs[] = {
-    {"LessLess", "<", "<", false},
-    {"LessEqualLess", "<=", "<", false},
-    {"LessLessEqual", "<", "<=", false},
-    {"LessEqualLessEqual", "<=", "<=", true},
+    {"LessLess", kLess, kLess, false},
+    {"LessEqualLess", kLessOrEqual, kLess, false},
+    {"LessLessEqual", kLess, kLessOrEqual, false},
+    {"LessEqualLessEqual", kLessOrEqual, kLessOrEqual, true},
 };
 
 class TwoSided : public ::testing::TestWithParam<std::tuple<Pair, SubCase>> {};
@@ -261,7 +235,7 @@ TEST_P(TwoSided, PlotsTheSubCase)
         if (ends == Ends::Contradiction) {
             answer.press(QMessageBox::Ok);
         }
-        const bool goesOn = f.plot(pair.list1, pair.list2, sub.low, sub.high, dash);
+        const bool goesOn = f.plot(pair.lower, pair.upper, sub.low, sub.high, dash);
         EXPECT_EQ(goesOn, ends == Ends::Plotted) << "dash " << dash;
         if (ends == Ends::Contradiction) {
             EXPECT_TRUE(f.xs.empty());
@@ -288,7 +262,7 @@ TEST(PlotOverDomain, SinglePointStaysOnTheCanvas)
 {
     DomainFixture f;
     f.canvas.setForeColor(9);
-    EXPECT_FALSE(f.plot("<=", "<=", "3", "3", false));
+    EXPECT_FALSE(f.plot(kLessOrEqual, kLessOrEqual, "3", "3", false));
     EXPECT_EQ(PixelAtUnits(f.canvas.image(), plane::CanvasX(1, 3), plane::CanvasY(1, 3)),
               PaletteColor(9));
     EXPECT_EQ(CountColor(f.canvas.image(), PaletteColor(9)), 1);
@@ -297,12 +271,9 @@ TEST(PlotOverDomain, SinglePointStaysOnTheCanvas)
 TEST(PlotOverDomain, DottedRunsAreNotDrawnBeforeTheDashFlagIsSet)
 {
     DomainFixture f;
-    DomainFixture::Select(f.list1, "<");
-    DomainFixture::Select(f.list2, "<");
-    f.low->setText("-2");
-    f.high->setText("3");
     ASSERT_TRUE(f.state.dashFlag.isEmpty());
-    EXPECT_TRUE(PlotOverDomain(f.canvas, f.state, f.controls, f.point, SolidStep, &f.owner));
+    const DomainInput domain{"-2", "3", kLess, kLess, Flag::on(), f.state.dashFlag};
+    EXPECT_TRUE(PlotOverDomain(f.canvas, f.state, domain, f.point, SolidStep, nullptr));
     EXPECT_EQ(f.xs, ReferenceRun(-2, 3, SolidStep));
 }
 

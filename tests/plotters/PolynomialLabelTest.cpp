@@ -1,19 +1,10 @@
 // The formula labels of the linear function and the quadratic, over every sign case.
 #include "DiLabel.h"
 #include "MonoLabel.h"
+#include "StatementPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-void PrintTo(const StatementItem& item, std::ostream* os)
-{
-    if (item.kind == StatementItem::Kind::Text) {
-        *os << '"' << item.text.toStdString() << '"';
-    } else {
-        *os << item.number;
-    }
-}
 
 namespace {
 

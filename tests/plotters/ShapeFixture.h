@@ -6,6 +6,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "CanvasProbe.h"
+#include "Domain.h"
 #include "DrawCommand.h"
 #include "Forms.h"
 #include "Module1.h"
@@ -23,7 +24,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 #include <utility>
 
 constexpr int kRed = 12;     // palette light red, a graph colour no axis uses
@@ -47,15 +50,31 @@ struct ShapeFixture {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Graphs in palette colour 12 from now on.
-    void useRed()
+    // Graphs in the palette colour from now on.
+    void useColor(int index)
     {
         state.colorFlag = Flag::on();
-        state.colorIndex = kRed;
+        state.colorIndex = static_cast<std::int16_t>(index);
     }
+    // Graphs in palette colour 12 from now on.
+    void useRed() { useColor(kRed); }
 
     QDialog* open(Shape shape) { return dialogs.show(shape); }
+
+    // Runs the draw command with the plotter, as a draw button does; true when it was counted.
+    bool draw(Plotter& plotter, bool erase = false)
+    {
+        return RunDrawCommand(context, erase, plotter);
+    }
 };
+
+// The domain inputs of a polynomial dialog whose domain option is off: the whole range.
+inline DomainInput WholeRange()
+{
+    DomainInput domain;
+    domain.domainFlag = Flag::off();
+    return domain;
+}
 
 template <class T>
 T* Control(QWidget* dialog, const char* name)
@@ -130,18 +149,9 @@ inline void ExpectFixedDialog(QWidget* dialog)
     EXPECT_EQ(dialog->pos(), QPoint(0, 0));
 }
 
-// One row of a dialog's control table: geometry in twips, font size in points (0 for a check
-// box), tool tip, length limit (0 for none) and background (transparent or the pale colour).
-enum class Back { Transparent, Pale };
-struct ControlRow {
-    const char* name;
-    const char* text;
-    QRect twips;
-    double points;
-    const char* toolTip;
-    int maxLength;
-    Back back;
-};
+// One row of a dialog's control table, in the forms' own row type.
+using forms::Back;
+using forms::ControlRow;
 
 // The control stands where its twips place says; a check box lower than its tick square is grown
 // about its middle so that the square shows whole.
@@ -159,7 +169,7 @@ inline void ExpectPlaced(QWidget* control, QRect twips)
 }
 
 // Checks every row against the dialog's controls as they stand when it opens.
-inline void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
+inline void ExpectControls(QWidget* dialog, const std::vector<ControlRow>& rows)
 {
     const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
     for (const ControlRow& row : rows) {

@@ -3,22 +3,13 @@
 
 #include "DiLabel.h"
 #include "Statement.h"
+#include "StatementPrinter.h"
 #include "TriLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <ostream>
-
-void PrintTo(const StatementItem& item, std::ostream* os)
-{
-    if (item.kind == StatementItem::Kind::Text) {
-        *os << '"' << item.text.toStdString() << '"';
-    } else {
-        *os << item.number;
-    }
-}
 
 namespace {
 

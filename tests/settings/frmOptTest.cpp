@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 #include "frmOpt.h"
 
@@ -66,12 +67,9 @@ struct Options {
 
 // ---- Layout ----
 
-struct ControlRow {
-    const char* name;
-    const char* text;  // nullptr: a control without text
-    int left, top, width, height;  // twips
-    double points;  // 0: not checked
-};
+// A row of the options' layout in the forms' own row type: name, text, twips and font size (0
+// for a control without a font of its own).
+using forms::ControlRow;
 
 class Layout : public ::testing::TestWithParam<ControlRow> {};
 
@@ -84,15 +82,13 @@ TEST_P(Layout, ControlHasItsNameTextGeometryAndFont)
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(row.name));
     // 96 dpi: 15 twips to the pixel.
-    EXPECT_EQ(widget->geometry(),
-              QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
-    if (row.text != nullptr) {
-        const QString text = QString::fromUtf8(row.text);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            EXPECT_EQ(label->text(), text);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            EXPECT_EQ(button->text(), text);
-        }
+    EXPECT_EQ(widget->geometry(), QRect(row.twips.x() / 15, row.twips.y() / 15,
+                                        row.twips.width() / 15, row.twips.height() / 15));
+    const QString text = QString::fromUtf8(row.text);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        EXPECT_EQ(label->text(), text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        EXPECT_EQ(button->text(), text);
     }
     if (row.points > 0) {
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), row.points);
@@ -103,33 +99,33 @@ TEST_P(Layout, ControlHasItsNameTextGeometryAndFont)
 INSTANTIATE_TEST_SUITE_P(
     frmOpt, Layout,
     ::testing::Values(
-        ControlRow{"Label6", "グラフ表示の倍率の選択", 1200, 120, 2415, 255, 12},
-        ControlRow{"Label10", "(これはグラフを描く前に1回だけ行えば良い)", 960, 360, 2895, 255, 8.25},
-        ControlRow{"cmdSize", "この倍率に決定", 3960, 360, 1575, 495, 11.25},
-        ControlRow{"Label9", "50%", 240, 600, 375, 255, 12},
-        ControlRow{"optSize(2)", "", 720, 600, 255, 255, 0},
-        ControlRow{"Label7", "100%", 1320, 600, 495, 255, 12},
-        ControlRow{"optSize(0)", "", 2040, 600, 255, 255, 0},
-        ControlRow{"Label8", "200%", 2520, 600, 495, 255, 12},
-        ControlRow{"optSize(1)", "", 3240, 600, 255, 255, 0},
-        ControlRow{"Label11", "", 3960, 960, 1815, 255, 8.25},
-        ControlRow{"Label5", "式を表示する", 120, 1440, 1335, 255, 12},
-        ControlRow{"Label1", "グラフをカラー表示する", 120, 1800, 2175, 255, 12},
-        ControlRow{"Label2", "座標軸の目盛りの表示", 120, 2160, 2295, 255, 12},
-        ControlRow{"Label3", "目盛りに数字を入れる", 120, 2520, 2175, 375, 12},
-        ControlRow{"Label4", "目盛りを1ずつ区切る", 120, 2880, 2055, 255, 12},
-        ControlRow{"Label13", "変域を指定する", 2760, 1440, 1575, 255, 12},
-        ControlRow{"Label14", "変域外の領域を破線で表示", 2760, 1800, 2775, 255, 12},
-        ControlRow{"Label12", "倍率を表示する", 2760, 2160, 1575, 255, 12},
-        ControlRow{"chkDisp", "", 2400, 1440, 255, 255, 0},
-        ControlRow{"chkColor", "", 2400, 1800, 255, 255, 0},
-        ControlRow{"chkMemori", "", 2400, 2160, 255, 255, 0},
-        ControlRow{"chkNum", "", 2400, 2520, 255, 255, 0},
-        ControlRow{"chkMono", "", 2400, 2880, 255, 255, 0},
-        ControlRow{"chkValuable", "", 5640, 1440, 255, 255, 0},
-        ControlRow{"chkHasen", "", 5640, 1800, 255, 255, 0},
-        ControlRow{"chkBairitu", "", 5640, 2160, 255, 255, 0},
-        ControlRow{"cmdOK", "OK", 4680, 2640, 1215, 495, 11.25}),
+        ControlRow{"Label6", "グラフ表示の倍率の選択", {1200, 120, 2415, 255}, 12},
+        ControlRow{"Label10", "(これはグラフを描く前に1回だけ行えば良い)", {960, 360, 2895, 255}, 8.25},
+        ControlRow{"cmdSize", "この倍率に決定", {3960, 360, 1575, 495}, 11.25},
+        ControlRow{"Label9", "50%", {240, 600, 375, 255}, 12},
+        ControlRow{"optSize(2)", "", {720, 600, 255, 255}, 0},
+        ControlRow{"Label7", "100%", {1320, 600, 495, 255}, 12},
+        ControlRow{"optSize(0)", "", {2040, 600, 255, 255}, 0},
+        ControlRow{"Label8", "200%", {2520, 600, 495, 255}, 12},
+        ControlRow{"optSize(1)", "", {3240, 600, 255, 255}, 0},
+        ControlRow{"Label11", "", {3960, 960, 1815, 255}, 8.25},
+        ControlRow{"Label5", "式を表示する", {120, 1440, 1335, 255}, 12},
+        ControlRow{"Label1", "グラフをカラー表示する", {120, 1800, 2175, 255}, 12},
+        ControlRow{"Label2", "座標軸の目盛りの表示", {120, 2160, 2295, 255}, 12},
+        ControlRow{"Label3", "目盛りに数字を入れる", {120, 2520, 2175, 375}, 12},
+        ControlRow{"Label4", "目盛りを1ずつ区切る", {120, 2880, 2055, 255}, 12},
+        ControlRow{"Label13", "変域を指定する", {2760, 1440, 1575, 255}, 12},
+        ControlRow{"Label14", "変域外の領域を破線で表示", {2760, 1800, 2775, 255}, 12},
+        ControlRow{"Label12", "倍率を表示する", {2760, 2160, 1575, 255}, 12},
+        ControlRow{"chkDisp", "", {2400, 1440, 255, 255}, 0},
+        ControlRow{"chkColor", "", {2400, 1800, 255, 255}, 0},
+        ControlRow{"chkMemori", "", {2400, 2160, 255, 255}, 0},
+        ControlRow{"chkNum", "", {2400, 2520, 255, 255}, 0},
+        ControlRow{"chkMono", "", {2400, 2880, 255, 255}, 0},
+        ControlRow{"chkValuable", "", {5640, 1440, 255, 255}, 0},
+        ControlRow{"chkHasen", "", {5640, 1800, 255, 255}, 0},
+        ControlRow{"chkBairitu", "", {5640, 2160, 255, 255}, 0},
+        ControlRow{"cmdOK", "OK", {4680, 2640, 1215, 495}, 11.25}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
