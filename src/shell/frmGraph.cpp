@@ -188,10 +188,46 @@ void frmGraph::setMenuChecked(MenuItem item, bool checked)
     action(item)->setChecked(checked);
 }
 
+MenuMarks frmGraph::menuMarks() const
+{
+    MenuMarks marks;
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) {
+        const auto bit = static_cast<std::uint16_t>(1u << slot);
+        marks.enabled |= items_[slot]->isEnabled() ? bit : 0;
+        marks.checked |= items_[slot]->isChecked() ? bit : 0;
+    }
+    return marks;
+}
+
+void frmGraph::setMenuMarks(const MenuMarks& marks)
+{
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) {
+        const auto bit = static_cast<std::uint16_t>(1u << slot);
+        items_[slot]->setEnabled((marks.enabled & bit) != 0);
+        items_[slot]->setChecked((marks.checked & bit) != 0);
+    }
+}
+
+RecoveryKeeper* frmGraph::keepRecoveryCopies()
+{
+    if (recovery_ == nullptr) {
+        recovery_ = new RecoveryKeeper(state_, canvas_, *this, this);
+    }
+    return recovery_;
+}
+
+void frmGraph::documentChanged()
+{
+    if (recovery_ != nullptr) {
+        recovery_->documentChanged();
+    }
+}
+
 void frmGraph::graphDrawn()
 {
     setMenuEnabled(MenuItem::Clear, true);
     setMenuEnabled(MenuItem::Upon, true);
+    documentChanged();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -222,26 +258,31 @@ void frmGraph::removeBackground()
 void frmGraph::menuNew_Click()
 {
     NewGraph(state_, *this);
+    documentChanged();
 }
 
 void frmGraph::menuOpen_Click()
 {
     OpenGraph(state_, *this);
+    documentChanged();
 }
 
 void frmGraph::menuUpon_Click()
 {
     OverwriteSave(state_, canvas_, *this, this);
+    documentChanged();
 }
 
 void frmGraph::menuSave_Click()
 {
     runSaveDialog();
+    documentChanged();
 }
 
 void frmGraph::menuClear_Click()
 {
     ClearGraph(state_, *this);
+    documentChanged();
 }
 
 void frmGraph::menuPrint_Click()
@@ -253,13 +294,16 @@ void frmGraph::menuExit_Click()
 {
     if (ExitProgram(state_, *this) == ExitOutcome::End) {
         EndProgram();
+        return;
     }
+    documentChanged();
 }
 
 void frmGraph::menuOpt_Click()
 {
     frmOpt dialog(state_, this);
     dialog.exec();
+    documentChanged();
 }
 
 void frmGraph::menuAbout_Click()
@@ -272,6 +316,7 @@ void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
     setMenuChecked(item, true);
     dialogs_.show(shape);
+    documentChanged();
 }
 
 void frmGraph::EndProgram()
@@ -285,9 +330,13 @@ void frmGraph::closeEvent(QCloseEvent* event)
 {
     if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
         event->ignore();
+        documentChanged();
         return;
     }
     ending_ = true;
+    if (recovery_ != nullptr) {
+        recovery_->programEnds();
+    }
     dialogs_.closeAll();
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include "DocumentLifecycle.h"
 #include "DrawCommand.h"
 #include "Module1.h"
+#include "RecoveryKeeper.h"
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
@@ -18,7 +19,10 @@ class QLabel;
 class QMenu;
 struct AppState;
 
-class frmGraph : public QMainWindow, public DocumentWindow, public DrawListener {
+class frmGraph : public QMainWindow,
+                 public DocumentWindow,
+                 public DrawListener,
+                 public RecoveryWindow {
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
@@ -26,10 +30,16 @@ public:
     Canvas& canvas() { return canvas_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
 
-    // MainWindowPort
+    // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
+    // left behind once the window is shown. Calling it again returns the same keeper.
+    RecoveryKeeper* keepRecoveryCopies();
+
+    // MainWindowPort and RecoveryWindow
     QString fileLabel() const override;
     void setFileLabel(const QString& text) override;
     void setMenuEnabled(MenuItem item, bool enabled) override;
+    MenuMarks menuMarks() const override;
+    void setMenuMarks(const MenuMarks& marks) override;
 
     // DrawListener: a completed draw command makes clear and overwrite save usable.
     void graphDrawn() override;
@@ -69,6 +79,8 @@ private:
 
     // Ends the program at once: every window closes, no further prompt.
     void EndProgram();
+    // After each command that may have changed the document: the recovery copy follows it.
+    void documentChanged();
 
     AppState& state_;
     Canvas canvas_;
@@ -79,4 +91,5 @@ private:
     QLabel* lblFileName_ = nullptr;
     std::array<QAction*, 11> items_{};
     bool ending_ = false;
+    RecoveryKeeper* recovery_ = nullptr;
 };
