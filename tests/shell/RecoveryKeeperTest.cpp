@@ -26,6 +26,14 @@ struct ProgramRun {
     ~ProgramRun() { window.shapeDialogs().closeAll(); }
 
     QAction* item(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
+    // Shows the window, starts a new graph, draws one and waits for the copy.
+    void drawOne()
+    {
+        window.show();
+        item("menuNew")->trigger();
+        DrawDotGraph(state, window);
+        EXPECT_TRUE(WaitUntil(HasCopy));
+    }
     QString fileLabel() { return window.findChild<QLabel*>(QStringLiteral("lblFileName"))->text(); }
 
     AppState state;
@@ -48,15 +56,12 @@ protected:
     Left leaveTwoGraphs()
     {
         ProgramRun run;
-        run.window.show();
-        run.item("menuNew")->trigger();
         run.state.colorFlag = Flag::on();
         run.state.showFormulaFlag = Flag::on();
+        run.drawOne();
         run.item("menuDiFunction")->setChecked(true);
         DrawDotGraph(run.state, run.window);
-        DrawDotGraph(run.state, run.window);
-        EXPECT_TRUE(WaitUntil(HasCopy));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
         return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks()};
     }
 };
@@ -91,10 +96,7 @@ TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
 {
     ProgramRun run;
-    run.window.show();
-    run.item("menuNew")->trigger();
-    DrawDotGraph(run.state, run.window);
-    ASSERT_TRUE(WaitUntil(HasCopy));
+    run.drawOne();
     DrawDotGraph(run.state, run.window);
 
     // What the session manager's commit-data request runs, before control is back in the loop.
@@ -112,10 +114,7 @@ class NormalEnd : public RecoveryKeeperTest, public ::testing::WithParamInterfac
 TEST_P(NormalEnd, LeavesNoCopy)
 {
     ProgramRun run;
-    run.window.show();
-    run.item("menuNew")->trigger();
-    DrawDotGraph(run.state, run.window);
-    ASSERT_TRUE(WaitUntil(HasCopy));
+    run.drawOne();
 
     ModalAnswer answers;
     answers.press(QMessageBox::No);
