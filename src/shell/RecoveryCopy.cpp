@@ -21,7 +21,7 @@
 
 // The file: the magic line, the format version (32 bits, little-endian), three sections (the
 // state as a JSON object, the background layer as a BMP file, the whole image as a BMP file),
-// each a 32-bit length and its bytes, then the SHA-256 sum of everything before it.
+// each a 32-bit length and its bytes, then the BLAKE2b-256 sum of everything before it.
 
 namespace {
 
@@ -252,7 +252,7 @@ std::optional<QByteArrayView> TakeSection(QByteArrayView& bytes)
 
 QByteArray Sum(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 CopyRead Refused(CopyError error, BmpError pictureError = BmpError::None)

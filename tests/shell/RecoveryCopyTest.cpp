@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](QByteArray f) {
                    QByteArray file = f.chopped(32);
                    file[23] = char(0x7f);  // the state section's length, highest byte
-                   return file + QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+                   return file + QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256);
                },
                CopyError::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });

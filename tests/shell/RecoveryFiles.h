@@ -95,7 +95,7 @@ struct CopyParts {
             file.append(reinterpret_cast<const char*>(&size), 4);
             file.append(section);
         }
-        file.append(QCryptographicHash::hash(file, QCryptographicHash::Sha256));
+        file.append(QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256));
         return file;
     }
 };
