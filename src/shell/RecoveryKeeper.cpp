@@ -24,23 +24,22 @@ RecoveryKeeper::RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& 
     syncTimer_.setInterval(0);
     connect(&syncTimer_, &QTimer::timeout, this, &RecoveryKeeper::sync);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { sync(); });
-
-    offerPending_ = store_.hasCopy();
-    if (!offerPending_) {
-        return;
-    }
-    if (parent_->isVisible()) {
-        QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
-    } else {
-        parent_->installEventFilter(this);
+            [this](QSessionManager&) { commitData(); });
+    qGuiApp->installEventFilter(this);
+    if (store_.hasCopy()) {
+        offer_ = Offer::Waiting;
+        if (parent_->isVisible()) {
+            QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
+        }
     }
 }
 
 bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show) {
-        watched->removeEventFilter(this);
+    if (event->type() == QEvent::Quit && watched == qGuiApp && sessionSaved_ && !ended_) {
+        sync();
+        sessionEnds_ = true;
+    } else if (event->type() == QEvent::Show && watched == parent_ && offer_ == Offer::Waiting) {
         QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
     }
     return false;
@@ -54,7 +53,7 @@ void RecoveryKeeper::documentChanged()
 void RecoveryKeeper::sync()
 {
     syncTimer_.stop();
-    if (ended_ || offerPending_) {
+    if (ended_ || offer_ != Offer::None) {
         return;
     }
     if (state_.drawnFlag.isOn()) {
@@ -64,11 +63,17 @@ void RecoveryKeeper::sync()
     }
 }
 
+void RecoveryKeeper::commitData()
+{
+    sync();
+    sessionSaved_ = true;
+}
+
 void RecoveryKeeper::programEnds()
 {
     syncTimer_.stop();
     ended_ = true;
-    if (!offerPending_) {
+    if (offer_ == Offer::None) {
         store_.remove();
     }
     store_.release();
@@ -88,13 +93,14 @@ RecoveryCopy RecoveryKeeper::capture() const
 
 void RecoveryKeeper::offerRestore()
 {
-    if (!offerPending_ || ended_) {
+    if (offer_ != Offer::Waiting || ended_) {
         return;
     }
+    offer_ = Offer::Asking;
     const CopyRead read = store_.read();
     if (read.error != CopyError::None) {
         const QString aside = store_.moveAside();
-        offerPending_ = false;
+        offer_ = Offer::None;
         QString text = QStringLiteral("前回保存されなかったグラフを復元できません。\n%1")
                            .arg(CopyErrorText(read));
         if (!aside.isEmpty()) {
@@ -106,7 +112,7 @@ void RecoveryKeeper::offerRestore()
     }
     const MessageAnswer answer =
         ShowMessage(parent_, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo);
-    offerPending_ = false;
+    offer_ = Offer::None;
     if (answer != MessageAnswer::Yes) {
         store_.remove();
         return;

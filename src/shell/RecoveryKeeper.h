@@ -41,11 +41,17 @@ public:
 
     // Brings the copy up to date after the current event; many calls before then write once.
     void documentChanged();
-    // Brings the copy up to date now, without asking anything. It also runs when the desktop
-    // session ends (the session manager's commit-data request), so a logout is never held up.
+    // Brings the copy up to date now, without asking anything.
     void sync();
+    // The desktop session is about to end (the session manager's commit-data request): the copy
+    // is brought up to date at once and nothing is asked, so the logout is never held up.
+    void commitData();
     // The program ends through its own commands: the copy is removed and the slot given up.
     void programEnds();
+    // Whether the application was told to quit after a commit-data request (the session
+    // manager's "die" reaches it as a quit event): the copy was brought up to date and stays for
+    // the next start, and the windows close without asking.
+    bool sessionEnds() const { return sessionEnds_; }
     // Offers a copy left behind: refused with a message when it cannot be trusted (it is then
     // moved aside), otherwise the restore question; Yes puts the picture and the state back, No
     // removes the copy.
@@ -69,6 +75,11 @@ private:
     QWidget* parent_;
     RecoveryStore store_;
     QTimer syncTimer_;
-    bool offerPending_ = false;
+    // A copy left behind: waiting for the window to be shown, then asked about. Until it is
+    // answered the copy is left as it is.
+    enum class Offer { None, Waiting, Asking };
+    Offer offer_ = Offer::None;
     bool ended_ = false;
+    bool sessionSaved_ = false;
+    bool sessionEnds_ = false;
 };

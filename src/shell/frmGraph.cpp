@@ -328,6 +328,13 @@ void frmGraph::EndProgram()
 
 void frmGraph::closeEvent(QCloseEvent* event)
 {
+    if (!ending_ && recovery_ != nullptr && recovery_->sessionEnds()) {
+        // The desktop session ends: no question holds it up; the drawing waits in the recovery
+        // copy for the next start.
+        dialogs_.closeAll();
+        event->accept();
+        return;
+    }
     if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
         event->ignore();
         documentChanged();

@@ -7,6 +7,7 @@
 #include "RecoveryFiles.h"
 #include "ShellFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -99,9 +100,75 @@ TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
     run.drawOne();
     DrawDotGraph(run.state, run.window);
 
-    // What the session manager's commit-data request runs, before control is back in the loop.
-    run.keeper->sync();
+    // The session manager's commit-data request, before control is back in the loop.
+    run.keeper->commitData();
     EXPECT_EQ(ReadCopy(CopyPath()).copy.state.graphCount, 2);
+
+    // The quit event also ends every event loop this process starts later (modal boxes of the
+    // tests that follow); one turn of the application's own loop clears that again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QEventLoop loop; QElapsedTimer t; t.start();
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    int rc = loop.exec();
+    std::printf("loop rc %d after %lld ms\n", rc, (long long)t.elapsed());
+    QWidget w; w.show(); std::printf("widget visible %d\n", int(w.isVisible()));
+    ModalAnswer a; a.press(QMessageBox::Ok);
+    QElapsedTimer t2; t2.start();
+    MessageAnswer m = ShowMessage(&w, "x", "y", MessageButtons::Ok);
+    std::printf("box answered %d seen %zu in %lld ms\n", int(m), a.seen().size(), (long long)t2.elapsed());
+}
+
+// Stands in for the application's own handling of a quit event, which closes every window and
+// then ends the application's event loops (and with them those of every later test): installed
+// before the keeper's filter, it runs after it, closes the windows and stops the event there.
+class QuitClosesWindows : public QObject {
+public:
+    QuitClosesWindows() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit) {
+            return false;
+        }
+        QApplication::closeAllWindows();
+        return true;
+    }
+};
+
+TEST_F(RecoveryKeeperTest, TheSessionsEndClosesWithoutAQuestionAndKeepsTheCopy)
+{
+    QuitClosesWindows application;
+    ProgramRun run;
+    run.drawOne();
+    DrawDotGraph(run.state, run.window);
+
+    // The session manager asks to save, then its "die" reaches the application as a quit event.
+    run.keeper->commitData();
+    DrawDotGraph(run.state, run.window);
+    ModalAnswer answers;
+    answers.press(QMessageBox::Cancel);  // for a question that must not come
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.seen().empty()) << "a question held the session's end up";
+    EXPECT_FALSE(run.window.isVisible());
+    EXPECT_EQ(ReadCopy(CopyPath()).copy.state.graphCount, 3);
+}
+
+TEST_F(RecoveryKeeperTest, AQuitWithoutTheSessionsEndStillAsks)
+{
+    QuitClosesWindows application;
+    ProgramRun run;
+    run.drawOne();
+    ModalAnswer answers;
+    answers.press(QMessageBox::Cancel);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(answers.seen().size(), 1u);
+    EXPECT_TRUE(run.window.isVisible());
+    EXPECT_TRUE(HasCopy());
 }
 
 struct Ending {
