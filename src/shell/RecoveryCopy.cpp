@@ -75,7 +75,7 @@ constexpr std::uint16_t kShapeItems = Bit(MenuItem::MonoFunction) | Bit(MenuItem
                                       Bit(MenuItem::TriFunction) | Bit(MenuItem::X) |
                                       Bit(MenuItem::Circle) | Bit(MenuItem::Sphere);
 
-// The number of keys the state object holds: every flag and text, and these.
+// The keys of the state object besides the flags and the texts.
 constexpr const char* kScaleFactor = "scaleFactor";
 constexpr const char* kGraphCount = "graphCount";
 constexpr const char* kColorIndex = "colorIndex";
@@ -83,7 +83,8 @@ constexpr const char* kFileLabel = "lblFileName";
 constexpr const char* kHasBackground = "hasBackground";
 constexpr const char* kMenuEnabled = "menuEnabled";
 constexpr const char* kMenuChecked = "menuChecked";
-constexpr qsizetype kOtherKeys = 7;
+constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount,   kColorIndex, kFileLabel,
+                                      kHasBackground, kMenuEnabled, kMenuChecked};
 
 QByteArray StateJson(const RecoveryCopy& copy)
 {
@@ -149,31 +150,30 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
         return false;
     }
     const QJsonObject object = document.object();
-    if (object.size() != std::ssize(kFlags) + std::ssize(kTexts) + kOtherKeys) {
+    if (object.size() != std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys)) {
         return false;
     }
+    auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
     for (const FlagField& flag : kFlags) {
-        const std::optional<Flag> value = FlagFromText(object.value(QLatin1String(flag.name)),
-                                                       flag.empty);
-        if (!value) {
+        const std::optional<Flag> read = FlagFromText(value(flag.name), flag.empty);
+        if (!read) {
             return false;
         }
-        copy.state.*flag.field = *value;
+        copy.state.*flag.field = *read;
     }
     for (const TextField& text : kTexts) {
-        const QJsonValue value = object.value(QLatin1String(text.name));
-        if (!value.isString()) {
+        if (!value(text.name).isString()) {
             return false;
         }
-        copy.state.*text.field = value.toString();
+        copy.state.*text.field = value(text.name).toString();
     }
-    const QJsonValue scale = object.value(QLatin1String(kScaleFactor));
-    const std::optional<int> graphCount = WholeNumber(object.value(QLatin1String(kGraphCount)), 0, 4);
-    const std::optional<int> colorIndex = WholeNumber(object.value(QLatin1String(kColorIndex)), 0, 14);
-    const std::optional<int> enabled = WholeNumber(object.value(QLatin1String(kMenuEnabled)), 0, kAllItems);
-    const std::optional<int> checked = WholeNumber(object.value(QLatin1String(kMenuChecked)), 0, kAllItems);
-    const QJsonValue label = object.value(QLatin1String(kFileLabel));
-    const QJsonValue hasBackground = object.value(QLatin1String(kHasBackground));
+    const QJsonValue scale = value(kScaleFactor);
+    const std::optional<int> graphCount = WholeNumber(value(kGraphCount), 0, 4);
+    const std::optional<int> colorIndex = WholeNumber(value(kColorIndex), 0, 14);
+    const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
+    const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+    const QJsonValue label = value(kFileLabel);
+    const QJsonValue hasBackground = value(kHasBackground);
     if (!scale.isDouble() || !graphCount || !colorIndex || !enabled || !checked ||
         !label.isString() || !hasBackground.isBool()) {
         return false;

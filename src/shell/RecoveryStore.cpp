@@ -18,7 +18,8 @@ QString CopyPath(const QDir& folder, int slot)
 // left by a process that no longer runs is taken over; the age of a lock never frees it.
 std::unique_ptr<QLockFile> TakeLock(const QDir& folder, int slot)
 {
-    auto lock = std::make_unique<QLockFile>(folder.filePath(QStringLiteral("recovery-%1.lock").arg(slot)));
+    auto lock =
+        std::make_unique<QLockFile>(folder.filePath(QStringLiteral("recovery-%1.lock").arg(slot)));
     lock->setStaleLockTime(0);
     return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
