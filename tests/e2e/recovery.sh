@@ -14,7 +14,7 @@ GREEN=0,128,0
 NAVY=0,0,128
 BLACK=0,0,0
 
-# e2e_wait_copy: waits until the program has written its recovery copy.
+# wait_copy: waits until the program has written its recovery copy.
 wait_copy() { e2e_wait_file "$state/recovery-1.kurvio" 5; }
 
 # count_colour FILE R,G,B LEFT TOP WIDTH HEIGHT: the pixels of that colour in the rectangle.
