@@ -7,6 +7,7 @@
 #  - a normal end (exit, then No) leaves no copy: the next start asks nothing.
 set -eu
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/recovery_steps.sh"
 e2e_init recovery
 
 state=$XDG_STATE_HOME/kurvio
@@ -47,13 +48,9 @@ e2e_quadratic_draw 1 "" -3
 e2e_quadratic_close
 wait_copy
 sleep 0.3
-kill -KILL "$e2e_app_pid"
-wait "$e2e_app_pid" 2>/dev/null || true
-e2e_app_pid=""
+recovery_kill "$e2e_app_pid"
 
-e2e_start_main
-e2e_answer "確認" alt+y
-e2e_wait_gone "確認"
+recovery_restore
 # Exit asks to save the restored drawing; Cancel keeps the program running.
 e2e_menu alt+f x
 e2e_answer "確認" Escape

@@ -7,6 +7,7 @@
 #    goes on as after a plain start.
 set -eu
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/recovery_steps.sh"
 e2e_init recovery-instances
 first_pid=""
 trap '[ -z "$first_pid" ] || kill -9 "$first_pid" 2>/dev/null || true; e2e_cleanup' EXIT
@@ -52,12 +53,9 @@ e2e_wait_exit 5
 [ -e "$state/recovery-2.kurvio" ] && e2e_fail "the second program left its copy behind"
 cmp -s "$state/recovery-1.kurvio" "$E2E_DIR/first.copy" || e2e_fail "the second program's end changed the first one's copy"
 
-kill -KILL "$first_pid"
-wait "$first_pid" 2>/dev/null || true
+recovery_kill "$first_pid"
 first_pid=""
-e2e_start_main
-e2e_answer "確認" alt+y
-e2e_wait_gone "確認"
+recovery_restore
 e2e_save_as first
 e2e_expect_point "$E2E_DIR/first.bmp" 1.5 -1.75 0,0,0 "the first program's graph y = x^2 - 4"
 e2e_expect_point "$E2E_DIR/first.bmp" 1.5 1.25 255,255,255 "the second program's graph y = x^2 - 1"
@@ -66,9 +64,7 @@ e2e_expect_point "$E2E_DIR/first.bmp" 1.5 1.25 255,255,255 "the second program's
 draw_one -2
 e2e_wait_file "$state/recovery-1.kurvio" 5
 sleep 0.2
-kill -KILL "$e2e_app_pid"
-wait "$e2e_app_pid" 2>/dev/null || true
-e2e_app_pid=""
+recovery_kill "$e2e_app_pid"
 head -c 2000 "$state/recovery-1.kurvio" >"$E2E_DIR/cut.copy"
 cp "$E2E_DIR/cut.copy" "$state/recovery-1.kurvio"
 e2e_start_main
