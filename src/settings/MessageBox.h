@@ -1,12 +1,12 @@
 // Every message of the program: a modal box with a Japanese text and title, no icon, and one of
-// three button sets; returns the button pressed. Tests answer it through the active modal widget.
+// four button sets; returns the button pressed. Tests answer it through the active modal widget.
 #pragma once
 
 #include <QString>
 
 class QWidget;
 
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // parent may be null: the box then centres on the active window.

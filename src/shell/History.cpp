@@ -5,18 +5,6 @@
 
 #include <QUndoCommand>
 
-namespace {
-
-constexpr MenuItem kItems[] = {
-    MenuItem::Print,      MenuItem::Clear,  MenuItem::Upon,   MenuItem::Save,
-    MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction, MenuItem::X,
-    MenuItem::Circle,     MenuItem::Sphere, MenuItem::Opt,
-};
-
-std::uint32_t Bit(MenuItem item) { return 1u << static_cast<unsigned>(item); }
-
-}  // namespace
-
 class History::Step : public QUndoCommand {
 public:
     Step(History& history, const CanvasLayers& beforeLayers, const CanvasLayers& afterLayers,
@@ -61,7 +49,7 @@ private:
     bool pushed_ = true;
 };
 
-History::History(AppState& state, Canvas& canvas, MenuMarks& menus)
+History::History(AppState& state, Canvas& canvas, MenuMarksPort& menus)
     : state_(state), canvas_(canvas), menus_(menus)
 {
     stack_.setUndoLimit(kSteps);
@@ -69,12 +57,7 @@ History::History(AppState& state, Canvas& canvas, MenuMarks& menus)
 
 DocumentState History::capture() const
 {
-    DocumentState document{state_.graphCount, state_.colorIndex, state_.scaleFixed};
-    for (MenuItem item : kItems) {
-        document.enabledItems |= menus_.menuEnabled(item) ? Bit(item) : 0u;
-        document.checkedItems |= menus_.menuChecked(item) ? Bit(item) : 0u;
-    }
-    return document;
+    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks()};
 }
 
 void History::apply(const DocumentState& document)
@@ -82,10 +65,7 @@ void History::apply(const DocumentState& document)
     state_.graphCount = document.graphCount;
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
-    for (MenuItem item : kItems) {
-        menus_.setMenuEnabled(item, (document.enabledItems & Bit(item)) != 0);
-        menus_.setMenuChecked(item, (document.checkedItems & Bit(item)) != 0);
-    }
+    menus_.setMenuMarks(document.menus);
 }
 
 void History::takeTip()

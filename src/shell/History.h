@@ -23,23 +23,12 @@
 class Canvas;
 struct AppState;
 
-// The menu items as the history reads and restores them.
-class MenuMarks {
-public:
-    virtual ~MenuMarks() = default;
-    virtual bool menuEnabled(MenuItem item) const = 0;
-    virtual bool menuChecked(MenuItem item) const = 0;
-    virtual void setMenuEnabled(MenuItem item, bool enabled) = 0;
-    virtual void setMenuChecked(MenuItem item, bool checked) = 0;
-};
-
 // The document state a step may change besides the pixels.
 struct DocumentState {
     std::int16_t graphCount = 0;
     std::int16_t colorIndex = 0;
     Flag scaleFixed;
-    std::uint32_t enabledItems = 0;  // one bit per MenuItem
-    std::uint32_t checkedItems = 0;
+    MenuMarks menus;
 
     bool operator==(const DocumentState& other) const = default;
 };
@@ -50,7 +39,7 @@ public:
     static constexpr int kSteps = 100;
 
     // Reads nothing yet: the menus may not exist. restart() begins the first history.
-    History(AppState& state, Canvas& canvas, MenuMarks& menus);
+    History(AppState& state, Canvas& canvas, MenuMarksPort& menus);
 
     // A new history from what the canvas and the state show now; the start is the saved point.
     void restart();
@@ -86,7 +75,7 @@ private:
 
     AppState& state_;
     Canvas& canvas_;
-    MenuMarks& menus_;
+    MenuMarksPort& menus_;
     QUndoStack stack_;
     // The canvas and the document state as the history last left them.
     CanvasLayers tipLayers_;

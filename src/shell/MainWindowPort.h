@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 enum class MenuItem {
     Print, Clear, Upon, Save, MonoFunction, DiFunction, TriFunction, X, Circle, Sphere, Opt
 };
@@ -13,6 +15,22 @@ inline constexpr MenuItem kDocumentItems[] = {
     MenuItem::Print,       MenuItem::Upon,        MenuItem::Save, MenuItem::MonoFunction,
     MenuItem::DiFunction,  MenuItem::TriFunction, MenuItem::X,    MenuItem::Circle,
     MenuItem::Sphere,      MenuItem::Opt,
+};
+
+// The enabled items and check marks of the main window's menus, one bit per MenuItem.
+struct MenuMarks {
+    std::uint16_t enabled = 0;
+    std::uint16_t checked = 0;
+    bool operator==(const MenuMarks&) const = default;
+};
+
+// Reads and puts back the marks of every menu item at once (the undo history and the recovery
+// copy keep them).
+class MenuMarksPort {
+public:
+    virtual ~MenuMarksPort() = default;
+    virtual MenuMarks menuMarks() const = 0;
+    virtual void setMenuMarks(const MenuMarks& marks) = 0;
 };
 
 class MainWindowPort {

@@ -201,14 +201,51 @@ bool frmGraph::menuEnabled(MenuItem item) const
     return action(item)->isEnabled();
 }
 
-bool frmGraph::menuChecked(MenuItem item) const
-{
-    return action(item)->isChecked();
-}
-
 void frmGraph::setMenuChecked(MenuItem item, bool checked)
 {
     action(item)->setChecked(checked);
+}
+
+MenuMarks frmGraph::menuMarks() const
+{
+    MenuMarks marks;
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) {
+        const auto bit = static_cast<std::uint16_t>(1u << slot);
+        marks.enabled |= items_[slot]->isEnabled() ? bit : 0;
+        marks.checked |= items_[slot]->isChecked() ? bit : 0;
+    }
+    return marks;
+}
+
+void frmGraph::setMenuMarks(const MenuMarks& marks)
+{
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) {
+        const auto bit = static_cast<std::uint16_t>(1u << slot);
+        items_[slot]->setEnabled((marks.enabled & bit) != 0);
+        items_[slot]->setChecked((marks.checked & bit) != 0);
+    }
+    updateCanvasMenu();
+}
+
+RecoveryKeeper* frmGraph::keepRecoveryCopies()
+{
+    if (recovery_ == nullptr) {
+        recovery_ = new RecoveryKeeper(state_, canvas_, *this, this);
+        // A drawing brought back was saved nowhere: no point of its new history is the saved one.
+        connect(recovery_, &RecoveryKeeper::restored, this, [this] {
+            history_.restart();
+            history_.forgetSavedPoint();
+            updateCanvasMenu();
+        });
+    }
+    return recovery_;
+}
+
+void frmGraph::documentChanged()
+{
+    if (recovery_ != nullptr) {
+        recovery_->documentChanged();
+    }
 }
 
 void frmGraph::drawStarting()
@@ -228,6 +265,7 @@ void frmGraph::drawEnded()
     // A command that ended at a message may have drawn; it makes no step.
     history_.settle();
     updateCanvasMenu();
+    documentChanged();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -269,11 +307,13 @@ void frmGraph::menuNew_Click()
     if (NewGraph(state_, *this)) {
         history_.restart();
     }
+    documentChanged();
 }
 
 void frmGraph::menuOpen_Click()
 {
     OpenGraph(state_, *this);
+    documentChanged();
 }
 
 void frmGraph::menuUpon_Click()
@@ -281,11 +321,13 @@ void frmGraph::menuUpon_Click()
     if (OverwriteSave(state_, canvas_, *this, this)) {
         history_.markSaved();
     }
+    documentChanged();
 }
 
 void frmGraph::menuSave_Click()
 {
     runSaveDialog();
+    documentChanged();
 }
 
 void frmGraph::menuClear_Click()
@@ -297,6 +339,7 @@ void frmGraph::menuClear_Click()
     if (usable && !menuEnabled(MenuItem::Clear)) {
         history_.recordStep();
     }
+    documentChanged();
 }
 
 void frmGraph::menuPrint_Click()
@@ -308,7 +351,9 @@ void frmGraph::menuExit_Click()
 {
     if (ExitProgram(state_, *this) == ExitOutcome::End) {
         EndProgram();
+        return;
     }
+    documentChanged();
 }
 
 void frmGraph::menuOpt_Click()
@@ -318,6 +363,7 @@ void frmGraph::menuOpt_Click()
     // Fixing the magnification after an undo leaves nothing to redo.
     history_.settle();
     updateCanvasMenu();
+    documentChanged();
 }
 
 void frmGraph::menuAbout_Click()
@@ -330,6 +376,7 @@ void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
     setMenuChecked(item, true);
     dialogs_.show(shape);
+    documentChanged();
 }
 
 void frmGraph::menuUndo_Click()
@@ -353,6 +400,7 @@ void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
     updateCanvasMenu();
+    documentChanged();
 }
 
 void frmGraph::updateCanvasMenu()
@@ -372,11 +420,22 @@ void frmGraph::EndProgram()
 
 void frmGraph::closeEvent(QCloseEvent* event)
 {
+    if (!ending_ && recovery_ != nullptr && recovery_->sessionEnds()) {
+        // The desktop session ends: no question holds it up; the drawing waits in the recovery
+        // copy for the next start.
+        dialogs_.closeAll();
+        event->accept();
+        return;
+    }
     if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
         event->ignore();
+        documentChanged();
         return;
     }
     ending_ = true;
+    if (recovery_ != nullptr) {
+        recovery_->programEnds();
+    }
     dialogs_.closeAll();
     event->accept();
 }

@@ -8,6 +8,7 @@
 #include "DrawCommand.h"
 #include "History.h"
 #include "Module1.h"
+#include "RecoveryKeeper.h"
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
@@ -21,7 +22,10 @@ class QLabel;
 class QMenu;
 struct AppState;
 
-class frmGraph : public QMainWindow, public DocumentWindow, public DrawListener, public MenuMarks {
+class frmGraph : public QMainWindow,
+                 public DocumentWindow,
+                 public DrawListener,
+                 public RecoveryWindow {
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
@@ -30,14 +34,18 @@ public:
     History& history() { return history_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
 
-    // MainWindowPort
+    // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
+    // left behind once the window is shown. Calling it again returns the same keeper.
+    RecoveryKeeper* keepRecoveryCopies();
+
+    // MainWindowPort and RecoveryWindow
     QString fileLabel() const override;
     void setFileLabel(const QString& text) override;
     void setMenuEnabled(MenuItem item, bool enabled) override;
+    MenuMarks menuMarks() const override;
+    void setMenuMarks(const MenuMarks& marks) override;
 
-    // MenuMarks
-    bool menuEnabled(MenuItem item) const override;
-    bool menuChecked(MenuItem item) const override;
+    bool menuEnabled(MenuItem item) const;
 
     // DrawListener: a completed draw command makes clear and overwrite save usable, and is a step
     // of the history.
@@ -89,6 +97,8 @@ private:
 
     // Ends the program at once: every window closes, no further prompt.
     void EndProgram();
+    // After each command that may have changed the document: the recovery copy follows it.
+    void documentChanged();
 
     AppState& state_;
     Canvas canvas_;
@@ -102,4 +112,5 @@ private:
     // After the canvas menu, so that the stack, emptied as it goes, still finds the menu.
     History history_{state_, canvas_, *this};
     bool ending_ = false;
+    RecoveryKeeper* recovery_ = nullptr;
 };

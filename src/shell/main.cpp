@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
 
     AppState state;
     frmGraph window(state);
+    window.keepRecoveryCopies();
     auto* splash = new frmSplash(&window);
     splash->show();
     splash->activateWindow();

@@ -53,6 +53,7 @@ e2e_init() {
   E2E_DIR="${E2E_OUT:-${TMPDIR:-/tmp}/kurvio-e2e}/$E2E_NAME"
   rm -rf "$E2E_DIR"
   mkdir -p "$E2E_DIR"
+  export XDG_STATE_HOME="$E2E_DIR/state"
   trap e2e_cleanup EXIT
   trap 'exit 2' INT TERM
   e2e_start_x

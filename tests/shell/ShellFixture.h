@@ -33,6 +33,25 @@ inline const QRect kPictureArea(0, 0, 40, 40);
 // Canvas pixels that an opened picture never covers.
 inline const QRect kOutsidePicture(0, 60, 316, 256);
 
+// Runs the real draw sequence on the window with a plotter that sets one pixel, as a shape dialog
+// would.
+inline void DrawDotGraph(AppState& state, frmGraph& window)
+{
+    struct Dot : Plotter {
+        Canvas& canvas;
+        explicit Dot(Canvas& c) : canvas(c) {}
+        Outcome plot() override
+        {
+            canvas.pset(3000, 3000, 0);
+            return Outcome::Continue;
+        }
+        Statement formulaLabel() const override { return {}; }
+    } dot(window.canvas());
+    Module1 module(state, window.canvas());
+    DrawContext context{state, module, window.canvas(), &window};
+    ASSERT_TRUE(RunDrawCommand(context, false, dot));
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() { window.show(); }
@@ -50,23 +69,7 @@ protected:
         return window.findChild<QLabel*>(QStringLiteral("lblFileName"))->text();
     }
 
-    // Runs the real draw sequence with a plotter that sets one pixel, as a shape dialog would.
-    void drawGraph()
-    {
-        struct Dot : Plotter {
-            Canvas& canvas;
-            explicit Dot(Canvas& c) : canvas(c) {}
-            Outcome plot() override
-            {
-                canvas.pset(3000, 3000, 0);
-                return Outcome::Continue;
-            }
-            Statement formulaLabel() const override { return {}; }
-        } dot(window.canvas());
-        Module1 module(state, window.canvas());
-        DrawContext context{state, module, window.canvas(), &window};
-        ASSERT_TRUE(RunDrawCommand(context, false, dot));
-    }
+    void drawGraph() { DrawDotGraph(state, window); }
 
     // What the open command leaves: the picture as the canvas's background (the drawing gone),
     // openedFlag "ON", menuClear enabled.

@@ -10,10 +10,13 @@ done
 
 xvfb_pid=""
 app_pid=""
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  rm -rf "$XDG_STATE_HOME"
 }
 trap cleanup EXIT
 

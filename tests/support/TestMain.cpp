@@ -1,9 +1,11 @@
 // The main of every test executable: a real QApplication (offscreen unless told otherwise), the
-// program's font substitutes, then GoogleTest.
+// program's font substitutes, a state folder of the run's own (so that no test reads or writes the
+// user's), then GoogleTest.
 
 #include "Forms.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
@@ -11,6 +13,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const QTemporaryDir stateHome;
+    if (!stateHome.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);

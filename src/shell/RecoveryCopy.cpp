@@ -1,0 +1,382 @@
+#include "RecoveryCopy.h"
+
+#include "Canvas.h"
+#include "FileCommands.h"
+#include "MainWindowPort.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cmath>
+#include <optional>
+
+// The file: the magic line, the format version (32 bits, little-endian), three sections (the
+// state as a JSON object, the background layer as a BMP file, the whole image as a BMP file),
+// each a 32-bit length and its bytes, then the BLAKE2b-256 sum of everything before it.
+
+namespace {
+
+constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
+constexpr std::uint32_t kVersion = 1;
+constexpr qsizetype kSumSize = 32;
+// Far more than a copy of the canvas ever needs; a larger file is not read into memory.
+constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
+
+enum class MayBeEmpty { No, Yes };
+
+struct FlagField {
+    const char* name;
+    Flag AppState::*field;
+    // The flags that start-up assigns are never empty afterwards; five stay empty until the
+    // options dialog assigns them.
+    MayBeEmpty empty;
+};
+
+constexpr FlagField kFlags[] = {
+    {"colorFlag", &AppState::colorFlag, MayBeEmpty::No},
+    {"tickFlag", &AppState::tickFlag, MayBeEmpty::No},
+    {"tickNumberFlag", &AppState::tickNumberFlag, MayBeEmpty::Yes},
+    {"unitTickFlag", &AppState::unitTickFlag, MayBeEmpty::Yes},
+    {"showFormulaFlag", &AppState::showFormulaFlag, MayBeEmpty::Yes},
+    {"showScaleFlag", &AppState::showScaleFlag, MayBeEmpty::Yes},
+    {"domainFlag", &AppState::domainFlag, MayBeEmpty::No},
+    {"dashFlag", &AppState::dashFlag, MayBeEmpty::Yes},
+    {"scaleFixed", &AppState::scaleFixed, MayBeEmpty::No},
+    {"focusFlag", &AppState::focusFlag, MayBeEmpty::No},
+    {"centerFlag", &AppState::centerFlag, MayBeEmpty::No},
+    {"drawnFlag", &AppState::drawnFlag, MayBeEmpty::No},
+    {"newFlag", &AppState::newFlag, MayBeEmpty::No},
+    {"openedFlag", &AppState::openedFlag, MayBeEmpty::No},
+};
+
+struct TextField {
+    const char* name;
+    QString AppState::*field;
+};
+
+constexpr TextField kTexts[] = {
+    {"openPath", &AppState::openPath},
+    {"saveFileName", &AppState::saveFileName},
+    {"currentFilePath", &AppState::currentFilePath},
+};
+
+constexpr std::uint16_t Bit(MenuItem item) { return std::uint16_t(1u << static_cast<int>(item)); }
+constexpr std::uint16_t kAllItems = Bit(MenuItem::Opt) * 2 - 1;
+constexpr std::uint16_t kShapeItems = Bit(MenuItem::MonoFunction) | Bit(MenuItem::DiFunction) |
+                                      Bit(MenuItem::TriFunction) | Bit(MenuItem::X) |
+                                      Bit(MenuItem::Circle) | Bit(MenuItem::Sphere);
+
+// The keys of the state object besides the flags and the texts.
+constexpr const char* kScaleFactor = "scaleFactor";
+constexpr const char* kGraphCount = "graphCount";
+constexpr const char* kColorIndex = "colorIndex";
+constexpr const char* kFileLabel = "lblFileName";
+constexpr const char* kHasBackground = "hasBackground";
+constexpr const char* kMenuEnabled = "menuEnabled";
+constexpr const char* kMenuChecked = "menuChecked";
+constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount,   kColorIndex, kFileLabel,
+                                      kHasBackground, kMenuEnabled, kMenuChecked};
+
+QByteArray StateJson(const RecoveryCopy& copy)
+{
+    QJsonObject object;
+    for (const FlagField& flag : kFlags) {
+        object.insert(QLatin1String(flag.name), (copy.state.*flag.field).text());
+    }
+    for (const TextField& text : kTexts) {
+        object.insert(QLatin1String(text.name), copy.state.*text.field);
+    }
+    object.insert(QLatin1String(kScaleFactor), copy.state.scaleFactor);
+    object.insert(QLatin1String(kGraphCount), copy.state.graphCount);
+    object.insert(QLatin1String(kColorIndex), copy.state.colorIndex);
+    object.insert(QLatin1String(kFileLabel), copy.fileLabel);
+    object.insert(QLatin1String(kHasBackground), copy.hasBackground);
+    object.insert(QLatin1String(kMenuEnabled), copy.menus.enabled);
+    object.insert(QLatin1String(kMenuChecked), copy.menus.checked);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Flag> FlagFromText(const QJsonValue& value, MayBeEmpty empty)
+{
+    const QString text = value.toString(QStringLiteral("?"));
+    if (text == QLatin1String("ON")) {
+        return Flag::on();
+    }
+    if (text == QLatin1String("OFF")) {
+        return Flag::off();
+    }
+    if (text.isEmpty() && empty == MayBeEmpty::Yes) {
+        return Flag();
+    }
+    return std::nullopt;
+}
+
+// A whole number within [low, high], or nothing.
+std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!(number >= low && number <= high) || number != std::floor(number)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+// The label always names the overwrite-save target, or says that there is none yet.
+bool LabelFitsTarget(const QString& label, const QString& target)
+{
+    return label.isEmpty() || label == kUntitledLabel ||
+           (!target.isEmpty() && label == QFileInfo(target).fileName());
+}
+
+// Reads every state value into the copy; false when one is missing, of the wrong kind or outside
+// its range, or when the object holds anything else.
+bool ReadState(QByteArrayView json, RecoveryCopy& copy)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        return false;
+    }
+    const QJsonObject object = document.object();
+    if (object.size() != std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys)) {
+        return false;
+    }
+    auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
+    for (const FlagField& flag : kFlags) {
+        const std::optional<Flag> read = FlagFromText(value(flag.name), flag.empty);
+        if (!read) {
+            return false;
+        }
+        copy.state.*flag.field = *read;
+    }
+    for (const TextField& text : kTexts) {
+        if (!value(text.name).isString()) {
+            return false;
+        }
+        copy.state.*text.field = value(text.name).toString();
+    }
+    const QJsonValue scale = value(kScaleFactor);
+    const std::optional<int> graphCount = WholeNumber(value(kGraphCount), 0, 4);
+    const std::optional<int> colorIndex = WholeNumber(value(kColorIndex), 0, 14);
+    const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
+    const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+    const QJsonValue label = value(kFileLabel);
+    const QJsonValue hasBackground = value(kHasBackground);
+    if (!scale.isDouble() || !graphCount || !colorIndex || !enabled || !checked ||
+        !label.isString() || !hasBackground.isBool()) {
+        return false;
+    }
+    const double factor = scale.toDouble();
+    if (factor != 0.5 && factor != 1 && factor != 2) {
+        return false;
+    }
+    copy.state.scaleFactor = factor;
+    copy.state.graphCount = static_cast<std::int16_t>(*graphCount);
+    copy.state.colorIndex = static_cast<std::int16_t>(*colorIndex);
+    copy.menus = {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)};
+    copy.fileLabel = label.toString();
+    copy.hasBackground = hasBackground.toBool();
+
+    const AppState& state = copy.state;
+    // Only a drawing that no file holds is kept; only shape items carry check marks.
+    return state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
+           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
+           LabelFitsTarget(copy.fileLabel, state.currentFilePath);
+}
+
+QByteArray PictureBytes(const QImage& image)
+{
+    QByteArray bytes;
+    if (image.isNull()) {
+        return bytes;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    writer.write(image.convertToFormat(QImage::Format_RGB32));
+    return bytes;
+}
+
+// The checks of an opened picture, on bytes in memory; then the canvas's own size.
+BmpPicture ReadPicture(QByteArrayView bytes)
+{
+    if (const BmpError error = CheckBmpHeader(bytes, bytes.size()); error != BmpError::None) {
+        return {QImage(), error};
+    }
+    QByteArray data = bytes.toByteArray();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return {QImage(), BmpError::Unreadable};
+    }
+    return {std::move(image), BmpError::None};
+}
+
+void AppendSection(QByteArray& out, const QByteArray& section)
+{
+    const quint32 size = qToLittleEndian(static_cast<quint32>(section.size()));
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out.append(section);
+}
+
+// Takes the next section from the front of bytes; nothing when the bytes are cut short.
+std::optional<QByteArrayView> TakeSection(QByteArrayView& bytes)
+{
+    if (bytes.size() < 4) {
+        return std::nullopt;
+    }
+    const quint32 size = qFromLittleEndian<quint32>(bytes.data());
+    if (size > static_cast<quint64>(bytes.size() - 4)) {
+        return std::nullopt;
+    }
+    const QByteArrayView section = bytes.sliced(4, size);
+    bytes = bytes.sliced(4 + size);
+    return section;
+}
+
+QByteArray Sum(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+}
+
+CopyRead Refused(CopyError error, BmpError pictureError = BmpError::None)
+{
+    CopyRead read;
+    read.error = error;
+    read.pictureError = pictureError;
+    return read;
+}
+
+}  // namespace
+
+void CopyKeptFields(const AppState& from, AppState& to)
+{
+    for (const FlagField& flag : kFlags) {
+        to.*flag.field = from.*flag.field;
+    }
+    for (const TextField& text : kTexts) {
+        to.*text.field = from.*text.field;
+    }
+    to.scaleFactor = from.scaleFactor;
+    to.graphCount = from.graphCount;
+    to.colorIndex = from.colorIndex;
+}
+
+QString CopyErrorText(const CopyRead& read)
+{
+    switch (read.error) {
+    case CopyError::None:
+        return QString();
+    case CopyError::CannotOpen:
+        return QStringLiteral("復元用のファイルを開けません。");
+    case CopyError::NotCopy:
+        return QStringLiteral("復元用のファイルではありません。");
+    case CopyError::OtherVersion:
+        return QStringLiteral("別のバージョンの Kurvio で作られたファイルです。");
+    case CopyError::Damaged:
+        return QStringLiteral("ファイルが途中で切れているか、壊れています。");
+    case CopyError::BadValue:
+        return QStringLiteral("ファイルに記録された設定の値が正しくありません。");
+    case CopyError::BadPicture:
+        return read.pictureError == BmpError::None
+                   ? QStringLiteral("ファイルに記録された画像の大きさが正しくありません。")
+                   : BmpErrorText(read.pictureError);
+    }
+    return QString();
+}
+
+QByteArray EncodeCopy(const RecoveryCopy& copy)
+{
+    QByteArray out(kMagic.data(), kMagic.size());
+    const quint32 version = qToLittleEndian(kVersion);
+    out.append(reinterpret_cast<const char*>(&version), sizeof version);
+    AppendSection(out, StateJson(copy));
+    AppendSection(out, PictureBytes(copy.background));
+    AppendSection(out, PictureBytes(copy.image));
+    out.append(Sum(out));
+    return out;
+}
+
+CopyRead DecodeCopy(QByteArrayView bytes)
+{
+    if (!bytes.startsWith(kMagic)) {
+        return Refused(CopyError::NotCopy);
+    }
+    QByteArrayView rest = bytes.sliced(kMagic.size());
+    if (rest.size() < 4) {
+        return Refused(CopyError::Damaged);
+    }
+    if (qFromLittleEndian<quint32>(rest.data()) != kVersion) {
+        return Refused(CopyError::OtherVersion);
+    }
+    if (rest.size() < 4 + kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
+        return Refused(CopyError::Damaged);
+    }
+    rest = rest.sliced(4).chopped(kSumSize);
+    const std::optional<QByteArrayView> json = TakeSection(rest);
+    const std::optional<QByteArrayView> background = json ? TakeSection(rest) : std::nullopt;
+    const std::optional<QByteArrayView> image = background ? TakeSection(rest) : std::nullopt;
+    if (!image || !rest.isEmpty()) {
+        return Refused(CopyError::Damaged);
+    }
+
+    CopyRead read;
+    if (!ReadState(*json, read.copy)) {
+        return Refused(CopyError::BadValue);
+    }
+    const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
+    for (auto [section, target] : {std::pair{*background, &read.copy.background},
+                                   std::pair{*image, &read.copy.image}}) {
+        BmpPicture picture = ReadPicture(section);
+        if (picture.error != BmpError::None) {
+            return Refused(CopyError::BadPicture, picture.error);
+        }
+        if (picture.image.size() != canvasSize) {
+            return Refused(CopyError::BadPicture);
+        }
+        *target = std::move(picture.image);
+    }
+    return read;
+}
+
+bool WriteCopy(const QString& path, const RecoveryCopy& copy)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray bytes = EncodeCopy(copy);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+CopyRead ReadCopy(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return Refused(CopyError::CannotOpen);
+    }
+    if (file.size() > kLargestCopy) {
+        return Refused(CopyError::Damaged);
+    }
+    return DecodeCopy(file.readAll());
+}

@@ -1,0 +1,57 @@
+// The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
+// program needs to go on as before, the file label and the menu marks. The file carries a format
+// version and a check sum; reading it checks the sum, every state value against its range and
+// both pictures as an opened picture is checked, and trusts nothing that fails.
+#pragma once
+
+#include "AppState.h"
+#include "BmpFile.h"
+#include "MainWindowPort.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+struct RecoveryCopy {
+    // Only the kept fields are written and read (see CopyKeptFields); the plotters' working
+    // values are not.
+    AppState state;
+    QImage background;  // the canvas's background layer
+    bool hasBackground = false;
+    QImage image;       // background and drawing
+    QString fileLabel;  // lblFileName
+    MenuMarks menus;
+};
+
+// Copies the fields a recovery copy keeps: the display options, the magnification and whether it
+// is fixed, the mark options, the document flags, the two counters and the file names.
+void CopyKeptFields(const AppState& from, AppState& to);
+
+enum class CopyError {
+    None,
+    CannotOpen,    // the file cannot be read
+    NotCopy,       // not a recovery copy at all
+    OtherVersion,  // a recovery copy of another format version
+    Damaged,       // cut short, or its bytes do not match their check sum
+    BadValue,      // a state value is missing or outside its range
+    BadPicture,    // a picture does not pass the checks of an opened picture
+};
+
+struct CopyRead {
+    RecoveryCopy copy;  // meaningful only when error is None
+    CopyError error = CopyError::None;
+    BmpError pictureError = BmpError::None;  // why a picture failed, with BadPicture
+};
+
+// The reason in Japanese, one sentence, for a message box.
+QString CopyErrorText(const CopyRead& read);
+
+QByteArray EncodeCopy(const RecoveryCopy& copy);
+CopyRead DecodeCopy(QByteArrayView bytes);
+
+// Writes the copy atomically: a file of that name is replaced only once the new one is complete.
+bool WriteCopy(const QString& path, const RecoveryCopy& copy);
+CopyRead ReadCopy(const QString& path);

@@ -1,0 +1,126 @@
+#include "RecoveryKeeper.h"
+
+#include "AppState.h"
+#include "Canvas.h"
+#include "DocumentLifecycle.h"
+#include "MessageBox.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QWidget>
+
+RecoveryKeeper::RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& window,
+                               QWidget* parent)
+    : QObject(parent),
+      state_(state),
+      canvas_(canvas),
+      window_(window),
+      parent_(parent),
+      store_(RecoveryFolder())
+{
+    syncTimer_.setSingleShot(true);
+    syncTimer_.setInterval(0);
+    connect(&syncTimer_, &QTimer::timeout, this, &RecoveryKeeper::sync);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { commitData(); });
+    qGuiApp->installEventFilter(this);
+    if (store_.hasCopy()) {
+        offer_ = Offer::Waiting;
+        if (parent_->isVisible()) {
+            QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
+        }
+    }
+}
+
+bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit && watched == qGuiApp && sessionSaved_ && !ended_) {
+        sync();
+        sessionEnds_ = true;
+    } else if (event->type() == QEvent::Show && watched == parent_ && offer_ == Offer::Waiting) {
+        QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
+    }
+    return false;
+}
+
+void RecoveryKeeper::documentChanged()
+{
+    syncTimer_.start();
+}
+
+void RecoveryKeeper::sync()
+{
+    syncTimer_.stop();
+    if (ended_ || offer_ != Offer::None) {
+        return;
+    }
+    if (state_.drawnFlag.isOn()) {
+        store_.write(capture());
+    } else {
+        store_.remove();
+    }
+}
+
+void RecoveryKeeper::commitData()
+{
+    sync();
+    sessionSaved_ = true;
+}
+
+void RecoveryKeeper::programEnds()
+{
+    syncTimer_.stop();
+    ended_ = true;
+    if (offer_ == Offer::None) {
+        store_.remove();
+    }
+    store_.release();
+}
+
+RecoveryCopy RecoveryKeeper::capture() const
+{
+    RecoveryCopy copy;
+    CopyKeptFields(state_, copy.state);
+    copy.background = canvas_.background();
+    copy.hasBackground = canvas_.hasBackground();
+    copy.image = canvas_.image();
+    copy.fileLabel = window_.fileLabel();
+    copy.menus = window_.menuMarks();
+    return copy;
+}
+
+void RecoveryKeeper::offerRestore()
+{
+    if (offer_ != Offer::Waiting || ended_) {
+        return;
+    }
+    offer_ = Offer::Asking;
+    const CopyRead read = store_.read();
+    if (read.error != CopyError::None) {
+        const QString aside = store_.moveAside();
+        offer_ = Offer::None;
+        QString text = QStringLiteral("前回保存されなかったグラフを復元できません。\n%1")
+                           .arg(CopyErrorText(read));
+        if (!aside.isEmpty()) {
+            text += QStringLiteral("\n復元用のファイルは %1 に移しました。")
+                        .arg(QDir::toNativeSeparators(aside));
+        }
+        ShowMessage(parent_, text, QStringLiteral("復元エラー"), MessageButtons::Ok);
+        return;
+    }
+    const MessageAnswer answer =
+        ShowMessage(parent_, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo);
+    offer_ = Offer::None;
+    if (answer != MessageAnswer::Yes) {
+        store_.remove();
+        return;
+    }
+    const RecoveryCopy& copy = read.copy;
+    canvas_.restoreLayers(copy.background, copy.hasBackground, copy.image);
+    CopyKeptFields(copy.state, state_);
+    window_.setFileLabel(copy.fileLabel);
+    window_.setMenuMarks(copy.menus);
+    emit restored();
+}

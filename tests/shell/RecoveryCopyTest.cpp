@@ -1,0 +1,261 @@
+// The recovery copy as a file: every kept field comes back as it was written, and a file that was
+// cut short, comes from another format version, or was edited by hand is refused.
+#include "FileCommands.h"
+#include "RecoveryFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectSameImage(const QImage& got, const QImage& expected, const char* what)
+{
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+        << what;
+}
+
+TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("copy"));
+    RecoveryCopy written = SampleCopy();
+    written.state.coefX2 = 7;  // a plotter working value: not part of the copy
+    ASSERT_TRUE(WriteCopy(path, written));
+
+    const CopyRead read = ReadCopy(path);
+    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    const AppState& got = read.copy.state;
+    const AppState& sent = written.state;
+    EXPECT_EQ(got.colorFlag, sent.colorFlag);
+    EXPECT_EQ(got.tickFlag, sent.tickFlag);
+    EXPECT_EQ(got.tickNumberFlag, sent.tickNumberFlag);
+    EXPECT_EQ(got.unitTickFlag, sent.unitTickFlag);
+    EXPECT_EQ(got.showFormulaFlag, sent.showFormulaFlag);
+    EXPECT_TRUE(got.showScaleFlag.isEmpty());
+    EXPECT_EQ(got.domainFlag, sent.domainFlag);
+    EXPECT_EQ(got.dashFlag, sent.dashFlag);
+    EXPECT_EQ(got.scaleFactor, 2);
+    EXPECT_EQ(got.scaleFixed, sent.scaleFixed);
+    EXPECT_EQ(got.focusFlag, sent.focusFlag);
+    EXPECT_EQ(got.centerFlag, sent.centerFlag);
+    EXPECT_EQ(got.drawnFlag, sent.drawnFlag);
+    EXPECT_EQ(got.newFlag, sent.newFlag);
+    EXPECT_EQ(got.openedFlag, sent.openedFlag);
+    EXPECT_EQ(got.graphCount, 3);
+    EXPECT_EQ(got.colorIndex, 14);
+    EXPECT_EQ(got.openPath, sent.openPath);
+    EXPECT_EQ(got.saveFileName, sent.saveFileName);
+    EXPECT_EQ(got.currentFilePath, sent.currentFilePath);
+    EXPECT_EQ(got.coefX2, 0);
+    EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
+    EXPECT_EQ(read.copy.menus, written.menus);
+    EXPECT_TRUE(read.copy.hasBackground);
+    ExpectSameImage(read.copy.background, written.background, "background");
+    ExpectSameImage(read.copy.image, written.image, "image");
+}
+
+TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("copy"));
+    RecoveryCopy copy = SampleCopy();
+    ASSERT_TRUE(WriteCopy(path, copy));
+    copy.state.graphCount = 1;
+    copy.hasBackground = false;
+    ASSERT_TRUE(WriteCopy(path, copy));
+    const CopyRead read = ReadCopy(path);
+    ASSERT_EQ(read.error, CopyError::None);
+    EXPECT_EQ(read.copy.state.graphCount, 1);
+    EXPECT_FALSE(read.copy.hasBackground);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy")});
+}
+
+TEST(RecoveryCopy, AMissingFileCannotBeOpened)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(ReadCopy(folder.filePath(QStringLiteral("none"))).error, CopyError::CannotOpen);
+    EXPECT_EQ(ReadCopy(folder.path()).error, CopyError::CannotOpen);
+}
+
+// --- Files that are not a whole copy of this version -------------------------------------------
+
+struct Damage {
+    const char* name;
+    std::function<QByteArray(QByteArray)> apply;
+    CopyError expected;
+};
+
+class DamagedCopy : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedCopy, IsRefused)
+{
+    const QByteArray file = GetParam().apply(EncodeCopy(SampleCopy()));
+    const CopyRead read = DecodeCopy(file);
+    EXPECT_EQ(read.error, GetParam().expected);
+    EXPECT_FALSE(CopyErrorText(read).isEmpty());
+}
+
+QByteArray Flip(QByteArray file, qsizetype at)
+{
+    file[at] = char(file[at] ^ 0x10);
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedCopy,
+    ::testing::Values(
+        Damage{"Empty", [](QByteArray) { return QByteArray(); }, CopyError::NotCopy},
+        Damage{"APicture", [](QByteArray) { return QByteArray("BM\x36\x00", 4); }, CopyError::NotCopy},
+        Damage{"CutInTheMagic", [](QByteArray f) { return f.left(9); }, CopyError::NotCopy},
+        Damage{"CutAfterTheMagic", [](QByteArray f) { return f.left(18); }, CopyError::Damaged},
+        Damage{"CutInTheState", [](QByteArray f) { return f.left(60); }, CopyError::Damaged},
+        Damage{"CutInThePictures", [](QByteArray f) { return f.left(f.size() / 2); },
+               CopyError::Damaged},
+        Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, CopyError::Damaged},
+        Damage{"OneByteOfAPictureChanged", [](QByteArray f) { return Flip(f, f.size() - 5000); },
+               CopyError::Damaged},
+        Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
+               CopyError::Damaged},
+        Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, CopyError::Damaged},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 2; return f; }, CopyError::OtherVersion},
+        Damage{"ASectionLongerThanTheFile",
+               [](QByteArray f) {
+                   QByteArray file = f.chopped(32);
+                   file[23] = char(0x7f);  // the state section's length, highest byte
+                   return file + QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256);
+               },
+               CopyError::Damaged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Copies edited by hand, the check sum made to match ----------------------------------------
+
+struct Edit {
+    const char* name;
+    std::function<void(QJsonObject&)> apply;
+};
+
+class EditedCopy : public ::testing::TestWithParam<Edit> {};
+
+TEST_P(EditedCopy, IsRefusedForItsValue)
+{
+    EXPECT_EQ(DecodeCopy(EditedState(GetParam().apply)).error, CopyError::BadValue);
+}
+
+auto Set(const char* key, QJsonValue value)
+{
+    return [key, value](QJsonObject& o) { o.insert(QLatin1String(key), value); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EditedCopy,
+    ::testing::Values(
+        Edit{"FiveGraphs", Set("graphCount", 5)},
+        Edit{"NegativeGraphCount", Set("graphCount", -1)},
+        Edit{"HalfAGraph", Set("graphCount", 2.5)},
+        Edit{"GraphCountAsText", Set("graphCount", QStringLiteral("2"))},
+        Edit{"WhiteAsGraphColour", Set("colorIndex", 15)},
+        Edit{"ScaleOneAndAHalf", Set("scaleFactor", 1.5)},
+        Edit{"ScaleZero", Set("scaleFactor", 0)},
+        Edit{"FlagInSmallLetters", Set("tickFlag", QStringLiteral("on"))},
+        Edit{"FlagOtherText", Set("dashFlag", QStringLiteral("YES"))},
+        Edit{"FlagAsBool", Set("colorFlag", true)},
+        Edit{"EmptyFlagThatStartUpAssigns", Set("colorFlag", QString())},
+        Edit{"NothingUnsaved", Set("drawnFlag", QStringLiteral("OFF"))},
+        Edit{"CheckMarkOnClear", Set("menuChecked", 0x002)},
+        Edit{"UnknownMenuItem", Set("menuEnabled", 0x800)},
+        Edit{"SaveNameWithoutBmp", Set("saveFileName", QStringLiteral("x.png"))},
+        Edit{"RelativeTarget", Set("currentFilePath", QStringLiteral("../グラフ 1.bmp"))},
+        Edit{"LabelNamingAnotherFile", Set("lblFileName", QStringLiteral("other.bmp"))},
+        Edit{"BackgroundAsText", Set("hasBackground", QStringLiteral("yes"))},
+        Edit{"MissingField", [](QJsonObject& o) { o.remove(QStringLiteral("colorIndex")); }},
+        Edit{"ExtraField", Set("coefX2", 1)},
+        Edit{"EmptyObject",
+             [](QJsonObject& o) {
+                 for (const QString& key : o.keys()) {
+                     o.remove(key);
+                 }
+             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecoveryCopy, TheUntitledAndTheEmptyLabelNeedNoTarget)
+{
+    for (const QString& label : {kUntitledLabel, QString()}) {
+        const CopyRead read = DecodeCopy(EditedState([&](QJsonObject& o) {
+            o.insert(QStringLiteral("lblFileName"), label);
+            o.insert(QStringLiteral("currentFilePath"), QString());
+        }));
+        ASSERT_EQ(read.error, CopyError::None) << label.toStdString();
+        EXPECT_EQ(read.copy.fileLabel, label);
+    }
+}
+
+TEST(RecoveryCopy, AStateThatIsNotJsonIsRefused)
+{
+    CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
+    parts.sections[0] = "{\"graphCount\": 2,";
+    EXPECT_EQ(DecodeCopy(parts.join()).error, CopyError::BadValue);
+}
+
+// --- Pictures that an open would refuse --------------------------------------------------------
+
+QByteArray Bmp(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "bmp").write(image);
+    return bytes;
+}
+
+struct PictureCase {
+    const char* name;
+    int section;  // 1 background, 2 image
+    std::function<QByteArray(QByteArray)> apply;
+    BmpError expected;  // None: a readable picture of the wrong size
+};
+
+class BadPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(BadPicture, IsRefusedWithTheReasonOfAnOpen)
+{
+    CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
+    QByteArray& section = parts.sections[GetParam().section];
+    section = GetParam().apply(section);
+    const CopyRead read = DecodeCopy(parts.join());
+    EXPECT_EQ(read.error, CopyError::BadPicture);
+    EXPECT_EQ(read.pictureError, GetParam().expected);
+    if (GetParam().expected != BmpError::None) {
+        EXPECT_EQ(CopyErrorText(read), BmpErrorText(GetParam().expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BadPicture,
+    ::testing::Values(
+        PictureCase{"NoPicture", 1, [](QByteArray) { return QByteArray(); }, BmpError::NotBmp},
+        PictureCase{"NotABmp", 2, [](QByteArray) { return QByteArray("GIF89a", 6); },
+                    BmpError::NotBmp},
+        PictureCase{"PixelsCutShort", 2, [](QByteArray s) { return s.chopped(948); },
+                    BmpError::Incomplete},
+        PictureCase{"HugeHeader", 1,
+                    [](QByteArray s) {
+                        s[22] = s[23] = s[24] = char(0xff);  // height about 16.7 million rows
+                        s[25] = 0;
+                        return s;
+                    },
+                    BmpError::Incomplete},
+        PictureCase{"SmallerThanTheCanvas", 2,
+                    [](QByteArray) {
+                        QImage small(10, 10, QImage::Format_RGB32);
+                        small.fill(Qt::white);
+                        return Bmp(small);
+                    },
+                    BmpError::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The recovery copy of the real main window: written after each change that leaves a drawing
+// unsaved (never inside the draw), removed by a save and by every end through the program's own
+// commands, brought up to date at once when the session ends, and offered at the next start, where
+// Yes puts everything back, No removes it, and a copy that cannot be trusted is refused.
+#include "FileCommands.h"
+#include "ModalAnswer.h"
+#include "RecoveryFiles.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QString CopyPath() { return QDir(RecoveryFolder()).filePath(QStringLiteral("recovery-1.kurvio")); }
+bool HasCopy() { return QFile::exists(CopyPath()); }
+
+// One run of the program: the state, the main window keeping copies. Destroying it without the
+// exit command is what a killed program leaves behind.
+struct ProgramRun {
+    ProgramRun() : keeper(window.keepRecoveryCopies()) {}
+    ~ProgramRun() { window.shapeDialogs().closeAll(); }
+
+    QAction* item(const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
+    // Shows the window, starts a new graph, draws one and waits for the copy.
+    void drawOne()
+    {
+        window.show();
+        item("menuNew")->trigger();
+        DrawDotGraph(state, window);
+        EXPECT_TRUE(WaitUntil(HasCopy));
+    }
+    QString fileLabel() { return window.findChild<QLabel*>(QStringLiteral("lblFileName"))->text(); }
+
+    AppState state;
+    frmGraph window{state};
+    RecoveryKeeper* keeper;
+};
+
+class RecoveryKeeperTest : public ::testing::Test {
+protected:
+    RecoveryKeeperTest() { QDir(RecoveryFolder()).removeRecursively(); }
+    ~RecoveryKeeperTest() override { QDir(RecoveryFolder()).removeRecursively(); }
+
+    // A run that started a new graph with colours and formulas on and drew two graphs, then was
+    // killed; what its window showed.
+    struct Left {
+        QImage image;
+        QString label;
+        MenuMarks menus;
+    };
+    Left leaveTwoGraphs()
+    {
+        ProgramRun run;
+        run.state.colorFlag = Flag::on();
+        run.state.showFormulaFlag = Flag::on();
+        run.drawOne();
+        run.item("menuDiFunction")->setChecked(true);
+        DrawDotGraph(run.state, run.window);
+        EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
+        return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks()};
+    }
+};
+
+TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
+{
+    ProgramRun run;
+    run.window.show();
+    run.item("menuNew")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(HasCopy()) << "nothing drawn yet";
+
+    DrawDotGraph(run.state, run.window);
+    EXPECT_FALSE(HasCopy()) << "written inside the draw";
+    ASSERT_TRUE(WaitUntil(HasCopy));
+    const CopyRead read = ReadCopy(CopyPath());
+    ASSERT_EQ(read.error, CopyError::None);
+    EXPECT_EQ(read.copy.state.graphCount, 1);
+    EXPECT_TRUE(read.copy.state.drawnFlag.isOn());
+    EXPECT_EQ(read.copy.image, run.window.canvas().image());
+    EXPECT_EQ(read.copy.fileLabel, kUntitledLabel);
+    EXPECT_EQ(read.copy.menus, run.window.menuMarks());
+
+    QTemporaryDir folder;
+    run.state.currentFilePath = folder.filePath(QStringLiteral("saved.bmp"));
+    run.window.setFileLabel(QStringLiteral("saved.bmp"));
+    run.item("menuUpon")->trigger();
+    ASSERT_TRUE(QFile::exists(run.state.currentFilePath));
+    EXPECT_TRUE(WaitUntil([] { return !HasCopy(); }));
+}
+
+TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
+{
+    ProgramRun run;
+    run.drawOne();
+    DrawDotGraph(run.state, run.window);
+
+    // The session manager's commit-data request, before control is back in the loop.
+    run.keeper->commitData();
+    EXPECT_EQ(ReadCopy(CopyPath()).copy.state.graphCount, 2);
+
+    // The quit event also ends every event loop this process starts later (modal boxes of the
+    // tests that follow); one turn of the application's own loop clears that again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QEventLoop loop; QElapsedTimer t; t.start();
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    int rc = loop.exec();
+    std::printf("loop rc %d after %lld ms\n", rc, (long long)t.elapsed());
+    QWidget w; w.show(); std::printf("widget visible %d\n", int(w.isVisible()));
+    ModalAnswer a; a.press(QMessageBox::Ok);
+    QElapsedTimer t2; t2.start();
+    MessageAnswer m = ShowMessage(&w, "x", "y", MessageButtons::Ok);
+    std::printf("box answered %d seen %zu in %lld ms\n", int(m), a.seen().size(), (long long)t2.elapsed());
+}
+
+// Stands in for the application's own handling of a quit event, which closes every window and
+// then ends the application's event loops (and with them those of every later test): installed
+// before the keeper's filter, it runs after it, closes the windows and stops the event there.
+class QuitClosesWindows : public QObject {
+public:
+    QuitClosesWindows() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit) {
+            return false;
+        }
+        QApplication::closeAllWindows();
+        return true;
+    }
+};
+
+TEST_F(RecoveryKeeperTest, TheSessionsEndClosesWithoutAQuestionAndKeepsTheCopy)
+{
+    QuitClosesWindows application;
+    ProgramRun run;
+    run.drawOne();
+    DrawDotGraph(run.state, run.window);
+
+    // The session manager asks to save, then its "die" reaches the application as a quit event.
+    run.keeper->commitData();
+    DrawDotGraph(run.state, run.window);
+    ModalAnswer answers;
+    answers.press(QMessageBox::Cancel);  // for a question that must not come
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.seen().empty()) << "a question held the session's end up";
+    EXPECT_FALSE(run.window.isVisible());
+    EXPECT_EQ(ReadCopy(CopyPath()).copy.state.graphCount, 3);
+}
+
+TEST_F(RecoveryKeeperTest, AQuitWithoutTheSessionsEndStillAsks)
+{
+    QuitClosesWindows application;
+    ProgramRun run;
+    run.drawOne();
+    ModalAnswer answers;
+    answers.press(QMessageBox::Cancel);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(answers.seen().size(), 1u);
+    EXPECT_TRUE(run.window.isVisible());
+    EXPECT_TRUE(HasCopy());
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(frmGraph&)> end;
+};
+
+class NormalEnd : public RecoveryKeeperTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(NormalEnd, LeavesNoCopy)
+{
+    ProgramRun run;
+    run.drawOne();
+
+    ModalAnswer answers;
+    answers.press(QMessageBox::No);
+    GetParam().end(run.window);
+    EXPECT_EQ(answers.pending(), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(HasCopy());
+    EXPECT_FALSE(run.keeper->store().isActive()) << "the slot is still held";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NormalEnd,
+    ::testing::Values(
+        Ending{"ExitNo",
+               [](frmGraph& w) { w.findChild<QAction*>(QStringLiteral("menuExit"))->trigger(); }},
+        Ending{"CloseBoxNo", [](frmGraph& w) { w.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
+{
+    const Left left = leaveTwoGraphs();
+
+    ProgramRun run;
+    QSignalSpy restored(run.keeper, &RecoveryKeeper::restored);
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("前回保存されなかったグラフがあります。復元しますか?"));
+    EXPECT_EQ(answers.seen()[0].buttons.size(), 2);
+
+    EXPECT_EQ(run.window.canvas().image(), left.image);
+    EXPECT_EQ(run.state.graphCount, 2);
+    EXPECT_EQ(run.state.colorIndex, 2);
+    EXPECT_TRUE(run.state.drawnFlag.isOn());
+    EXPECT_TRUE(run.state.newFlag.isOn());
+    EXPECT_TRUE(run.state.colorFlag.isOn());
+    EXPECT_TRUE(run.state.showFormulaFlag.isOn());
+    EXPECT_TRUE(run.state.scaleFixed.isOn());
+    EXPECT_EQ(run.fileLabel(), left.label);
+    EXPECT_EQ(run.window.menuMarks(), left.menus);
+    EXPECT_TRUE(run.item("menuDiFunction")->isChecked());
+    EXPECT_EQ(restored.count(), 1);
+
+    DrawDotGraph(run.state, run.window);
+    EXPECT_EQ(run.state.graphCount, 3);
+    EXPECT_EQ(run.state.colorIndex, 3);
+    answers.press(QMessageBox::Cancel);
+    run.item("menuExit")->trigger();
+    ASSERT_EQ(answers.seen().size(), 2u);
+    EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
+}
+
+TEST_F(RecoveryKeeperTest, NoRemovesTheCopyAndStartsAsUsual)
+{
+    leaveTwoGraphs();
+
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.press(QMessageBox::No);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_FALSE(HasCopy());
+    EXPECT_EQ(CountInk(run.window.canvas().image()), 0);
+    EXPECT_EQ(run.state.graphCount, 0);
+    EXPECT_TRUE(run.state.drawnFlag.isOff());
+    EXPECT_FALSE(run.item("menuClear")->isEnabled());
+}
+
+struct Corruption {
+    const char* name;
+    std::function<QByteArray(QByteArray)> apply;
+    const char* reason;
+};
+
+class RefusedCopy : public RecoveryKeeperTest, public ::testing::WithParamInterface<Corruption> {};
+
+TEST_P(RefusedCopy, GetsAMessageIsMovedAsideAndTheStartGoesOn)
+{
+    leaveTwoGraphs();
+    QFile file(CopyPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray broken = GetParam().apply(file.readAll());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(broken);
+    file.close();
+
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
+    EXPECT_TRUE(answers.seen()[0].text.startsWith(
+        QStringLiteral("前回保存されなかったグラフを復元できません。\n")));
+    EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8(GetParam().reason)))
+        << answers.seen()[0].text.toStdString();
+
+    EXPECT_FALSE(HasCopy());
+    QFile aside(CopyPath() + QStringLiteral(".refused"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), broken);
+    EXPECT_EQ(CountInk(run.window.canvas().image()), 0);
+    EXPECT_EQ(run.state.graphCount, 0);
+
+    run.item("menuNew")->trigger();
+    DrawDotGraph(run.state, run.window);
+    ASSERT_TRUE(WaitUntil(HasCopy));
+    EXPECT_EQ(ReadCopy(CopyPath()).copy.state.graphCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedCopy,
+    ::testing::Values(
+        Corruption{"CutShort", [](QByteArray f) { return f.left(f.size() / 3); },
+                   "ファイルが途中で切れているか、壊れています。"},
+        Corruption{"AnotherVersion", [](QByteArray f) { f[16] = 9; return f; },
+                   "別のバージョンの Kurvio で作られたファイルです。"},
+        Corruption{"FiveGraphs",
+                   [](QByteArray f) {
+                       CopyParts parts = CopyParts::Split(f);
+                       QJsonObject state = parts.state();
+                       state.insert(QStringLiteral("graphCount"), 5);
+                       parts.setState(state);
+                       return parts.join();
+                   },
+                   "ファイルに記録された設定の値が正しくありません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
