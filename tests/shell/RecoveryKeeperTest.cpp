@@ -108,15 +108,6 @@ TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
     // tests that follow); one turn of the application's own loop clears that again.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    QEventLoop loop; QElapsedTimer t; t.start();
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    int rc = loop.exec();
-    std::printf("loop rc %d after %lld ms\n", rc, (long long)t.elapsed());
-    QWidget w; w.show(); std::printf("widget visible %d\n", int(w.isVisible()));
-    ModalAnswer a; a.press(QMessageBox::Ok);
-    QElapsedTimer t2; t2.start();
-    MessageAnswer m = ShowMessage(&w, "x", "y", MessageButtons::Ok);
-    std::printf("box answered %d seen %zu in %lld ms\n", int(m), a.seen().size(), (long long)t2.elapsed());
 }
 
 // Stands in for the application's own handling of a quit event, which closes every window and
@@ -232,6 +223,38 @@ TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
     EXPECT_EQ(run.state.graphCount, 3);
     EXPECT_EQ(run.state.colorIndex, 3);
     answers.press(QMessageBox::Cancel);
+    run.item("menuExit")->trigger();
+    ASSERT_EQ(answers.seen().size(), 2u);
+    EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
+}
+
+// A restored drawing is saved nowhere: undoing back to it leaves it unsaved, and every undo and
+// redo brings the copy up to date.
+TEST_F(RecoveryKeeperTest, UndoAfterARestoreKeepsTheDrawingUnsavedAndTheCopyCurrent)
+{
+    const Left left = leaveTwoGraphs();
+
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    DrawDotGraph(run.state, run.window);
+    ASSERT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 3; }));
+
+    run.item("menuUndo")->trigger();
+    EXPECT_EQ(run.window.canvas().image(), left.image);
+    EXPECT_TRUE(run.state.drawnFlag.isOn());
+    EXPECT_FALSE(run.item("menuUndo")->isEnabled()) << "the restored drawing begins the history";
+    ASSERT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
+    EXPECT_EQ(ReadCopy(CopyPath()).copy.image, left.image);
+
+    run.item("menuRedo")->trigger();
+    EXPECT_EQ(run.state.graphCount, 3);
+    EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 3; }));
+
+    answers.press(QMessageBox::Cancel);
+    run.item("menuUndo")->trigger();
     run.item("menuExit")->trigger();
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
