@@ -20,14 +20,12 @@ draw_one
 e2e_menu alt+f x
 e2e_answer "確認" Escape
 e2e_wait_gone "確認"
-sleep 0.3
-e2e_app_running || e2e_fail "Cancel ended the program"
+e2e_expect_running "after Cancel"
 
 e2e_menu alt+f x
 e2e_answer "確認" alt+y
 e2e_save_in_dialog saved
-sleep 0.3
-e2e_app_running || e2e_fail "the program ended after Yes and the save dialog"
+e2e_expect_running "after Yes and the save dialog"
 [ -s "$E2E_DIR/saved.bmp" ] || e2e_fail "Yes did not lead to a saved file"
 
 e2e_menu alt+f x
