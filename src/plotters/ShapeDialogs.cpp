@@ -1,5 +1,6 @@
 #include "ShapeDialogs.h"
 
+#include "Forms.h"
 #include "frmCircle.h"
 #include "frmDiFunction.h"
 #include "frmMonoFunction.h"
@@ -51,6 +52,11 @@ QDialog* ShapeDialogs::show(Shape shape)
     dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
     slot = dialog;
     dialog->show();
+    if (shape == Shape::Sphere) {
+        // The ellipse dialog is a window of its own with a task-bar entry; a transient parent
+        // keeps it above the main window it blocks.
+        forms::SetTransientFor(dialog, owner_);
+    }
     dialog->raise();
     dialog->activateWindow();
     return dialog;

@@ -40,6 +40,21 @@ void SetClientSize(QWidget* window, int width, int height);
 // Moves a top-level window so that its frame's top left corner is at the screen's (0, 0).
 void MoveToScreenCorner(QWidget* window);
 
+// Centres a top-level window, frame included, on the primary screen. A window manager tells the
+// frame's size only once the window is shown: until then the window is centred as if it had no
+// frame, and it is centred again, once, when its frame first appears.
+void CentreOnScreen(QWidget* window);
+
+// Names the owner's window as the transient parent of a top-level window of the plain window
+// type, which Qt names for dialog types only, so that a window manager keeps the window above its
+// owner. Call it after show(). Does nothing where the display is not X11.
+void SetTransientFor(QWidget* window, QWidget* owner);
+
+// From now on, while owner lives: when a window with a parent widget closes while it has the
+// keyboard focus, the focus goes back to its parent's window, as window managers do, so that no
+// key goes astray where there is none.
+void ReturnFocusOnClose(QObject* owner);
+
 // Controls placed by their twips geometry, named (objectName and accessible name) as given.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
 // stand-ins are wider: a label text that would not fit its label, or a button caption that would

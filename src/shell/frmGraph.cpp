@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace {
 
@@ -42,6 +41,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
+    forms::ReturnFocusOnClose(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -57,17 +57,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
     adjustSize();
     setFixedSize(size());
-    moveToScreenCentre();
+    forms::CentreOnScreen(this);
     Form_Load();
-}
-
-void frmGraph::moveToScreenCentre()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QAction*& frmGraph::action(MenuItem item)
@@ -279,6 +270,13 @@ void frmGraph::EndProgram()
     ending_ = true;
     close();
     QApplication::quit();
+}
+
+void frmGraph::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The keyboard focus comes with the window, whether or not a window manager gives it.
+    activateWindow();
 }
 
 void frmGraph::closeEvent(QCloseEvent* event)

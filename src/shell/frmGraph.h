@@ -36,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // DocumentWindow
@@ -53,7 +54,6 @@ private:
                       Shape shape);
     void addSeparator(QMenu* menu, const QString& name);
     QAction*& action(MenuItem item);
-    void moveToScreenCentre();
 
     void Form_Load();
     void menuNew_Click();
