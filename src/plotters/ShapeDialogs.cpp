@@ -8,6 +8,8 @@
 #include "frmTriFunction.h"
 #include "frmX.h"
 
+#include <QDialog>
+
 namespace {
 std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
 }  // namespace
@@ -15,6 +17,13 @@ std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
 ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner)
     : context_(context), owner_(owner)
 {
+}
+
+ShapeDialogs::~ShapeDialogs()
+{
+    for (const QPointer<QDialog>& open : open_) {
+        delete open.data();
+    }
 }
 
 QDialog* ShapeDialogs::create(Shape shape)

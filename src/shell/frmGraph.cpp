@@ -61,6 +61,13 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     Form_Load();
 }
 
+frmGraph::~frmGraph()
+{
+    // The views work on the canvas, a member, which dies before the base class would delete its
+    // child widgets: they go first (and the shape dialogs go with the member that owns them).
+    delete centralWidget();
+}
+
 QAction*& frmGraph::action(MenuItem item)
 {
     return items_[Slot(item)];

@@ -22,6 +22,7 @@ class frmGraph : public QMainWindow, public DocumentWindow, public DrawListener 
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
+    ~frmGraph() override;
 
     Canvas& canvas() { return canvas_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
