@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,21 +113,35 @@ protected:
     {
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             const auto* window = static_cast<QWidget*>(watched);
-            QWidget* parent = window->parentWidget();
-            if (window->isWindow() && parent != nullptr && window->windowHandle() != nullptr &&
+            if (window->isWindow() && window->windowHandle() != nullptr &&
                 window->windowHandle() == QGuiApplication::focusWindow()) {
-                // Once the closing window is gone and no longer blocks its parent.
-                QMetaObject::invokeMethod(
-                    parent->window(),
-                    [back = QPointer<QWidget>(parent->window())] {
-                        if (back && back->isVisible()) {
-                            back->activateWindow();
-                        }
-                    },
-                    Qt::QueuedConnection);
+                // The windows it belongs to, nearest first: the nearest that is still shown once
+                // the closing window is gone (and no longer blocks it) takes the focus, even when
+                // the parent closes with it, as a warning closes the dialog that caused it.
+                std::vector<QPointer<QWidget>> owners;
+                for (QWidget* up = window->parentWidget(); up != nullptr;
+                     up = up->window()->parentWidget()) {
+                    owners.emplace_back(up->window());
+                }
+                if (!owners.empty()) {
+                    QMetaObject::invokeMethod(
+                        this, [owners = std::move(owners)] { ActivateFirstShown(owners); },
+                        Qt::QueuedConnection);
+                }
             }
         }
         return false;
+    }
+
+private:
+    static void ActivateFirstShown(const std::vector<QPointer<QWidget>>& windows)
+    {
+        for (const QPointer<QWidget>& window : windows) {
+            if (window && window->isVisible()) {
+                window->activateWindow();
+                return;
+            }
+        }
     }
 };
 }  // namespace
