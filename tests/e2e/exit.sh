@@ -21,11 +21,13 @@ draw_one
 e2e_menu alt+f x
 e2e_answer "確認" Escape
 e2e_wait_gone "確認"
+e2e_expect_focus "$MAIN" "after Cancel"
 e2e_expect_running "after Cancel"
 
 e2e_menu alt+f x
 e2e_answer "確認" alt+y
 e2e_save_in_dialog saved
+e2e_expect_focus "$MAIN" "after the save dialog closed"
 e2e_expect_running "after Yes and the save dialog"
 [ -s "$E2E_DIR/saved.bmp" ] || e2e_fail "Yes did not lead to a saved file"
 
