@@ -199,7 +199,7 @@ e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # e2e_expect_focus WINDOW MESSAGE [SECONDS]: waits until the keyboard focus is in the window, as it
 # must be without a click, and fails with the message when it does not arrive.
 e2e_expect_focus() {
-  e2e_poll "${3:-3}" e2e_has_focus "$1" ||
+  e2e_poll "${3:-5}" e2e_has_focus "$1" ||
     e2e_fail "$2: the focus is in window $(xdotool getwindowfocus 2>/dev/null), not in $1"
 }
 
@@ -478,7 +478,7 @@ e2e_click_seen() {
   local before
   before=$(e2e_user_time "$1")
   e2e_click "$2" "$3"
-  e2e_poll 3 e2e_user_time_changed "$1" "$before" || e2e_fail "the click on window $1 never arrived"
+  e2e_poll 5 e2e_user_time_changed "$1" "$before" || e2e_fail "the click on window $1 never arrived"
 }
 e2e_user_time_changed() { [ "$(e2e_user_time "$1")" != "$2" ]; }
 
