@@ -1,5 +1,7 @@
 // Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
-// background, placing controls by their twips geometry and moving a dialog to the screen's corner.
+// background, placing controls by their twips geometry, and how windows sit among the window
+// manager's frames: a dialog at the screen's corner, a window centred, a transient parent, and
+// the focus back where it belongs when a dialog closes.
 #pragma once
 
 #include <QFont>
