@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -20,12 +21,13 @@ PictureBox::PictureBox(Canvas& canvas, QWidget* parent)
     setFixedSize(Canvas::kPixels + 2 * kBorder, Canvas::kPixels + 2 * kBorder);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setChangeNotifier([this] { QTimer::singleShot(0, this, &PictureBox::canvasChanged); });
-}
-
-PictureBox::~PictureBox()
-{
-    canvas_.setChangeNotifier(nullptr);
+    // The notifier outlives a box that goes first, and then does nothing; the box leaves the
+    // canvas alone when it goes, which may be after the canvas.
+    canvas_.setChangeNotifier([box = QPointer<PictureBox>(this)] {
+        if (box) {
+            QTimer::singleShot(0, box, &PictureBox::canvasChanged);
+        }
+    });
 }
 
 void PictureBox::canvasChanged()

@@ -1,5 +1,6 @@
 // The widget pctFigure: shows the canvas image 1:1 inside a sunken 3-D border. It only shows;
-// all drawing goes to the Canvas.
+// all drawing goes to the Canvas. The canvas must outlive the box while the box paints; either
+// may be destroyed first, and neither then calls into the other.
 #pragma once
 
 #include <QFrame>
@@ -10,7 +11,6 @@ class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(Canvas& canvas, QWidget* parent = nullptr);
-    ~PictureBox() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

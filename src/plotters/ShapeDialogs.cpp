@@ -1,11 +1,14 @@
 #include "ShapeDialogs.h"
 
+#include "Forms.h"
 #include "frmCircle.h"
 #include "frmDiFunction.h"
 #include "frmMonoFunction.h"
 #include "frmSphere.h"
 #include "frmTriFunction.h"
 #include "frmX.h"
+
+#include <QDialog>
 
 namespace {
 std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
@@ -14,6 +17,13 @@ std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
 ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner)
     : context_(context), owner_(owner)
 {
+}
+
+ShapeDialogs::~ShapeDialogs()
+{
+    for (const QPointer<QDialog>& open : open_) {
+        delete open.data();
+    }
 }
 
 QDialog* ShapeDialogs::create(Shape shape)
@@ -51,6 +61,11 @@ QDialog* ShapeDialogs::show(Shape shape)
     dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
     slot = dialog;
     dialog->show();
+    if (shape == Shape::Sphere) {
+        // The ellipse dialog is a window of its own with a task-bar entry; a transient parent
+        // keeps it above the main window it blocks.
+        forms::SetTransientFor(dialog, owner_);
+    }
     dialog->raise();
     dialog->activateWindow();
     return dialog;

@@ -18,6 +18,10 @@ enum class Shape { MonoFunction, DiFunction, TriFunction, X, Circle, Sphere };
 class ShapeDialogs : public ShapeDialogCloser {
 public:
     ShapeDialogs(DrawContext& context, QWidget* owner);
+    // Deletes the open dialogs, while the draw context they work on still exists.
+    ~ShapeDialogs() override;
+    ShapeDialogs(const ShapeDialogs&) = delete;
+    ShapeDialogs& operator=(const ShapeDialogs&) = delete;
 
     // Shows the shape's dialog and returns it; it deletes itself when closed. The five modal
     // dialogs block the other windows without blocking the caller.

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 
 #include <cmath>
 
@@ -142,15 +141,6 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
 
     connect(chkFocus_, &QCheckBox::toggled, this, &frmSphere::chkFocus_Click);
     connect(cmdDraw_, &QPushButton::clicked, this, &frmSphere::cmdDraw_Click);
-}
-
-void frmSphere::showEvent(QShowEvent* event)
-{
-    ShapeDialog::showEvent(event);
-    // Without a transient parent the window manager lists the window on the task bar.
-    if (QWindow* window = windowHandle()) {
-        window->setTransientParent(nullptr);
-    }
 }
 
 void frmSphere::chkFocus_Click()

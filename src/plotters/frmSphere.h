@@ -36,9 +36,6 @@ class frmSphere : public ShapeDialog {
 public:
     frmSphere(DrawContext& context, QWidget* parent);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void chkFocus_Click();
     void cmdDraw_Click();

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace {
 
@@ -43,6 +42,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
+    forms::ReturnFocusOnClose(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -63,17 +63,15 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
     adjustSize();
     setFixedSize(size());
-    moveToScreenCentre();
+    forms::CentreOnScreen(this);
     Form_Load();
 }
 
-void frmGraph::moveToScreenCentre()
+frmGraph::~frmGraph()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // The views work on the canvas, a member, which dies before the base class would delete its
+    // child widgets: they go first (and the shape dialogs go with the member that owns them).
+    delete centralWidget();
 }
 
 QAction*& frmGraph::action(MenuItem item)
@@ -416,6 +414,13 @@ void frmGraph::EndProgram()
     ending_ = true;
     close();
     QApplication::quit();
+}
+
+void frmGraph::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The keyboard focus comes with the window, whether or not a window manager gives it.
+    activateWindow();
 }
 
 void frmGraph::closeEvent(QCloseEvent* event)

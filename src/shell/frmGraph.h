@@ -29,6 +29,7 @@ class frmGraph : public QMainWindow,
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
+    ~frmGraph() override;
 
     Canvas& canvas() { return canvas_; }
     History& history() { return history_; }
@@ -55,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // DocumentWindow
@@ -73,7 +75,6 @@ private:
     void addSeparator(QMenu* menu, const QString& name);
     QAction*& action(MenuItem item);
     QAction* action(MenuItem item) const;
-    void moveToScreenCentre();
 
     void Form_Load();
     void menuNew_Click();

@@ -4,12 +4,10 @@
 #include "SplashPicture.h"
 #include "TitleLine.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 frmSplash::frmSplash(QWidget* mainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -30,11 +28,7 @@ frmSplash::frmSplash(QWidget* mainWindow)
     forms::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("グラフを描こう"),
                      QRect(2400, 1320, 2175, 255), 12);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    forms::CentreOnScreen(this);
 }
 
 void frmSplash::paintEvent(QPaintEvent*)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Colours on, four parabolas y = x^2 + c in the first four palette colours; the fifth draw meets
 # the warning "グラフは同時に4つまでしか表示できません" (title 警告), closes the dialog and draws
-# nothing.
+# nothing; the focus is then back in the main window.
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_init four
@@ -23,6 +23,7 @@ e2e_quadratic_draw 1 "" 0
 e2e_answer "警告" Return
 e2e_wait_gone "警告"
 e2e_wait_gone "$E2E_TITLE_QUADRATIC"
+e2e_expect_focus "$MAIN" "after the warning closed the dialog"
 e2e_save_as four
 
 bmp=$E2E_DIR/four.bmp

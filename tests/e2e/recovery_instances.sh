@@ -67,11 +67,7 @@ sleep 0.2
 recovery_kill "$e2e_app_pid"
 head -c 2000 "$state/recovery-1.kurvio" >"$E2E_DIR/cut.copy"
 cp "$E2E_DIR/cut.copy" "$state/recovery-1.kurvio"
-e2e_start_main
-e2e_wait_window "復元エラー"
-e2e_screenshot refused
-e2e_answer "復元エラー" Return
-e2e_wait_gone "復元エラー"
+recovery_start_asked "復元エラー" Return
 cmp -s "$state/recovery-1.kurvio.refused" "$E2E_DIR/cut.copy" || e2e_fail "the refused copy was not moved aside"
 draw_one -3
 e2e_wait_file "$state/recovery-1.kurvio" 5

@@ -16,15 +16,10 @@ e2e_open_first
 e2e_open_quadratic
 e2e_quadratic_draw -1 "" 4
 e2e_quadratic_close
-before=$(stat -c %Y.%s "$E2E_DIR/pic.bmp")
 cp "$E2E_DIR/pic.bmp" "$E2E_DIR/pic-first.old"
 e2e_menu alt+f u
-for _ in $(seq 500); do
-  cmp -s "$E2E_DIR/pic.bmp" "$E2E_DIR/pic-first.old" || break
-  sleep 0.01
-done
-cmp -s "$E2E_DIR/pic.bmp" "$E2E_DIR/pic-first.old" && e2e_fail "上書き保存 did not rewrite pic.bmp ($before)"
-sleep 0.1
+rewritten() { ! cmp -s "$E2E_DIR/pic.bmp" "$E2E_DIR/pic-first.old" && e2e_file_whole "$E2E_DIR/pic.bmp"; }
+e2e_poll 5 rewritten || e2e_fail "上書き保存 did not rewrite pic.bmp"
 
 bmp=$E2E_DIR/pic.bmp
 for x in 1.5 -1.5 2.4; do

@@ -5,6 +5,5 @@ set -eu
 e2e_init start
 
 e2e_start_main
-sleep 0.5
-e2e_app_running || e2e_fail "the program ended after its main window appeared"
+e2e_expect_running "after the main window appeared"
 e2e_log "main window $MAIN is up"
