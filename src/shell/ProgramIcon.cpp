@@ -1,5 +1,6 @@
 #include "ProgramIcon.h"
 
+#include <QImageReader>
 #include <QString>
 
 // Outside any namespace, as the resource initialiser requires; a static library would otherwise
@@ -13,7 +14,11 @@ QPixmap ProgramPixmap()
 {
     static const bool initialised = (InitProgramResources(), true);
     (void)initialised;
-    return QPixmap(QStringLiteral(":/kurvio.png"));
+    // Read as PNG by Qt's own reader: finding the format from the contents would load every
+    // image-format plugin at start-up.
+    QImageReader reader(QStringLiteral(":/kurvio.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QIcon ProgramIcon()

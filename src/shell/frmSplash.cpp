@@ -37,6 +37,8 @@ frmSplash::frmSplash(QWidget* mainWindow)
     }
 }
 
+void frmSplash::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
 void frmSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

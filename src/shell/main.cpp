@@ -1,6 +1,7 @@
 // Kurvio: draws the graphs of school-mathematics curves on a coordinate plane.
 
 #include "AppState.h"
+#include "CommandLine.h"
 #include "Forms.h"
 #include "ProgramIcon.h"
 #include "frmGraph.h"
@@ -12,11 +13,26 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const auto exitCode = AnswerCommandLine(arguments)) {
+        return *exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvio"));
-    QApplication::setWindowIcon(ProgramIcon());
     forms::RegisterFontSubstitutes();
 
+    // The splash first, mapped and painted before the rest is built; input waits for the event
+    // loop, so the splash cannot give way before it has its main window.
+    auto* splash = new frmSplash;
+    splash->show();
+    splash->activateWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QApplication::setWindowIcon(ProgramIcon());
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -25,8 +41,6 @@ int main(int argc, char* argv[])
 
     AppState state;
     frmGraph window(state);
-    auto* splash = new frmSplash(&window);
-    splash->show();
-    splash->activateWindow();
+    splash->setMainWindow(&window);
     return QApplication::exec();
 }
