@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -38,10 +39,14 @@ QString FirstUnknown(const QStringList& arguments)
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments)
+std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
-    if (arguments.size() < 2) {
+    if (argc < 2) {
         return std::nullopt;
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
     const QString program = QFileInfo(arguments.first()).fileName();
     QCommandLineParser parser;

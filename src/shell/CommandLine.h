@@ -3,11 +3,9 @@
 // display is used.
 #pragma once
 
-#include <QStringList>
-
 #include <optional>
 
-// Answers a command line with arguments (the program name first) on standard output or
-// standard error and returns the exit code; returns nothing when there is no argument, and the
-// program starts as usual.
-std::optional<int> AnswerCommandLine(const QStringList& arguments);
+// Answers a command line with arguments (argv[0] is the program) on standard output or standard
+// error and returns the exit code; returns nothing when there is no argument, and the program
+// starts as usual.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]);

@@ -13,11 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    if (const auto exitCode = AnswerCommandLine(arguments)) {
+    if (const auto exitCode = AnswerCommandLine(argc, argv)) {
         return *exitCode;
     }
 
