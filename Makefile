@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan package fuzz clean
+.PHONY: deps configure build run test bench test-asan package screenshot fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -34,6 +34,10 @@ test-asan:
 # The Debian package (CPack), in $(BUILD)/.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The README's picture, made again from the real program under Xvfb.
+screenshot: build
+	./scripts/screenshot $(BUILD)/src/shell/kurvio docs/screenshot.png
 
 # libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

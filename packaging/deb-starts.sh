@@ -7,15 +7,14 @@ set -eu
 build=$1
 scratch=$2
 . "$(dirname "$0")/../tests/e2e/lib.sh"
+. "$(dirname "$0")/build-deb.sh"
 
 for tool in cpack dpkg; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit $E2E_SKIP; }
 done
-rm -rf "$scratch"
+build_deb "$build" "$scratch"
+deb=$DEB
 mkdir -p "$scratch/root"
-cpack -G DEB -B "$scratch" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
-deb=$(ls "$scratch"/kurvio_*.deb)
 dpkg -x "$deb" "$scratch/root"
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QString>
 
 // Outside any namespace, as the resource initialiser requires; a static library would otherwise
@@ -13,7 +15,18 @@ QPixmap ProgramPixmap()
 {
     static const bool initialised = (InitProgramResources(), true);
     (void)initialised;
-    return QPixmap(QStringLiteral(":/kurvio.png"));
+    const QString name = QStringLiteral(":/kurvio.png");
+    QPixmap pixmap;
+    if (QPixmapCache::find(name, &pixmap)) {
+        return pixmap;
+    }
+    // Read as PNG by Qt's own reader: finding the format from the contents would load every
+    // image-format plugin at start-up. Decoded once; every window shares the one copy.
+    QImageReader reader(name, "png");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(name, pixmap);
+    return pixmap;
 }
 
 QIcon ProgramIcon()

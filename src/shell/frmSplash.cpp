@@ -31,6 +31,8 @@ frmSplash::frmSplash(QWidget* mainWindow)
     forms::CentreOnScreen(this);
 }
 
+void frmSplash::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
 void frmSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

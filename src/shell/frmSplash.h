@@ -9,7 +9,10 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     // mainWindow is shown when the splash gives way; the splash deletes itself when closed.
-    explicit frmSplash(QWidget* mainWindow);
+    // The program shows the splash before it builds its main window and hands that over with
+    // setMainWindow before the first key press or mouse move is handled.
+    explicit frmSplash(QWidget* mainWindow = nullptr);
+    void setMainWindow(QWidget* mainWindow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

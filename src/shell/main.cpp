@@ -1,6 +1,7 @@
 // Kurvio: draws the graphs of school-mathematics curves on a coordinate plane.
 
 #include "AppState.h"
+#include "CommandLine.h"
 #include "Forms.h"
 #include "ProgramIcon.h"
 #include "frmGraph.h"
@@ -12,11 +13,22 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto exitCode = AnswerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvio"));
-    QApplication::setWindowIcon(ProgramIcon());
     forms::RegisterFontSubstitutes();
 
+    // The splash first, mapped and painted before the rest is built; input waits for the event
+    // loop, so the splash cannot give way before it has its main window.
+    auto* splash = new frmSplash;
+    splash->show();
+    splash->activateWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QApplication::setWindowIcon(ProgramIcon());
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -26,8 +38,6 @@ int main(int argc, char* argv[])
     AppState state;
     frmGraph window(state);
     window.keepRecoveryCopies();
-    auto* splash = new frmSplash(&window);
-    splash->show();
-    splash->activateWindow();
+    splash->setMainWindow(&window);
     return QApplication::exec();
 }

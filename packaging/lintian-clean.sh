@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder and runs lintian on it: any error or warning fails
+# the test (lintian's informational notes do not). Exits 77 (skipped) when lintian is missing.
+# Usage: lintian-clean.sh BUILD_FOLDER SCRATCH_FOLDER
+set -eu
+. "$(dirname "$0")/build-deb.sh"
+for tool in cpack lintian; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+build_deb "$1" "$2"
+# lintian warns that it runs as root; that line is about the machine, not the package.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" >"$2/lintian.log" 2>&1; then
+  grep -v '^running with root privileges' "$2/lintian.log" >&2
+  echo "FAIL: lintian found errors or warnings in $(basename "$DEB")" >&2
+  exit 1
+fi
+echo "lintian: $(basename "$DEB") is clean"
