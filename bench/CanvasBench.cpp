@@ -50,5 +50,3 @@ void BM_CubicRunCanvas(benchmark::State& state)
 BENCHMARK(BM_CubicRunCanvas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

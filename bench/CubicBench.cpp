@@ -6,14 +6,12 @@
 #include "Canvas.h"
 #include "Domain.h"
 #include "DrawCommand.h"
-#include "Forms.h"
 #include "Module1.h"
 #include "Palette.h"
 #include "frmTriFunction.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,22 +25,6 @@ namespace {
 // One frame at 60 Hz.
 constexpr double kFrameSeconds = 0.0167;
 
-// Widgets need an application object; the first benchmark that needs one makes it.
-void EnsureApplication()
-{
-    if (QApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "kurvio_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    forms::RegisterFontSubstitutes();
-}
-
 // y = x^3 - 3x + 1 at 100 %.
 void CubicState(AppState& state)
 {
@@ -55,7 +37,6 @@ void CubicState(AppState& state)
 
 void BM_CubicRun_PlotOverDomain(benchmark::State& bench)
 {
-    EnsureApplication();
     AppState state;
     CubicState(state);
     Canvas canvas;
@@ -111,7 +92,6 @@ BENCHMARK(BM_CubicRun_RawPixels)->Unit(benchmark::kMillisecond);
 // frame_share is the iteration's time as a share of a 16.7 ms frame.
 void BM_FourCubicsAllOptions(benchmark::State& bench)
 {
-    EnsureApplication();
     AppState state;
     AssignStartValues(state);
     state.scaleFactor = 0.5;
