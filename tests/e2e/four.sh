@@ -8,12 +8,7 @@ e2e_init four
 
 e2e_start_main
 e2e_menu alt+f n
-e2e_menu alt+o
-e2e_wait_window "$E2E_TITLE_OPTIONS"
-opt=$WIN
-e2e_click_control "$opt" 2400 1800 255 255   # chkColor
-e2e_click_control "$opt" 4680 2640 1215 495  # cmdOK
-e2e_wait_gone "$E2E_TITLE_OPTIONS"
+e2e_set_options chkColor
 
 e2e_open_quadratic
 for c in -4 -3 -2 -1; do

@@ -339,6 +339,54 @@ e2e_menu() {
   e2e_key "$@"
 }
 
+# e2e_count_colour FILE R,G,B LEFT TOP WIDTH HEIGHT: prints how many pixels of that colour the
+# rectangle of the picture holds.
+e2e_count_colour() {
+  local hex
+  hex=$(printf '#%02X%02X%02X' ${2//,/ })
+  convert "$1" -crop "${5}x${6}+${3}+${4}" +repage -depth 8 txt:- 2>/dev/null | grep -c " $hex " || true
+}
+
+# e2e_popup KEY...: sends keys (or, with "click3 X Y", a right click at that point of the main
+# window's client area) that open a popup menu of the program, and waits until it is shown.
+e2e_popup() {
+  local before X Y WIDTH HEIGHT FRAME_X FRAME_Y FRAME_W FRAME_H FRAME_TOP
+  before=$(e2e_shown_count)
+  if [ "$1" = click3 ]; then
+    e2e_geometry "$MAIN"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 3
+  else
+    e2e_menu "$@"
+  fi
+  e2e_poll 5 e2e_more_shown "$before" || e2e_fail "no popup menu after $*"
+}
+e2e_shown_count() { xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | wc -l; }
+e2e_more_shown() { [ "$(e2e_shown_count)" -gt "$1" ]; }
+
+# e2e_set_options CONTROL...: opens オプション(O), clicks each named control in order (chkDisp,
+# chkColor, chkMemori, chkNum, optSize(1) for 200 %, cmdSize to fix the magnification) and
+# closes the dialog with OK.
+e2e_set_options() {
+  local opt control
+  e2e_menu alt+o
+  e2e_wait_window "$E2E_TITLE_OPTIONS"
+  opt=$WIN
+  e2e_focus "$opt"
+  for control in "$@"; do
+    case $control in
+      chkDisp) e2e_click_control "$opt" 2400 1440 255 255 ;;
+      chkColor) e2e_click_control "$opt" 2400 1800 255 255 ;;
+      chkMemori) e2e_click_control "$opt" 2400 2160 255 255 ;;
+      chkNum) e2e_click_control "$opt" 2400 2520 255 255 ;;
+      "optSize(1)") e2e_click_control "$opt" 3240 600 255 255 ;;
+      cmdSize) e2e_click_control "$opt" 3960 360 1575 495 ;;
+      *) e2e_fail "no control $control in the options dialog's table" ;;
+    esac
+  done
+  e2e_click_control "$opt" 4680 2640 1215 495  # cmdOK
+  e2e_wait_gone "$E2E_TITLE_OPTIONS"
+}
+
 # e2e_open_quadratic: chooses 二次関数(&D) and waits for its dialog; sets DLG.
 e2e_open_quadratic() {
   e2e_menu alt+a d

@@ -18,30 +18,17 @@ BLACK=0,0,0
 # wait_copy: waits until the program has written its recovery copy.
 wait_copy() { e2e_wait_file "$state/recovery-1.kurvio" 5; }
 
-# count_colour FILE R,G,B LEFT TOP WIDTH HEIGHT: the pixels of that colour in the rectangle.
-count_colour() {
-  local hex
-  hex=$(printf '#%02X%02X%02X' ${2//,/ })
-  convert "$1" -crop "${5}x${6}+${3}+${4}" +repage -depth 8 txt:- 2>/dev/null | grep -c " $hex " || true
-}
-
 # The formula slots 1 to 3 start at canvas y = 100, 300 and 500 units (pixels 7, 20 and 33), one
 # text line (13 pixels) high, at the left edge.
 expect_slot() {
   local n
-  n=$(count_colour "$1" "$3" 0 $(( (100 + 200 * ($2 - 1)) * 316 / 4800 + 1 )) 120 12)
+  n=$(e2e_count_colour "$1" "$3" 0 $(( (100 + 200 * ($2 - 1)) * 316 / 4800 + 1 )) 120 12)
   [ "$n" -gt 10 ] || e2e_fail "formula slot $2 of $(basename "$1") holds $n pixels of colour $3"
 }
 
 e2e_start_main
 e2e_menu alt+f n
-e2e_menu alt+o
-e2e_wait_window "$E2E_TITLE_OPTIONS"
-opt=$WIN
-e2e_click_control "$opt" 2400 1800 255 255   # chkColor
-e2e_click_control "$opt" 2400 1440 255 255   # chkDisp
-e2e_click_control "$opt" 4680 2640 1215 495  # cmdOK
-e2e_wait_gone "$E2E_TITLE_OPTIONS"
+e2e_set_options chkColor chkDisp
 e2e_open_quadratic
 e2e_quadratic_draw 1 "" -4
 e2e_quadratic_draw 1 "" -3

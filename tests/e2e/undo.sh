@@ -9,28 +9,9 @@ set -eu
 e2e_init undo
 command -v xclip >/dev/null 2>&1 || { e2e_log "SKIP: xclip is not installed"; exit $E2E_SKIP; }
 
-# The number of pixels of one colour in a rectangle of a picture.
-count_colour() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -c "($3)" || true
-}
-
-# Clicks the canvas of the main window with the right button.
-right_click_canvas() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  xdotool mousemove $((X + 200)) $((Y + 250)) click 3
-  sleep 0.3
-}
-
 e2e_start_main
 e2e_menu alt+f n
-e2e_menu alt+o
-e2e_wait_window "$E2E_TITLE_OPTIONS"
-opt=$WIN
-e2e_click_control "$opt" 2400 1440 255 255   # chkDisp
-e2e_click_control "$opt" 2400 1800 255 255   # chkColor
-e2e_click_control "$opt" 4680 2640 1215 495  # cmdOK
-e2e_wait_gone "$E2E_TITLE_OPTIONS"
+e2e_set_options chkDisp chkColor
 
 e2e_open_quadratic
 for c in -4 -3 -2; do
@@ -52,13 +33,13 @@ e2e_expect_point "$bmp" -1.5 0.25 255,255,255 "the undone graph y = x^2 - 2"
 e2e_expect_point "$bmp" 1.5 3.25 0,128,0 "the new graph y = x^2 + 1, in the third colour"
 # Formula slots: the third (from y = 500 units, pixel row 33) holds a label in the third colour,
 # the fourth (row 46) nothing.
-[ "$(count_colour "$bmp" 100x13+6+33 0,128,0)" -gt 20 ] ||
+[ "$(e2e_count_colour "$bmp" 0,128,0 6 33 100 13)" -gt 20 ] ||
   e2e_fail "no label in the third colour in the third formula slot"
-[ "$(count_colour "$bmp" 100x13+6+46 0,128,0)" -eq 0 ] ||
+[ "$(e2e_count_colour "$bmp" 0,128,0 6 46 100 13)" -eq 0 ] ||
   e2e_fail "a label in the fourth formula slot"
 
 # 画像をコピー from the canvas menu (the menu key, then its access key), read back by xclip.
-e2e_menu Menu
+e2e_popup Menu
 e2e_key c
 clip=$E2E_DIR/clipboard.png
 for _ in $(seq 100); do
@@ -71,13 +52,13 @@ diff=$(compare -metric AE "$clip" "$bmp" null: 2>&1 || true)
 
 # 元に戻す from a right click: away from the saved point, so exit asks.
 e2e_focus "$MAIN"
-right_click_canvas
+e2e_popup click3 200 250
 e2e_key u
 e2e_menu alt+f x
 e2e_answer "確認" Escape
 e2e_wait_gone "確認"
 # やり直し with Shift+F10: back at the saved point, exit ends at once.
-e2e_menu shift+F10
+e2e_popup shift+F10
 e2e_key r
 e2e_menu alt+f x
 e2e_wait_exit
