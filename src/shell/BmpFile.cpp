@@ -228,12 +228,17 @@ BmpPicture ReadBmp(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return {QImage(), BmpError::CannotOpen};
     }
-    const QByteArray head = file.read(kFileHeaderSize + kLargestInfoHeader);
-    if (const BmpError error = CheckBmpHeader(head, file.size()); error != BmpError::None) {
+    return ReadBmp(file);
+}
+
+BmpPicture ReadBmp(QIODevice& device)
+{
+    const QByteArray head = device.read(kFileHeaderSize + kLargestInfoHeader);
+    if (const BmpError error = CheckBmpHeader(head, device.size()); error != BmpError::None) {
         return {QImage(), error};
     }
-    file.seek(0);
-    QImageReader reader(&file, "bmp");
+    device.seek(0);
+    QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull()) {

@@ -31,12 +31,17 @@ QString BmpErrorText(BmpError error);
 // file holds bfOffBits + row stride x |height| bytes (for run-length data: bfOffBits + biSizeImage).
 BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize);
 
+class QIODevice;
+
 struct BmpPicture {
     QImage image;  // null unless error is None
     BmpError error = BmpError::None;
 };
 
 BmpPicture ReadBmp(const QString& path);
+// The same checks and reading on a device open for reading, from its start (a picture kept in
+// memory).
+BmpPicture ReadBmp(QIODevice& device);
 
 // Writes the image as a standard BMP file, replacing a file of that name only once the whole new
 // file has been written.

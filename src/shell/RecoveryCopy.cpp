@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -213,19 +212,10 @@ QByteArray PictureBytes(const QImage& image)
 // The checks of an opened picture, on bytes in memory; then the canvas's own size.
 BmpPicture ReadPicture(QByteArrayView bytes)
 {
-    if (const BmpError error = CheckBmpHeader(bytes, bytes.size()); error != BmpError::None) {
-        return {QImage(), error};
-    }
     QByteArray data = bytes.toByteArray();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return {QImage(), BmpError::Unreadable};
-    }
-    return {std::move(image), BmpError::None};
+    return ReadBmp(buffer);
 }
 
 void AppendSection(QByteArray& out, const QByteArray& section)
