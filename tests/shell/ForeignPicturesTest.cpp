@@ -5,6 +5,7 @@
 #include "BmpFile.h"
 #include "Canvas.h"
 #include "FakeMainWindow.h"
+#include "OpenDialogSteps.h"
 #include "frmOpen.h"
 
 #include <QDir>
@@ -76,12 +77,7 @@ protected:
     {
         frmOpen dialog(state, canvas, window, nullptr);
         dialog.show();
-        auto* files = dialog.findChild<QListWidget*>("File1");
-        const auto found = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
-                          files->visualItemRect(found[0]).center());
-        dialog.findChild<QPushButton*>("cmdOpen")->click();
+        PickAndOpen(&dialog, name);
     }
 
     AppState state;

@@ -3,6 +3,7 @@
 // state field by field, what it was before the undone command; after every redo what it was
 // before that undo; drawnFlag is "OFF" exactly at the point last saved.
 #include "ModalAnswer.h"
+#include "OpenDialogSteps.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
@@ -174,12 +175,7 @@ protected:
             answers.press(QMessageBox::No);
         }
         answers.handle([name](QWidget* dialog) {
-            auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
-            const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
-                              files->visualItemRect(found[0]).center());
-            dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+            PickAndOpen(dialog, name);
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));

@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "OpenDialogSteps.h"
 #include "ShellFixture.h"
 
 #include <QDir>
@@ -135,15 +136,7 @@ public:
         ASSERT_TRUE(picture.save(folder_.filePath(QStringLiteral("photo.bmp")), "BMP"));
         ModalAnswer answers;
         answers.handle([](QWidget* dialog) {
-            auto* files = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
-            const QList<QListWidgetItem*> found = files->findItems(QStringLiteral("photo.bmp"),
-                                                                   Qt::MatchExactly);
-            EXPECT_EQ(found.size(), 1);
-            if (found.size() == 1) {
-                QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
-                                  files->visualItemRect(found[0]).center());
-                dialog->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
-            }
+            PickAndOpen(dialog, QStringLiteral("photo.bmp"));
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));
