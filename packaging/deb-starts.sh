@@ -33,6 +33,5 @@ grep -qx 'Exec=kurvio' "$scratch/root/usr/share/applications/io.github.kurvio.Ku
 export KURVIO_BIN="$scratch/root/usr/bin/kurvio"
 e2e_init deb
 e2e_start_main
-sleep 1
-e2e_app_running || e2e_fail "the packaged program ended after its main window appeared"
+e2e_expect_running "the packaged program, after its main window appeared"
 e2e_log "packaged binary runs: $(basename "$deb")"
