@@ -9,10 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-frmSplash::frmSplash(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      mainWindow_(mainWindow),
-      picture_(SplashPicture())
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(SplashPicture())
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -8,10 +8,10 @@
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
-    // mainWindow is shown when the splash gives way; the splash deletes itself when closed.
-    // The program shows the splash before it builds its main window and hands that over with
-    // setMainWindow before the first key press or mouse move is handled.
-    explicit frmSplash(QWidget* mainWindow = nullptr);
+    // The splash deletes itself when closed. The program shows it before it builds its main
+    // window, and hands that over before the first key press or mouse move is handled.
+    frmSplash();
+    // The window shown when the splash gives way.
     void setMainWindow(QWidget* mainWindow);
 
 protected:
@@ -23,6 +23,6 @@ private:
     void Form_KeyPress();
     void Form_MouseMove();
 
-    QWidget* mainWindow_;
+    QWidget* mainWindow_ = nullptr;
     QImage picture_;
 };

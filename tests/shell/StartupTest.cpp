@@ -42,8 +42,9 @@ private:
 
 class SplashTest : public ::testing::Test {
 protected:
-    SplashTest() : splash(new frmSplash(&window)), watcher(&window, splash.data())
+    SplashTest() : splash(new frmSplash), watcher(&window, splash.data())
     {
+        splash->setMainWindow(&window);
         splash->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(splash));
     }
