@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main function of every benchmark program: an application object for the benchmarks that
 // build widgets or draw text (offscreen unless a platform is named), with the program's font
 // substitutes, then Google Benchmark.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting the 160 000 points of an unrestricted cubic run through the canvas, against a raw loop
 // that computes the same points and writes the same QImage pixels directly.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cubic's unrestricted run (160 000 points) through the domain rule and the canvas, against
 // a raw loop that computes the same points and writes the same QImage pixels directly; and four
 // cubics at 50 % with every display option on, as full draw commands, against one 60 Hz frame.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the undo history costs: resident memory of the process after 100 cubic draws through the
 // real main window and cubic dialog, each with the erase box ticked, so that every step changes
 // the whole canvas; against the resident memory right after 新規グラフ. Run alone, so that no

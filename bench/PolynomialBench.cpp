@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic's 16 000 points and a domain draw with dotted runs, each through PlotOverDomain
 // and the canvas, against a raw loop that computes the same points and writes the same QImage
 // pixels directly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the recovery copy that follows each change of an unsaved drawing: building its bytes,
 // writing it atomically (temporary file, flush to disk, rename) into a folder on the same disk as
 // the state folder, and reading it back with every check, as the next start does; against saving

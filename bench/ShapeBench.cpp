@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical line and two circles as real draw commands through the canvas (the whole command,
 // and the plotter's own step alone), each next to a raw loop that writes the same pixels straight
 // into a QImage. Text needs a GUI application, so this executable has its own main.

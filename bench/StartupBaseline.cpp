@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: the least a Qt Widgets program does to show a window, an empty main window
 // with a menu bar. bench/startup times it beside kurvio in the same run.
 

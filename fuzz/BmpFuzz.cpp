@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a picture file: any bytes, written to a file, opened as the open command does and put on
 // the canvas as its background; a picture that opens is then saved and opened again.
 //  - The read's verdict is the header check's verdict on the same bytes, or "unreadable".

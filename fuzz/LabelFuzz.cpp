@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula labels of the three polynomials, fed with coefficients read from text the way the
 // dialogs read their boxes ("a;b;c;d", each field by the number reader). Whatever the label looks
 // like, it must state the same polynomial: parsed back, every coefficient matches the one given to

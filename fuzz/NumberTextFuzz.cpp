@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader on any text, and the print form read back.
 //  - ReadNumber never fails and always gives a finite value.
 //  - PrintForm of a finite value is a blank or a minus sign, the digits, one blank; reading it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a recovery copy: any bytes as a whole file, and the same bytes with a matching check sum
 // appended, so that the reader's checks of the sections, the state and the pictures are reached.
 //  - A refused copy carries no picture.

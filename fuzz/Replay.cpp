@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays saved fuzz inputs (the seed corpus and the regressions) through a fuzz target without
 // libFuzzer: one test per file, so a fault that a fuzzer once found stays found.
 

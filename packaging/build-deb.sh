@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a scratch folder, for the packaging tests.
 # Source it, then call: build_deb BUILD_FOLDER SCRATCH_FOLDER; sets DEB to the package's path.
 build_deb() {

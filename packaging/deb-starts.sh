@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder, unpacks it into a scratch root and starts the
 # unpacked binary under Xvfb: the package holds a program that runs, its desktop entry, its
 # metainfo, and declares the runtime it needs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder and runs lintian on it: any error or warning fails
 # the test (lintian's informational notes do not). Exits 77 (skipped) when lintian is missing.
 # Usage: lintian-clean.sh BUILD_FOLDER SCRATCH_FOLDER

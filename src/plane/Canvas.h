@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: a retained bitmap of 316 x 316 pixels addressed in canvas units (4800 x 4800,
 // y down), with two layers (the background picture and the drawing), a current position, a
 // current palette colour and a drawing width. Every pixel it sets is a palette colour.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plane module: clearing the figure, the four-graph limit, and the tick marks and tick
 // numbers of the axes. Works on the shared state and the canvas it is given.
 #pragma once

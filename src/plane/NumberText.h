@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in text: how a text box's text is read as a number, and the print form in which a
 // number item of a text statement is written.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard 16-colour palette. Every colour the program draws with is taken from it by index:
 // 0 black for axes and text, 15 white for text anchors, 0..14 for graphs.
 #pragma once

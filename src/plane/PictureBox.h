@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget pctFigure: shows the canvas image 1:1 inside a sunken 3-D border. It only shows;
 // all drawing goes to the Canvas. The canvas must outlive the box while the box paints; either
 // may be destroyed first, and neither then calls into the other.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mathematical plane on the canvas: the origin at the canvas point (2400, 2400), one unit
 // 90 canvas units at magnification 100 %, multiplied by the magnification s; y points up.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text statements: a list of items written back to back at an anchor. A text item is written as
 // it is, blanks included; a number item in the print form (see NumberText.h).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The domain of x of the three polynomial plotters: the rule that turns a snapshot of the domain
 // inputs into solid runs inside the domain and dotted runs outside it. Touches no widget.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw sequence that every shape dialog's draw button runs: optional erase, the four-graph
 // limit, the axes and their letters, the ticks, the plotter's own step, the count, the formula
 // label in its slot, the magnification label, the colour advance and the document bookkeeping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula label of the linear function y = ax + b: the items of its one text statement.
 #pragma once
 

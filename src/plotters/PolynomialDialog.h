@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the linear, quadratic and cubic shapes share: their plain input, the plotter base that
 // plots a curve over the domain of x from that input, and the thin form built from a layout
 // table: the labels, the coefficient boxes, the domain row, the erase row and the close and draw

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common frame of the six shape dialogs: the pale fixed dialog at the screen's corner, sized
 // by its client area in twips, with the draw context it works on.
 #pragma once

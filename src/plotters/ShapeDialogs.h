@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owns the open shape dialogs: opens each one on demand (modal for five, modeless for the
 // circle, which an open instance only brings to the front) and closes them for the four-graph
 // limit and when the main window goes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula label of the cubic y = ax^3 + bx^2 + cx + d: the items of the one statement that
 // the cubic dialog writes in its formula slot. A pure function of the four coefficients.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circle (x - p)^2 + (y - q)^2 = r^2: its plotter and its modeless dialog frmCircle
 // ("円の描画").
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic function y = ax^2 + bx + c: its plotter and its dialog frmDiFunction
 // ("二次関数のグラフ"), with the coefficients and the domain of x.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear function y = ax + b: its plotter and its dialog frmMonoFunction ("一次関数のグラフ"),
 // with the coefficients and the domain of x.
 #pragma once

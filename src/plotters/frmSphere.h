@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ellipse yoko^2 (x - cx)^2 + tate^2 (y - cy)^2 = (yoko tate)^2: its plotter and its dialog
 // frmSphere ("楕円の描画"), a sizable window with a task-bar entry that closes by its close box.
 #pragma once

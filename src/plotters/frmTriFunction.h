@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cubic function y = ax^3 + bx^2 + cx + d: the range check of a, its plotter and its dialog
 // frmTriFunction ("三次関数のグラフ"), with the coefficients and the domain of x.
 #pragma once

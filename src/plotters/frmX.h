@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical line x = h: its formula label, its plotter and its dialog frmX ("x = hのグラフ").
 #pragma once
 

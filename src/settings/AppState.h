@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of settings, document flags, counters, file names and plotter working values that
 // every window shares. Created once by main and passed by reference; never stored on disk.
 #pragma once

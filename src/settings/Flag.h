@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A display or document switch: holds "ON", "OFF", or the empty text before its first assignment.
 // An empty flag fails both isOn() and isOff(); several rules depend on that start value.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
 // background, placing controls by their twips geometry, and how windows sit among the window
 // manager's frames: a dialog at the screen's corner, a window centred, a transient parent, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message of the program: a modal box with a Japanese text and title, no icon, and one of
 // four button sets; returns the button pressed. Tests answer it through the active modal widget.
 #pragma once

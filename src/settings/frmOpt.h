@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog frmOpt ("オプション"): the display options of AppState, each written the moment
 // its box is clicked, and the magnification, which the fix button sets once per graph.
 #pragma once

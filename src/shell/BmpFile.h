@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the canvas picture as a BMP file, without widgets. A read checks the header
 // and that the file holds all the pixel data the header claims before the image reader sees it; a
 // write goes through a temporary file in the target folder, so a failed write leaves any old file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the canvas changed between two moments, kept small: the pixel rectangle where either layer
 // differs, and the pixels of both layers inside it before and after, compressed. The drawing is
 // kept as its difference from the background under it, so an untouched opened picture costs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the canvas: 元に戻す(U), やり直し(R), a separator, 画像をコピー(C). It opens on a
 // right click on the canvas and on the menu key or Shift+F10 while the main window has the focus.
 // Its commands are actions of the main window with window shortcuts (Ctrl+Z; Ctrl+Y and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line. The program itself takes no argument: `--help` and `--version` print what
 // they say and end it, and any other argument ends it with a message, before any window or
 // display is used.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four commands that decide what happens to the canvas as a whole: new graph, clear, exit
 // and the guard in front of the open dialog. They read and write the document flags, ask the
 // confirmation prompts and tell the window what to do; the window only carries it out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of the file dialogs' drive list: the roots that a user of this machine calls drives
 // (the file-system root, the home folder, and the removable media and other volumes mounted for
 // users under /media, /run/media and /mnt), what the list shows for each, and which one holds a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands the main window's menus run: the save dialog, the open dialog, the
 // overwrite save and printing; and the rules and steps the two file dialogs share with them.
 #pragma once

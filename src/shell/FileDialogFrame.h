@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common frame of the save and open dialogs: the pale fixed dialog at the screen's corner
 // with its drive list Drive1 (the root, the home folder and the user volumes; the one holding the
 // folder shown is selected), folder list Dir1 (the folder's ancestors from the root down, each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of the canvas document, on Qt's undo stack. A step is one completed draw
 // command or one completed clear; it keeps the canvas pixels of the rectangle it changed (see
 // CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed

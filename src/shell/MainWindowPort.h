@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the file dialogs and file commands may do to the main window: read and set the file-name
 // label and enable or disable its menu items. The main window implements it.
 #pragma once

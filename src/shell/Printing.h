@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a window: its client area (a main window's central widget) is rendered onto the
 // printer's page at its size on screen, at the page's top left, shrunk to fit a smaller page.
 #pragma once

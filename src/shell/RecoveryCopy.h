@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
 // program needs to go on as before, the file label and the menu marks. The file carries a format
 // version and a check sum; reading it checks the sum, every state value against its range and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the recovery copy of the main window's document up to date, so that an unsaved drawing
 // survives a run that does not end through the program's own commands (the machine switched off,
 // the session logged out, the process killed or crashed), and offers it back at the next start.

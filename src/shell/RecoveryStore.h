@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where one run of the program keeps its recovery copy: one of a few numbered slots in the state
 // folder, each guarded by a lock file that the run holds until it ends. Two runs at the same time
 // therefore never share a copy, and a copy in a slot whose lock is free was left by a run that did

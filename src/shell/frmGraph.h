@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the canvas pctFigure at the top left, the file-name label, and the menu bar
 // from which every command and dialog is reached.
 #pragma once

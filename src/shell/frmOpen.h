@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open dialog frmOpen ("グラフを開く"): the full-path label Label1 and the open button cmdOpen
 // over the common file lists. Opening makes the picked BMP picture the canvas's background.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog frmSave ("グラフの保存"): the name box txtFileName and the save button cmdSave
 // over the common file lists. Saving writes the canvas into the folder the lists show.
 #pragma once

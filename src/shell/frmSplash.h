@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: shown first, it gives way to the main window as soon as a character key is
 // pressed or the mouse moves over the window itself (not over its labels).
 #pragma once

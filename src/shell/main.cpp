@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvio: draws the graphs of school-mathematics curves on a coordinate plane.
 
 #include "AppState.h"

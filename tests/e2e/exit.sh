@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 終了(&X) with unsaved drawings asks "描画中のグラフを保存しますか?" (title 確認):
 #  - Cancel keeps the program running and asks again next time;
 #  - Yes shows the save dialog and keeps the program running; saved, exit ends it without a prompt;

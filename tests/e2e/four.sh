@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Colours on, four parabolas y = x^2 + c in the first four palette colours; the fifth draw meets
 # the warning "グラフは同時に4つまでしか表示できません" (title 警告), closes the dialog and draws
 # nothing; the focus is then back in the main window.

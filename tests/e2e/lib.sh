@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real kurvio binary in a private Xvfb server, as a user would: keys, mouse moves,
 # typed text. Source it from a test script, then call e2e_init NAME first.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No drawing is lost when the program is killed:
 #  - colours and formulas on, two parabolas drawn, the process ended with SIGKILL;
 #  - the next start asks "前回保存されなかったグラフがあります。復元しますか?" (title 確認); Yes

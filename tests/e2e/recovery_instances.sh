@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recovery copies and two programs at once, and a copy that cannot be trusted:
 #  - while a first program keeps its copy, a second one started beside it asks nothing, keeps a
 #    copy of its own and ends without touching the first one's; after the first is killed, the next

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps of the recovery scenarios, after lib.sh: ending a program as a crash would, and starting
 # again to take its drawing back.
 

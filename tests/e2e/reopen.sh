@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A saved picture opened again, drawn over, saved with 上書き保存(&U) and opened once more: the file
 # holds the old and the new graph, and opening it shows exactly what was saved.
 set -eu

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # From start to file: a new graph, y = x^2 - 4 with an empty middle coefficient, saved under a
 # typed name; the saved picture shows the axes and the parabola.
 set -eu

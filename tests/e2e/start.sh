@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts, its main window appears with its caption, and it keeps running.
 set -eu
 . "$(dirname "$0")/lib.sh"

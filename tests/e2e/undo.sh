@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Three parabolas in colour with their formulas; the third is undone (Ctrl+Z) and another drawn
 # in its place: the saved picture has the new graph in the third colour and the third formula
 # slot, and nothing of the undone one. Copying through the canvas menu puts that very picture on

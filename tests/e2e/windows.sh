@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every window of the program, as the window manager shows it (and in the bare X server):
 #  - the start window and the main window, frames included, are centred on the screen;
 #  - each dialog's frame is at the screen's top left corner (0, 0), and the focus is in it;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog frmCircle, driven like a user: radius and centre, the centre mark, the radius
 // check before the axes, the four-character boxes, and the modeless dialog at the graph limit.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The domain rule as a function of its inputs: which runs each pair of relations and each pair of
 // bound texts plots, point by point, and the contradiction message.
 #include "AppState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog frmSphere, driven like a user: semi-axes, centre, foci, the coefficient messages,
 // the window it lives in, and the graph limit that closes it.
 

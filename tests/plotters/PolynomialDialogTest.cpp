@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear, quadratic and cubic dialogs as a user meets them: their controls, the domain
 // set-up on load, and how their boxes and lists reach the draw command, checked on the real
 // canvas and in the shared state.

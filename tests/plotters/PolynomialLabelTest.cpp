@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula labels of the linear function and the quadratic, over every sign case.
 #include "DiLabel.h"
 #include "MonoLabel.h"

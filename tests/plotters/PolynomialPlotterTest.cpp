@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear, quadratic and cubic plotters on plain inputs: the curve on the real canvas, its
 // label in its slot, and the shared state after the draw command.
 #include "DiLabel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape dialogs as the main window opens them: a real state with its start values, a real
 // canvas and plane module, and the dialog owner that the four-graph limit closes dialogs through.
 // Helpers type into a dialog's boxes and click its controls by their object names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula labels of the vertical line, the circle and the ellipse: every row of their tables,
 // and the characters the readings show.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How GoogleTest prints a statement item in a failure message: a text in quotes, a number as it is.
 #pragma once
 

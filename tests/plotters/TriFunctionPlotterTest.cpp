@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cubic plotter on plain inputs: the range check of a, the draw command with and without a
 // domain, the colour and label rules, and coefficients whose points leave the range of the canvas.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cubic's formula label: every one of the 375 sign cases, with the expected items composed
 // from hand-written fragments per case class, then the worked examples as literal rows.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog frmX, driven like a user: typing h and pressing 描画.
 
 #include "ShapeFixture.h"

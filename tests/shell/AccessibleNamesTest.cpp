@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen readers and UI automation find every control of every window by its accessible name.
 #include "AppState.h"
 #include "ShapeDialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document commands after a save dialog that wrote a file, on a window stand-in: the path
 // the real window reaches only with a save made in the dialog.
 #include "AppState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the main window that the file commands talk to: it keeps the file label and
 // records every menu item's enabled state as the commands set it.
 #pragma once

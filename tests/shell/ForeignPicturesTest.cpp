@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures that other programs write, opened as the background through the open dialog and
 // compared pixel for pixel with an independent decoder's reading of the same file. The files are
 // made by make_pictures.py (Pillow, ImageMagick, and bytes of its own where neither writes a kind).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the real main window: tables of command sequences through the real shape
 // dialogs, prompts and save dialog. After every undo the canvas must be pixel for pixel, and the
 // state field by field, what it was before the undone command; after every redo what it was

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks every command and every answer of the document commands from every flag state a user can
 // reach, and checks that no drawing is ever lost: a drawing that no file holds goes from the
 // canvas (erased, replaced by an opened picture, or with the program's end) only after the user

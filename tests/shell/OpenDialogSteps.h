@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does in the open dialog: picks a file in its list with a click and presses 開く.
 #pragma once
 

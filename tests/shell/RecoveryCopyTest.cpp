@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy as a file: every kept field comes back as it was written, and a file that was
 // cut short, comes from another format version, or was edited by hand is refused.
 #include "FileCommands.h"

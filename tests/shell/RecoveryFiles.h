@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies for the tests: a copy whose every kept field differs from the start values,
 // and the file taken apart and put together again, as someone who edits it by hand would, so that
 // a test can change one part and still pass the check sum.

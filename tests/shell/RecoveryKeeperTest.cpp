@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of the real main window: written after each change that leaves a drawing
 // unsaved (never inside the draw), removed by a save and by every end through the program's own
 // commands, brought up to date at once when the session ends, and offered at the next start, where

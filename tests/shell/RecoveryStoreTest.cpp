@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slots of the state folder: a run holds its own, a second run at the same time takes another
 // and never touches the first one's copy, a copy left behind is found, a refused one moved aside.
 #include "RecoveryFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, offscreen, with what the shell tests do to it: find its menu items, draw
 // a graph through the real draw sequence, and put an opened picture on its canvas.
 #pragma once

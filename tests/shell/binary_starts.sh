@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on its own Xvfb display, passes the splash window with a mouse move,
 # finds the main window mapped, and ends the program with its exit command (nothing drawn, so
 # no prompt). Exits 77 (skipped) when Xvfb or xdotool is missing.

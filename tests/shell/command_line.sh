@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary's command line, with no display at all (a window would end it with Qt's
 # "could not connect to display"): --help and --version answer on standard output and exit 0,
 # any other argument gets a message on standard error and exit code 2.

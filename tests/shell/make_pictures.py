@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes BMP pictures of the kinds other programs write into a folder, one <row>.bmp each, and
 beside each the reading of an independent decoder (ImageMagick), composited over white (Pillow),
 as <row>.ppm.

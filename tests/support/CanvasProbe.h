@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the canvas the way a person looks at it: pixels by canvas units, colour counts, and
 // whether only palette colours appear.
 #pragma once

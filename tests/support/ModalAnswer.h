@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click
 // (the click blocks in exec()); a timer polls QApplication::activeModalWidget() every 10 ms and
 // answers the next box in the queue, recording what it showed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test executable: a real QApplication (offscreen unless told otherwise), the
 // program's font substitutes, a state folder of the run's own (so that no test reads or writes the
 // user's), then GoogleTest.
