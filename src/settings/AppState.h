@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Flag.h"
+#include "GraphRecord.h"
 
 #include <QString>
 #include <cstdint>
@@ -59,6 +60,9 @@ struct AppState {
     double ellipseYoko = 0;
     double ellipseTate = 0;
     double ellipseAspect = 0;
+
+    // The graphs drawn since the canvas was last cleared, as the draw commands recorded them.
+    graphs::GraphRecords graphRecords;
 };
 
 // The start values that the main window's load handler assigns, in their fixed order. The five
