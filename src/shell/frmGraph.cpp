@@ -246,6 +246,7 @@ void frmGraph::documentChanged()
     if (recovery_ != nullptr) {
         recovery_->documentChanged();
     }
+    emit drawingChanged();
 }
 
 void frmGraph::drawStarting()

@@ -50,6 +50,14 @@ public:
 
     bool menuEnabled(MenuItem item) const;
 
+signals:
+    // After every command that may have changed the document: a draw, undo, redo, グラフの消去,
+    // 新規グラフ, an open or a restore. Views of the document (the graph records, the canvas's
+    // description) follow it.
+    void drawingChanged();
+
+public:
+
     // DrawListener: a completed draw command makes clear and overwrite save usable, and is a step
     // of the history.
     void drawStarting() override;
