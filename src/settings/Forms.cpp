@@ -20,7 +20,9 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#ifdef KURVIO_X11
 #include <xcb/xcb.h>
+#endif
 
 namespace forms {
 
@@ -153,8 +155,9 @@ void ReturnFocusOnClose(QObject* owner)
     QApplication::instance()->installEventFilter(new FocusReturn(owner));
 }
 
-void SetTransientFor(QWidget* window, QWidget* owner)
+void SetTransientFor([[maybe_unused]] QWidget* window, [[maybe_unused]] QWidget* owner)
 {
+#ifdef KURVIO_X11
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
         x11->connection() == nullptr) {
@@ -164,6 +167,7 @@ void SetTransientFor(QWidget* window, QWidget* owner)
     xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &parent);
+#endif
 }
 
 namespace {
