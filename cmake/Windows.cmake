@@ -1,18 +1,26 @@
 # SPDX-FileCopyrightText: 2026 Kurvio developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows cross-build takes from the host without seeing the rest of it: the Boost
-# headers through a private folder that holds only them, and GoogleTest built from Debian's
-# sources with the cross compiler.
+# headers through a private folder that holds only them, and GoogleTest (GTest::gtest, GTest::gmock)
+# built from Debian's sources with the cross compiler.
 set(KURVIO_BOOST_INCLUDE ${CMAKE_BINARY_DIR}/boost-include)
 file(MAKE_DIRECTORY ${KURVIO_BOOST_INCLUDE})
 file(CREATE_LINK /usr/include/boost ${KURVIO_BOOST_INCLUDE}/boost SYMBOLIC)
 set(Boost_INCLUDE_DIR ${KURVIO_BOOST_INCLUDE} CACHE PATH "The Boost headers, alone" FORCE)
 set(Boost_NO_BOOST_CMAKE ON)
 
+# The cross-built programs run under Wine, in a prefix of the build's own.
+set(KURVIO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+  OUTPUT_VARIABLE KURVIO_LIBSTDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(KURVIO_MINGW_RUNTIME "${KURVIO_LIBSTDCXX}" DIRECTORY)
+get_filename_component(KURVIO_MINGW_RUNTIME "${KURVIO_MINGW_RUNTIME}" REALPATH)
+configure_file(${PROJECT_SOURCE_DIR}/tests/windows-run.in ${CMAKE_BINARY_DIR}/windows-run @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+  WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/windows-run)
+
 if(BUILD_TESTING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  add_library(GTest::gmock ALIAS gmock)
 endif()

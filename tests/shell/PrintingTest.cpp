@@ -21,9 +21,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -111,6 +113,9 @@ TEST(Printing, WithoutAPrinterTheUserIsTold)
     EXPECT_EQ(answer.seen()[0].title, "印刷エラー");
     EXPECT_EQ(answer.seen()[0].text, "印刷できるプリンターがありません");
 }
+
+#ifndef Q_OS_WIN
+// The real default printer of a Linux machine, through CUPS.
 
 // A private print server: cupsd in the foreground with its configuration, spool and socket in a
 // temporary folder, and a cups-pdf queue as its default printer.
@@ -295,5 +300,6 @@ TEST(Printing, DefaultPrinterReceivesTheWindow)
         QDir().rmdir(folder);
     }
 }
+#endif
 
 }  // namespace
