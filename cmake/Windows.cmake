@@ -15,6 +15,14 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
   OUTPUT_VARIABLE KURVIO_LIBSTDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(KURVIO_MINGW_RUNTIME "${KURVIO_LIBSTDCXX}" DIRECTORY)
 get_filename_component(KURVIO_MINGW_RUNTIME "${KURVIO_MINGW_RUNTIME}" REALPATH)
+set(KURVIO_TEST_FONTS ${CMAKE_BINARY_DIR}/test-fonts)
+file(MAKE_DIRECTORY ${KURVIO_TEST_FONTS})
+file(GLOB fonts /usr/share/fonts/opentype/ipafont-gothic/*.ttf
+  /usr/share/fonts/opentype/urw-base35/C059-*.otf /usr/share/fonts/opentype/urw-base35/URWBookman-*.otf)
+foreach(font ${fonts})
+  get_filename_component(name ${font} NAME)
+  file(CREATE_LINK ${font} ${KURVIO_TEST_FONTS}/${name} SYMBOLIC)
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/tests/windows-run.in ${CMAKE_BINARY_DIR}/windows-run @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
   WORLD_EXECUTE)
