@@ -32,9 +32,12 @@ TEST_F(RecoveryStoreTest, MakesTheFolderForItsOwnerOnly)
     ASSERT_TRUE(store.isActive());
     const QFileInfo info(folder());
     EXPECT_TRUE(info.isDir());
+#ifndef Q_OS_WIN
+    // POSIX modes; on Windows the user's own folder keeps others out, and Qt's bits do not show it.
     EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                     QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
+#endif
     EXPECT_FALSE(store.hasCopy());
 }
 
