@@ -4,20 +4,14 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "CircleLabel.h"
 #include "CurvePaths.h"
-#include "DiLabel.h"
 #include "Domain.h"
 #include "DrawCommand.h"
-#include "EllipseLabel.h"
+#include "FormulaText.h"
 #include "Module1.h"
-#include "MonoLabel.h"
-#include "NumberText.h"
 #include "Palette.h"
 #include "PlaneMapping.h"
 #include "Statement.h"
-#include "TriLabel.h"
-#include "frmX.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -377,27 +371,6 @@ LineStyle MonochromeLine(int slot)
     return kStyles[static_cast<std::size_t>(std::clamp(slot, 1, 4) - 1)];
 }
 
-QString FormulaText(const GraphRecord& record)
-{
-    const auto c = [&record](std::size_t i) { return Coefficient(record, i); };
-    switch (record.kind) {
-    case Kind::Linear:
-        return StatementText(MonoFunctionLabel(c(0), c(1)));
-    case Kind::Quadratic:
-        return StatementText(DiFunctionLabel(c(0), c(1), c(2)));
-    case Kind::Cubic:
-        return StatementText(TriFunctionLabel(c(0), c(1), c(2), c(3)));
-    case Kind::VerticalLine:
-        return StatementText(XLabel(c(0)));
-    case Kind::Circle:
-        return StatementText(CircleLabel(c(1), c(2), c(0)));
-    case Kind::Ellipse:
-        // The dialog's yoko is the semi-axis up, its tate the one across.
-        return StatementText(EllipseLabel(c(1), c(0), c(2), c(3)));
-    }
-    return {};
-}
-
 void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene,
                  const PlaneStyle& style)
 {
@@ -423,7 +396,7 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
         double x = 0;
         double y = 0;
         if (state.showFormulaFlag.isOn() && FormulaAnchor(record.slot, x, y)) {
-            const double right = out.text(x, y, FormulaText(record), color);
+            const double right = out.text(x, y, StatementText(FormulaLabel(record)), color);
             if (mono) {
                 out.sample(right, y, line);
             }

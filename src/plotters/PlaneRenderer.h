@@ -48,6 +48,3 @@ LineStyle MonochromeLine(int slot);
 // clipped to it.
 void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene,
                  const PlaneStyle& style);
-
-// The formula label of a record, as its dialog writes it.
-QString FormulaText(const graphs::GraphRecord& record);
