@@ -45,6 +45,13 @@ PictureBox::PictureBox(Canvas& canvas, QWidget* parent)
     });
 }
 
+void PictureBox::describe(const QString& description)
+{
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
+}
+
 void PictureBox::canvasChanged()
 {
     const QRect dirty = canvas_.takeDirty();

@@ -113,6 +113,9 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
         {"Dir1", "", "フォルダ"},
         {"File1", "", "ファイル"},
     });
+    // On Linux a screen reader hears a combo box's current item as its name, and its name as
+    // its description.
+    Drive1_->setAccessibleDescription(Drive1_->accessibleName());
     Drive1_->view()->setAccessibleName(Drive1_->accessibleName());
 
     setFolder(QDir::currentPath());
