@@ -24,9 +24,11 @@ e2e_app_pid=""
 
 e2e_log() { printf 'e2e[%s]: %s\n' "${E2E_NAME:-?}" "$*" >&2; }
 
+# PNG at zlib level 1 (-quality 11): a window manager's dithered desktop background takes the
+# default compression more than 2 s a picture, for a file only a third smaller.
 e2e_screenshot() {
   local file="$E2E_DIR/${1:-failure}.png"
-  if [ -n "$e2e_x_pid" ] && import -display "$DISPLAY" -window root "$file" 2>/dev/null; then
+  if [ -n "$e2e_x_pid" ] && import -display "$DISPLAY" -window root -quality 11 "$file" 2>/dev/null; then
     e2e_log "screenshot: $file"
   fi
 }
