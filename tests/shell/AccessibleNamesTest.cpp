@@ -4,6 +4,8 @@
 // its caption or its label, never its identifier, and the canvas tells what is drawn on it.
 #include "AppState.h"
 #include "CanvasDescription.h"
+#include "MessageBox.h"
+#include "ModalAnswer.h"
 #include "SolidDomain.h"
 #include "ShapeDialogs.h"
 #include "frmAbout.h"
@@ -224,6 +226,29 @@ TEST(AccessibleNames, ABoxBesideItsLabelIsLabelledByIt)
     const auto relations = Accessible(box)->relations(QAccessible::Label);
     ASSERT_EQ(relations.size(), 1);
     EXPECT_EQ(relations.front().first->object(), label);
+}
+
+TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
+{
+    QString title;
+    QStringList heard;
+    ModalAnswer answers;
+    answers.handle([&](QWidget* box) {
+        title = SpokenName(box);
+        for (QWidget* child : box->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+                (qobject_cast<QLabel*>(child) != nullptr && !static_cast<QLabel*>(child)->text().isEmpty())) {
+                heard << SpokenName(child);
+            }
+        }
+        static_cast<QDialog*>(box)->reject();
+    });
+    ShowMessage(nullptr, QStringLiteral("描画中のグラフを保存しますか?"), QStringLiteral("確認"),
+                MessageButtons::YesNoCancel);
+    EXPECT_EQ(title, QStringLiteral("確認"));
+    EXPECT_TRUE(heard.contains(QStringLiteral("描画中のグラフを保存しますか?")));
+    EXPECT_EQ(heard.size(), 4) << heard.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(heard.contains(QString()));
 }
 
 // ---- The canvas's description ----
