@@ -159,7 +159,7 @@ public:
     }
 
     // One point of a dotted run, or a radius-0 circle: the canvas sets one pixel.
-    void dot(double x, double y, int color) { block(x, y, 1, pen_ * 1.25, color); }
+    void dot(double x, double y, int color) { block(x, y, 1, std::min(pixel_, 2.5 * pen_), color); }
     // A centre or focus mark: the canvas sets a block two pixels wide.
     void mark(double x, double y, int color)
     {
