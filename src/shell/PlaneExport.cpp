@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaneExport.h"
 
-#include "AppState.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -22,15 +20,9 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 // The vector writers' resolution: a plane's size in their units is then within 0.02 mm.
 constexpr int kVectorDpi = 1200;
-// The width of every line on paper.
+// The width of every line and the height of the text on paper, at most.
 constexpr double kPenMm = 0.3;
-
-PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm)
-{
-    // One canvas pixel of the plane, unless that is thicker than a fine pen.
-    const double canvasPixelMm = widthMm / 316;
-    return {ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm};
-}
+constexpr double kTextMm = 4;
 
 void WriteSvg(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink)
 {
@@ -87,12 +79,13 @@ bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, Ink in
 
 }  // namespace
 
-double PlaneScale(const PlaneScene& scene)
+PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm)
 {
-    if (!scene.records.empty()) {
-        return scene.records.back().magnification;
-    }
-    return scene.state.scaleFactor > 0 ? scene.state.scaleFactor : 1;
+    // As the canvas shows it at its size, unless that is thicker than a fine pen or taller than
+    // the text of a worksheet.
+    const double canvasPixelMm = widthMm / 316;
+    return {ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm,
+            std::min(13 * canvasPixelMm, kTextMm) * devicePerMm};
 }
 
 double PlaneWidthMm(const ExportSettings& settings, double scale)

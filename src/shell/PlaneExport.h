@@ -32,8 +32,10 @@ constexpr double kSmallestWidthCm = 2;
 constexpr double kLargestWidthCm = 100;
 constexpr int kLargestPngSide = 10000;
 
-// The magnification the plane is drawn at: the graphs', or the one in force without graphs.
-double PlaneScale(const PlaneScene& scene);
+// How the plane looks on paper widthMm wide, on a device of devicePerMm units per mm: lines as
+// on the canvas but at most 0.3 mm wide, text as on the canvas but at most 4 mm high.
+PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm);
+
 // The plane's width on paper in mm.
 double PlaneWidthMm(const ExportSettings& settings, double scale);
 // The side of the PNG picture in pixels.

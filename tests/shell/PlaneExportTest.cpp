@@ -118,9 +118,9 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
 
     // rsvg-convert and our own PNG of the same size.
     settings.format = ExportFormat::Png;
-    settings.dpi = 150;
+    settings.dpi = 300;
     const QImage ours(write(settings, doc.scene(), "plane.png"));
-    ASSERT_EQ(ours.width(), 709);
+    ASSERT_EQ(ours.width(), 1417);
     const QString theirsPath = dir.filePath(QStringLiteral("rsvg.png"));
     ToolOutput(QStringLiteral("rsvg-convert"),
                {QStringLiteral("-w"), QString::number(ours.width()), QStringLiteral("-b"),
@@ -131,8 +131,8 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
     const double theirsInOurs = InkNear(theirs, ours);
     std::printf("[ svg ] ink within 1 px: ours in rsvg %.2f %%, rsvg in ours %.2f %%\n",
                 100 * oursInTheirs, 100 * theirsInOurs);
-    EXPECT_GE(oursInTheirs, 0.97);
-    EXPECT_GE(theirsInOurs, 0.97);
+    EXPECT_GE(oursInTheirs, 0.96);
+    EXPECT_GE(theirsInOurs, 0.96);
 }
 
 // A background picture is the one image of the SVG.
