@@ -36,7 +36,7 @@ QString FormatFilter(ExportFormat format)
 QString AskFileName(QWidget* window, ExportFormat format, const QString& folder,
                     const QString& baseName)
 {
-    QFileDialog dialog(window, QStringLiteral("書き出し"));
+    QFileDialog dialog(window, QStringLiteral("名前を付けて書き出し"));
     dialog.setObjectName(QStringLiteral("dlgExportFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr double kPoints = 9;
@@ -119,6 +121,14 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
         connect(option, &QRadioButton::toggled, this, &frmExport::formatChanged);
     }
     connect(optUnit_, &QRadioButton::toggled, this, &frmExport::sizeChanged);
+    // Choosing a size, by click or access key, puts the cursor in its number.
+    for (auto [option, box] : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+        connect(option, &QRadioButton::pressed, box, [option, box] {
+            option->setChecked(true);
+            box->setFocus();
+            box->selectAll();
+        });
+    }
     formatChanged();
     sizeChanged();
     optSvg_->setFocus();
