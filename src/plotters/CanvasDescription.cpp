@@ -3,6 +3,7 @@
 #include "CanvasDescription.h"
 
 #include "Palette.h"
+#include "SolidDomain.h"
 
 #include <QStringList>
 
@@ -13,6 +14,35 @@ namespace {
 QString Magnification(double scale)
 {
     return QStringLiteral("倍率%1%").arg(QString::number(scale * 100, 'g', 15));
+}
+
+// The x over which a polynomial was drawn solid, as the dialog's domain row writes it
+// ("-1 <= x < 2", "x >= 0"), with "変域外は破線" where the rest was drawn dotted; empty for a graph
+// drawn solid all along.
+QString DomainText(const graphs::GraphRecord& record)
+{
+    const std::optional<graphs::Interval> solid = graphs::SolidDomain(record);
+    if (!solid.has_value()) {
+        return QString();
+    }
+    QString text;
+    if (solid->empty) {
+        text = QStringLiteral("変域なし");
+    } else if (solid->low.has_value() && solid->high.has_value()) {
+        text = QStringLiteral("%1 %2 x %3 %4")
+                   .arg(graphs::RationalText(*solid->low), solid->lowClosed ? "<=" : "<",
+                        solid->highClosed ? "<=" : "<", graphs::RationalText(*solid->high));
+    } else if (solid->low.has_value()) {
+        text = QStringLiteral("x %1 %2").arg(solid->lowClosed ? ">=" : ">",
+                                             graphs::RationalText(*solid->low));
+    } else if (solid->high.has_value()) {
+        text = QStringLiteral("x %1 %2").arg(solid->highClosed ? "<=" : "<",
+                                             graphs::RationalText(*solid->high));
+    }
+    if (record.domain.has_value() && record.domain->dashFlag) {
+        text += QStringLiteral("、変域外は破線");
+    }
+    return text;
 }
 
 }  // namespace
@@ -30,11 +60,14 @@ QString DescribeCanvas(const CanvasScene& scene, const FormulaOf& formula)
     } else {
         QStringList graphs;
         for (const graphs::GraphRecord& record : records) {
-            QString colour = PaletteColorName(record.color);
-            if (!oneMagnification) {
-                colour += QStringLiteral("、") + Magnification(record.magnification);
+            QStringList about{PaletteColorName(record.color)};
+            if (const QString domain = DomainText(record); !domain.isEmpty()) {
+                about << domain;
             }
-            graphs << QStringLiteral("%1(%2)").arg(formula(record), colour);
+            if (!oneMagnification) {
+                about << Magnification(record.magnification);
+            }
+            graphs << QStringLiteral("%1(%2)").arg(formula(record), about.join(QStringLiteral("、")));
         }
         parts << QStringLiteral("グラフ%1個: %2")
                      .arg(records.size())

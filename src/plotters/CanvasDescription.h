@@ -23,7 +23,8 @@ struct CanvasScene {
     std::optional<double> fixedMagnification;
 };
 
-// "グラフなし" for no graphs; "グラフN個: " and the graphs, each as its formula and its colour
-// name in brackets, separated by "、"; then "背景に開いた画像" for a picture, then "倍率M%".
-// Graphs drawn at different magnifications each carry their own after the colour.
+// "グラフなし" for no graphs; "グラフN個: " and the graphs, each as its formula and, in brackets,
+// its colour name and the domain it was drawn solid over ("-1 <= x < 2、変域外は破線"), separated
+// by "、"; then "背景に開いた画像" for a picture, then "倍率M%". Graphs drawn at different
+// magnifications each carry their own in their brackets.
 QString DescribeCanvas(const CanvasScene& scene, const FormulaOf& formula);

@@ -256,6 +256,7 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
             history_.restart();
             history_.forgetSavedPoint();
             updateCanvasMenu();
+            emit drawingChanged();
         });
     }
     return recovery_;

@@ -4,6 +4,9 @@
 // its caption or its label, never its identifier, and the canvas tells what is drawn on it.
 #include "AppState.h"
 #include "CanvasDescription.h"
+#include "MessageBox.h"
+#include "ModalAnswer.h"
+#include "SolidDomain.h"
 #include "ShapeDialogs.h"
 #include "frmAbout.h"
 #include "frmGraph.h"
@@ -225,6 +228,29 @@ TEST(AccessibleNames, ABoxBesideItsLabelIsLabelledByIt)
     EXPECT_EQ(relations.front().first->object(), label);
 }
 
+TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
+{
+    QString title;
+    QStringList heard;
+    ModalAnswer answers;
+    answers.handle([&](QWidget* box) {
+        title = SpokenName(box);
+        for (QWidget* child : box->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+                (qobject_cast<QLabel*>(child) != nullptr && !static_cast<QLabel*>(child)->text().isEmpty())) {
+                heard << SpokenName(child);
+            }
+        }
+        static_cast<QDialog*>(box)->reject();
+    });
+    ShowMessage(nullptr, QStringLiteral("描画中のグラフを保存しますか?"), QStringLiteral("確認"),
+                MessageButtons::YesNoCancel);
+    EXPECT_EQ(title, QStringLiteral("確認"));
+    EXPECT_TRUE(heard.contains(QStringLiteral("描画中のグラフを保存しますか?")));
+    EXPECT_EQ(heard.size(), 4) << heard.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(heard.contains(QString()));
+}
+
 // ---- The canvas's description ----
 
 graphs::GraphRecord Record(int slot, int color, double magnification = 1)
@@ -235,6 +261,23 @@ graphs::GraphRecord Record(int slot, int color, double magnification = 1)
     record.magnification = magnification;
     return record;
 }
+
+graphs::GraphRecord Drawn(graphs::Domain domain, int color = 0)
+{
+    graphs::GraphRecord record = Record(1, color);
+    record.kind = graphs::Kind::Quadratic;
+    record.domain = std::move(domain);
+    return record;
+}
+
+graphs::Domain Between(const char* low, const char* high, graphs::Relation lower,
+                       graphs::Relation upper, bool domainFlag = true, bool dashFlag = false)
+{
+    return graphs::MakeDomain(QString::fromUtf8(low), QString::fromUtf8(high), lower, upper,
+                              domainFlag, dashFlag);
+}
+
+using graphs::Relation;
 
 // Stands in for the formula of a record: the tests see which record was told where.
 QString SlotFormula(const graphs::GraphRecord& record)
@@ -271,6 +314,21 @@ INSTANTIATE_TEST_SUITE_P(
                         false, 2.0, "グラフ3個: y = 1x(赤)、y = 2x(赤紫)、y = 3x(黄)、倍率200%"},
         DescriptionCase{"on a picture", {Record(1, 4, 0.5)}, true, 0.5,
                         "グラフ1個: y = 1x(暗い赤)、背景に開いた画像、倍率50%"},
+        DescriptionCase{"a closed and an open end",
+                        {Drawn(Between("-1", "2", Relation::LessOrEqual, Relation::Less))}, false,
+                        1.0, "グラフ1個: y = 1x(黒、-1 <= x < 2)、倍率100%"},
+        DescriptionCase{"bounded below, dotted beyond",
+                        {Drawn(Between("0.5", "", Relation::Less, Relation::Blank, true, true), 2)},
+                        false, 1.0, "グラフ1個: y = 1x(緑、x > 1/2、変域外は破線)、倍率100%"},
+        DescriptionCase{"bounded above",
+                        {Drawn(Between("", "3", Relation::Blank, Relation::LessOrEqual))}, false,
+                        1.0, "グラフ1個: y = 1x(黒、x <= 3)、倍率100%"},
+        DescriptionCase{"crossed bounds draw nothing solid",
+                        {Drawn(Between("3", "1", Relation::Less, Relation::Less, true, true))},
+                        false, 1.0, "グラフ1個: y = 1x(黒、変域なし、変域外は破線)、倍率100%"},
+        DescriptionCase{"domain entry off",
+                        {Drawn(Between("-1", "2", Relation::Less, Relation::Less, false))}, false,
+                        1.0, "グラフ1個: y = 1x(黒)、倍率100%"},
         DescriptionCase{"two magnifications", {Record(1, 1, 1), Record(2, 9, 0.5)}, false, 0.5,
                         "グラフ2個: y = 1x(紺、倍率100%)、y = 2x(青、倍率50%)"}),
     [](const auto& info) {
