@@ -57,7 +57,11 @@ protected:
     {
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             const auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->windowHandle() != nullptr &&
+            // A popup menu only grabs the keyboard, and its window keeps the focus under it:
+            // there is nothing to hand back, and doing so would undo a window that the menu's
+            // command has just activated (円 again, bringing the open circle dialog forward).
+            if (window->isWindow() && window->windowType() != Qt::Popup &&
+                window->windowHandle() != nullptr &&
                 window->windowHandle() == QGuiApplication::focusWindow()) {
                 // The windows it belongs to, nearest first: the nearest that is still shown once
                 // the closing window is gone (and no longer blocks it) takes the focus, even when
