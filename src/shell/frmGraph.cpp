@@ -296,11 +296,14 @@ void frmGraph::runOpenDialog()
 void frmGraph::eraseDrawing()
 {
     canvas_.clear();
+    state_.graphRecords.clear();
 }
 
 void frmGraph::removeBackground()
 {
+    // The drawing goes with the picture under it.
     canvas_.setBackground(QImage());
+    state_.graphRecords.clear();
 }
 
 void frmGraph::menuNew_Click()
