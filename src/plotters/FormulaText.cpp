@@ -52,7 +52,7 @@ QString FormulaLine(const Statement& statement)
     return out;
 }
 
-QString FormulaText(const graphs::GraphRecord& record)
+Statement FormulaLabel(const graphs::GraphRecord& record)
 {
     const auto c = [&record](std::size_t i) {
         return i < record.coefficients.size() ? record.coefficients[i].convert_to<double>() : 0.0;
@@ -60,18 +60,23 @@ QString FormulaText(const graphs::GraphRecord& record)
     using graphs::Kind;
     switch (record.kind) {
     case Kind::Linear:
-        return FormulaLine(MonoFunctionLabel(c(0), c(1)));
+        return MonoFunctionLabel(c(0), c(1));
     case Kind::Quadratic:
-        return FormulaLine(DiFunctionLabel(c(0), c(1), c(2)));
+        return DiFunctionLabel(c(0), c(1), c(2));
     case Kind::Cubic:
-        return FormulaLine(TriFunctionLabel(c(0), c(1), c(2), c(3)));
+        return TriFunctionLabel(c(0), c(1), c(2), c(3));
     case Kind::VerticalLine:
-        return FormulaLine(XLabel(c(0)));
+        return XLabel(c(0));
     case Kind::Circle:
-        return FormulaLine(CircleLabel(c(1), c(2), c(0)));
+        return CircleLabel(c(1), c(2), c(0));
     case Kind::Ellipse:
         // The label's yoko is the semi-axis along y, its tate the one along x.
-        return FormulaLine(EllipseLabel(c(1), c(0), c(2), c(3)));
+        return EllipseLabel(c(1), c(0), c(2), c(3));
     }
-    return QString();
+    return {};
+}
+
+QString FormulaText(const graphs::GraphRecord& record)
+{
+    return FormulaLine(FormulaLabel(record));
 }

@@ -15,5 +15,9 @@
 // none after "(" or before ")" and around "^".
 QString FormulaLine(const Statement& statement);
 
-// The formula of the record's label, from its coefficients taken as the reals the draw used.
+// The items of the record's formula label as its dialog writes it on the canvas, from its
+// coefficients taken as the reals the draw used.
+Statement FormulaLabel(const graphs::GraphRecord& record);
+
+// The formula of the record's label as one tidy line.
 QString FormulaText(const graphs::GraphRecord& record);

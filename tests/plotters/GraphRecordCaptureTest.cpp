@@ -6,8 +6,6 @@
 #include "ModalAnswer.h"
 #include "ShapeFixture.h"
 
-#include <QListWidget>
-
 namespace {
 
 using graphs::GraphRecord;
@@ -15,17 +13,6 @@ using graphs::Kind;
 using graphs::Rational;
 
 Rational Q(int n, int d = 1) { return Rational(n, d); }
-
-// Selects a list row with the keyboard.
-void Choose(QDialog* dialog, const char* list, int row)
-{
-    auto* box = Control<QListWidget>(dialog, list);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < row; ++i) {
-        QTest::keyClick(box, Qt::Key_Down);
-    }
-}
 
 TEST(GraphRecordCapture, APolynomialKeepsItsTypedCoefficientsAndItsDomainExactly)
 {
