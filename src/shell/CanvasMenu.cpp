@@ -38,6 +38,9 @@ CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
     menu_->addSeparator();
     copy_ = AddCommand(window, menu_, QStringLiteral("menuCopy"), QStringLiteral("画像をコピー(&C)"),
                        {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    menu_->addSeparator();
+    info_ = AddCommand(window, menu_, QStringLiteral("menuInfo"), QStringLiteral("グラフの情報(&I)"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_I)});
 
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
@@ -56,6 +59,7 @@ void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
     undo_->setEnabled(started && canUndo);
     redo_->setEnabled(started && canRedo);
     copy_->setEnabled(started);
+    info_->setEnabled(started);
 }
 
 void CanvasMenu::popup(const QPoint& canvasPos)

@@ -6,8 +6,10 @@
 #include "FileCommands.h"
 #include "Forms.h"
 #include "PictureBox.h"
+#include "PointMarks.h"
 #include "ProgramIcon.h"
 #include "frmAbout.h"
+#include "frmGraphInfo.h"
 #include "frmOpt.h"
 
 #include <QApplication>
@@ -61,6 +63,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
     connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
     connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connect(canvasMenu_->info(), &QAction::triggered, this, &frmGraph::menuInfo_Click);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
 
     adjustSize();
@@ -400,6 +403,40 @@ void frmGraph::menuCopy_Click()
     QGuiApplication::clipboard()->setImage(canvas_.image());
 }
 
+frmGraphInfo* frmGraph::graphInfo() const
+{
+    return info_;
+}
+
+void frmGraph::menuInfo_Click()
+{
+    if (info_ == nullptr) {
+        info_ = new frmGraphInfo(state_, pctFigure_, this);
+        connect(this, &frmGraph::drawingChanged, info_, &frmGraphInfo::refresh);
+        connect(info_, &frmGraphInfo::writeRequested, this, &frmGraph::writePointMarks);
+    }
+    info_->show();
+    info_->raise();
+    info_->activateWindow();
+}
+
+void frmGraph::writePointMarks()
+{
+    history_.settle();
+    const QImage before = canvas_.image();
+    WritePointMarks(canvas_, state_, NamedPoints(state_.graphRecords));
+    if (canvas_.image() == before) {
+        return;
+    }
+    // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
+    state_.drawnFlag = Flag::on();
+    setMenuEnabled(MenuItem::Clear, true);
+    setMenuEnabled(MenuItem::Upon, true);
+    history_.recordStep();
+    updateCanvasMenu();
+    documentChanged();
+}
+
 void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
@@ -412,6 +449,14 @@ void frmGraph::updateCanvasMenu()
     if (canvasMenu_ != nullptr) {
         canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
                                history_.canRedo());
+    }
+}
+
+void frmGraph::closeViews()
+{
+    dialogs_.closeAll();
+    if (info_ != nullptr) {
+        info_->close();
     }
 }
 
@@ -434,7 +479,7 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (!ending_ && recovery_ != nullptr && recovery_->sessionEnds()) {
         // The desktop session ends: no question holds it up; the drawing waits in the recovery
         // copy for the next start.
-        dialogs_.closeAll();
+        closeViews();
         event->accept();
         return;
     }
@@ -447,6 +492,6 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (recovery_ != nullptr) {
         recovery_->programEnds();
     }
-    dialogs_.closeAll();
+    closeViews();
     event->accept();
 }

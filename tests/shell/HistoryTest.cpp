@@ -489,7 +489,8 @@ TEST_F(HistoryTest, TheCanvasMenuShowsItsCommandsWithTheirKeys)
     }
     EXPECT_EQ(entries, (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"),
                                     QStringLiteral("やり直し(&R)\tCtrl+Y"), QStringLiteral("-"),
-                                    QStringLiteral("画像をコピー(&C)\tCtrl+C")}));
+                                    QStringLiteral("画像をコピー(&C)\tCtrl+C"), QStringLiteral("-"),
+                                    QStringLiteral("グラフの情報(&I)\tCtrl+I")}));
     EXPECT_EQ(item(QStringLiteral("menuRedo"))->shortcuts().value(1),
               QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
