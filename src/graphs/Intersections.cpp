@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Intersections.h"
 
+#include "ConicShape.h"
 #include "PointList.h"
 #include "Polynomial.h"
 #include "RealRoots.h"
@@ -12,8 +13,6 @@
 namespace graphs {
 
 namespace {
-
-Rational Abs(const Rational& r) { return r < 0 ? -r : r; }
 
 // xx X^2 + yy Y^2 + x X + y Y + c = 0: every conic the program draws, its axes parallel to the
 // coordinate axes.
@@ -52,11 +51,6 @@ struct Curve {
     bool outside(const Value& x) const { return type == Type::Function && domain && !domain->contains(x); }
 };
 
-Rational Coefficient(const GraphRecord& record, std::size_t i)
-{
-    return i < record.coefficients.size() ? record.coefficients[i] : Rational(0);
-}
-
 Curve CurveOf(const GraphRecord& record)
 {
     Curve curve;
@@ -69,17 +63,17 @@ Curve CurveOf(const GraphRecord& record)
         return curve;
     case Kind::VerticalLine:
         curve.type = Curve::Type::Vertical;
-        curve.h = Coefficient(record, 0);
+        curve.h = CoefficientOf(record, 0);
         return curve;
     case Kind::Circle:
     case Kind::Ellipse:
         break;
     }
-    const bool circle = record.kind == Kind::Circle;
-    curve.semiX = Abs(Coefficient(record, 0));
-    curve.semiY = circle ? curve.semiX : Abs(Coefficient(record, 1));
-    curve.px = Coefficient(record, circle ? 1 : 2);
-    curve.py = Coefficient(record, circle ? 2 : 3);
+    const ConicShape shape = ConicShapeOf(record);
+    curve.semiX = shape.semiX;
+    curve.semiY = shape.semiY;
+    curve.px = shape.centreX;
+    curve.py = shape.centreY;
     if (curve.semiX == 0 || curve.semiY == 0) {
         curve.type = Curve::Type::Point;
         return curve;
@@ -130,9 +124,13 @@ void ConicAbove(const ConicForm& g, const Value& x, int xMultiplicity, std::vect
         out.push_back(MakePoint(x, Value(-g.y) * half, Touch::Graph));
         return;
     }
+    // x in a quadratic field may still give a rational discriminant (x = ±√2 gives x^2 = 2).
     const double root = std::sqrt(discriminant.toDouble());
-    for (const double sign : {-1.0, 1.0}) {
-        const Value y = (Value(-g.y) + Value::Approximate(sign * root)) * half;
+    for (const int sign : {-1, 1}) {
+        const Value y = discriminant.isRational()
+                            ? Value::Surd(-g.y * half.rationalPart(), sign * half.rationalPart(),
+                                          discriminant.rationalPart())
+                            : (Value(-g.y) + Value::Approximate(sign * root)) * half;
         out.push_back(MakePoint(x, y, TouchOf(xMultiplicity)));
     }
 }
@@ -145,8 +143,10 @@ Intersection FunctionFunction(const Curve& a, const Curve& b)
         out.coincide = true;
         return out;
     }
+    // y from the graph of lower degree, exact where that one is a constant.
+    const Polynomial& lower = a.f.degree() <= b.f.degree() ? a.f : b.f;
     for (const Root& root : RealRoots(difference)) {
-        FactPoint point = MakePoint(root.x, a.f(root.x), TouchOf(root.multiplicity));
+        FactPoint point = MakePoint(root.x, lower(root.x), TouchOf(root.multiplicity));
         point.outsideDomain = a.outside(root.x) || b.outside(root.x);
         out.points.push_back(point);
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyFacts.h"
 
+#include "ConicShape.h"
 #include "Polynomial.h"
 #include "PointList.h"
 #include "RealRoots.h"
@@ -14,8 +15,6 @@
 namespace graphs {
 
 namespace {
-
-Rational Abs(const Rational& r) { return r < 0 ? -r : r; }
 
 Fact TextFact(FactKind kind, const QString& name, const QString& value)
 {
@@ -37,9 +36,10 @@ public:
     }
 
     // (x, f(x)), marked where it lies outside the domain.
-    FactPoint point(const Value& x, Touch touch = Touch::No) const
+    FactPoint point(const Value& x, Touch touch = Touch::No) const { return point(x, f_(x), touch); }
+    FactPoint point(const Value& x, const Value& y, Touch touch = Touch::No) const
     {
-        FactPoint p = MakePoint(x, f_(x), touch);
+        FactPoint p = MakePoint(x, y, touch);
         p.outsideDomain = domain_ && !domain_->contains(x);
         return p;
     }
@@ -57,7 +57,7 @@ public:
         }
         std::vector<FactPoint> points;
         for (const Root& root : RealRoots(f_)) {
-            points.push_back(point(root.x, root.multiplicity > 1 ? Touch::Axis : Touch::No));
+            points.push_back(point(root.x, 0, root.multiplicity > 1 ? Touch::Axis : Touch::No));
         }
         return PointsFact(FactKind::XIntercept, name, std::move(points));
     }
@@ -151,7 +151,7 @@ QString ShiftedSquare(const Rational& p)
         return QStringLiteral("x^2");
     }
     return QStringLiteral("(x ") + (p > 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
-           RationalText(Abs(p)) + QStringLiteral(")^2");
+           RationalText(boost::multiprecision::abs(p)) + QStringLiteral(")^2");
 }
 
 // "y = a(x - p)^2 + q" as a textbook writes it.
@@ -165,7 +165,7 @@ QString StandardForm(const Rational& a, const Rational& p, const Rational& q)
     }
     out += ShiftedSquare(p);
     if (q != 0) {
-        out += (q > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + RationalText(Abs(q));
+        out += (q > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + RationalText(boost::multiprecision::abs(q));
     }
     return out;
 }
@@ -230,11 +230,6 @@ std::vector<Fact> PolynomialGraphFacts(const GraphRecord& record)
     return out;
 }
 
-Rational Coefficient(const GraphRecord& record, std::size_t i)
-{
-    return i < record.coefficients.size() ? record.coefficients[i] : Rational(0);
-}
-
 // Where a conic meets an axis: the points whose coordinate t along the axis solves
 // (t - centre)^2 = square, the other coordinate being 0.
 std::vector<FactPoint> AxisPoints(const Rational& centre, const Rational& square, bool onXAxis)
@@ -257,10 +252,7 @@ std::vector<FactPoint> AxisPoints(const Rational& centre, const Rational& square
 std::vector<Fact> ConicFacts(const GraphRecord& record)
 {
     const bool circle = record.kind == Kind::Circle;
-    const Rational semiX = Abs(Coefficient(record, 0));
-    const Rational semiY = circle ? semiX : Abs(Coefficient(record, 1));
-    const Rational p = Coefficient(record, circle ? 1 : 2);
-    const Rational q = Coefficient(record, circle ? 2 : 3);
+    const auto [semiX, semiY, p, q] = ConicShapeOf(record);
     std::vector<Fact> out;
     out.push_back(PointsFact(FactKind::Centre, QStringLiteral("中心"), {MakePoint(p, q)}));
     if (circle) {
@@ -306,7 +298,7 @@ std::vector<Fact> KeyFacts(const GraphRecord& record)
         return PolynomialGraphFacts(record);
     case Kind::VerticalLine:
         return {PointsFact(FactKind::XIntercept, QStringLiteral("x切片"),
-                           {MakePoint(Coefficient(record, 0), 0)})};
+                           {MakePoint(CoefficientOf(record, 0), 0)})};
     case Kind::Circle:
     case Kind::Ellipse:
         return ConicFacts(record);

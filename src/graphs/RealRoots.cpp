@@ -12,8 +12,8 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-// Refinement stops when the interval is this narrow relative to the root (or to 2^-20 near 0),
-// or after this many halvings, whichever comes first.
+// Refinement stops when the interval is this narrow relative to the root, or after this many
+// halvings, whichever comes first.
 constexpr int kRelativeBits = 56;
 constexpr int kMaxHalvings = 4000;
 
@@ -137,7 +137,7 @@ Value Refine(const Polynomial& g, Bracket bracket, const Integer& leading)
                 return Value(candidate);
             }
         }
-        const Rational scale = std::max({Abs(a), Abs(b), Rational(1, 1 << 20)});
+        const Rational scale = std::max(Abs(a), Abs(b));
         if (rationalTried && width < scale / Rational(Integer(1) << kRelativeBits)) {
             break;
         }
@@ -181,7 +181,10 @@ std::optional<Polynomial> QuadraticFactor(const Polynomial& h, double x, double 
     const long double l = static_cast<long double>(ToDouble(Rational(leading)));
     const long double sum = l * (static_cast<long double>(x) + y);
     const long double product = l * l * static_cast<long double>(x) * y;
-    if (!(std::fabs(sum) < 1e15L) || !(std::fabs(product) < 1e15L)) {
+    const auto nearInteger = [](long double v) {
+        return std::fabs(v) < 1e15L && std::fabs(v - std::roundl(v)) < 1e-6L * (1 + std::fabs(v));
+    };
+    if (!nearInteger(sum) || !nearInteger(product)) {
         return std::nullopt;
     }
     const Rational s(Integer(static_cast<long long>(std::llround(sum))), leading);
@@ -227,10 +230,20 @@ std::vector<Value> SquareFreeRoots(Polynomial g)
             for (std::size_t j = i + 1; j < approximate.size() && !found; ++j) {
                 if (const auto q = QuadraticFactor(g, approximate[i], approximate[j],
                                                    remainingLeading)) {
-                    LowDegreeRoots(*q, out);
+                    // The factor may be another pair's: its roots replace the nearest decimals.
+                    std::vector<Value> exact;
+                    LowDegreeRoots(*q, exact);
+                    for (const Value& root : exact) {
+                        const auto nearest = std::min_element(
+                            approximate.begin(), approximate.end(), [&](double u, double v) {
+                                return std::fabs(u - root.toDouble()) < std::fabs(v - root.toDouble());
+                            });
+                        if (nearest != approximate.end()) {
+                            approximate.erase(nearest);
+                        }
+                        out.push_back(root);
+                    }
                     g = DivideWithRemainder(g, *q).first;
-                    approximate.erase(approximate.begin() + static_cast<std::ptrdiff_t>(j));
-                    approximate.erase(approximate.begin() + static_cast<std::ptrdiff_t>(i));
                     found = true;
                 }
             }

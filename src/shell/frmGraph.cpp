@@ -8,6 +8,7 @@
 #include "PictureBox.h"
 #include "PointMarks.h"
 #include "ProgramIcon.h"
+#include "WindowManager.h"
 #include "frmAbout.h"
 #include "frmGraphInfo.h"
 #include "frmOpt.h"
@@ -39,14 +40,14 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
       state_(state),
       module_(state, canvas_),
       context_{state, module_, canvas_, this},
-      dialogs_(context_, this)
+      dialogs_(context_, this, window_manager::SetTransientFor)
 {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("Kurvio Ver1.2"));
     setWindowIcon(ProgramIcon());
     setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
-    forms::ReturnFocusOnClose(this);
+    window_manager::ReturnFocusOnClose(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -68,7 +69,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
     adjustSize();
     setFixedSize(size());
-    forms::CentreOnScreen(this);
+    window_manager::CentreOnScreen(this);
     Form_Load();
 }
 
