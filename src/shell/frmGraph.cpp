@@ -415,6 +415,7 @@ void frmGraph::menuInfo_Click()
         info_ = new frmGraphInfo(state_, pctFigure_, this);
         connect(this, &frmGraph::drawingChanged, info_, &frmGraphInfo::refresh);
         connect(info_, &frmGraphInfo::writeRequested, this, &frmGraph::writePointMarks);
+        info_->placeBeside(this);
     }
     info_->show();
     info_->raise();

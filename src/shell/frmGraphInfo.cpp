@@ -103,7 +103,7 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     layout->addWidget(lstFacts_);
     layout->addLayout(buttons);
     forms::SetTabOrder({lstFacts_, cmdCopy_, cmdWrite_});
-    resize(500, 460);
+    resize(440, 460);
 
     tip_ = new CanvasTip(canvas, state_.scaleFactor, points_, this);
     refresh();
@@ -147,20 +147,22 @@ QString frmGraphInfo::reportText() const
     return graphs::FactsReport(state_.graphRecords, Formulas(state_.graphRecords));
 }
 
-void frmGraphInfo::showEvent(QShowEvent* event)
+void frmGraphInfo::placeBeside(const QWidget* owner)
 {
-    QDialog::showEvent(event);
-    if (placed_ || parentWidget() == nullptr) {
-        return;
+    // Right of the main window where the screen has room, else left of it, so that the canvas
+    // stays in view; on the screen in any case. The frame is not known before the window shows:
+    // a small allowance stands in for it.
+    constexpr int kFrameAllowance = 12;
+    const QRect frame = owner->frameGeometry();
+    const QRect screen = owner->screen()->availableGeometry();
+    const int width = size().width() + kFrameAllowance;
+    int x = frame.right() + 1;
+    if (x + width > screen.right() + 1 && frame.left() - width >= screen.left()) {
+        x = frame.left() - width;
     }
-    placed_ = true;
-    // Beside the main window, where it leaves the canvas in view, and on the screen.
-    const QRect owner = parentWidget()->window()->frameGeometry();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    QPoint at(owner.right() + 1, owner.top());
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - frameGeometry().width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - frameGeometry().height())));
-    move(at);
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - width));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - height()));
+    move(x, y);
 }
 
 void frmGraphInfo::cmdCopy_Click()

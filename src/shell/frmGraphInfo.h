@@ -20,8 +20,11 @@ struct AppState;
 class frmGraphInfo : public QDialog {
     Q_OBJECT
 public:
-    // `canvas` is the canvas widget the tool tip watches; the window is placed beside `parent`.
+    // `canvas` is the canvas widget the tool tip watches.
     frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* parent);
+
+    // Places the window beside the main window; call it before the window first shows.
+    void placeBeside(const QWidget* owner);
 
     // Shows the records as they are now.
     void refresh();
@@ -36,9 +39,6 @@ signals:
     // 図に書き込む was pressed.
     void writeRequested();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void cmdCopy_Click();
     void cmdWrite_Click();
@@ -49,5 +49,4 @@ private:
     QPushButton* cmdWrite_;
     std::vector<NamedPoint> points_;
     CanvasTip* tip_;
-    bool placed_ = false;
 };
