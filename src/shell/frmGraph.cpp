@@ -3,7 +3,9 @@
 #include "frmGraph.h"
 
 #include "AppState.h"
+#include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FormulaText.h"
 #include "Forms.h"
 #include "PictureBox.h"
 #include "PointMarks.h"
@@ -66,11 +68,21 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
     connect(canvasMenu_->info(), &QAction::triggered, this, &frmGraph::menuInfo_Click);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
+    // Screen readers hear what the canvas shows, after every change of the document.
+    const auto describeCanvas = [this] {
+        const std::optional<double> fixed =
+            state_.scaleFixed.isOn() ? std::optional(state_.scaleFactor) : std::nullopt;
+        pctFigure_->describe(DescribeCanvas(
+            {state_.graphRecords, canvas_.hasBackground(), fixed}, FormulaText));
+    };
+    connect(this, &frmGraph::drawingChanged, this, describeCanvas);
+    lblFileName_->setAccessibleDescription(QStringLiteral("ファイル名"));
 
     adjustSize();
     setFixedSize(size());
     window_manager::CentreOnScreen(this);
     Form_Load();
+    describeCanvas();
 }
 
 frmGraph::~frmGraph()
@@ -240,6 +252,7 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
             history_.restart();
             history_.forgetSavedPoint();
             updateCanvasMenu();
+            emit drawingChanged();
         });
     }
     return recovery_;
