@@ -7,6 +7,7 @@
 #include "FileCommands.h"
 #include "FormulaText.h"
 #include "Forms.h"
+#include "PaperCommands.h"
 #include "PictureBox.h"
 #include "PointMarks.h"
 #include "ProgramIcon.h"
@@ -18,9 +19,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 
 namespace {
 
@@ -66,6 +70,9 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
     connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
     connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connect(canvasMenu_->exportPlane(), &QAction::triggered, this, &frmGraph::menuExport_Click);
+    connect(canvasMenu_->fittedPrint(), &QAction::triggered, this,
+            &frmGraph::menuFittedPrint_Click);
     connect(canvasMenu_->info(), &QAction::triggered, this, &frmGraph::menuInfo_Click);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
@@ -414,7 +421,32 @@ void frmGraph::menuRedo_Click()
 
 void frmGraph::menuCopy_Click()
 {
-    QGuiApplication::clipboard()->setImage(canvas_.image());
+    // The exact canvas picture, and the same plane in vector for programs that take it.
+    auto* data = new QMimeData;
+    data->setImageData(canvas_.image());
+    data->setData(QStringLiteral("image/svg+xml"), ClipboardSvg(planeScene()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+PlaneScene frmGraph::planeScene() const
+{
+    return {state_, state_.graphRecords, canvas_.hasBackground() ? canvas_.background() : QImage()};
+}
+
+void frmGraph::menuExport_Click()
+{
+    const QFileInfo current(state_.currentFilePath);
+    const QString folder = state_.currentFilePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : current.absolutePath();
+    const QString name =
+        state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
+    ExportPlaneCommand(this, planeScene(), folder, name);
+}
+
+void frmGraph::menuFittedPrint_Click()
+{
+    FittedPrintCommand(this, planeScene());
 }
 
 frmGraphInfo* frmGraph::graphInfo() const

@@ -11,6 +11,7 @@
 #include "History.h"
 #include "Module1.h"
 #include "RecoveryKeeper.h"
+#include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
@@ -104,6 +105,13 @@ private:
     void menuUndo_Click();
     void menuRedo_Click();
     void menuCopy_Click();
+    void menuExport_Click();
+    void menuFittedPrint_Click();
+
+    // The plane as the paper outputs draw it: the options in force, the graph records and the
+    // opened picture.
+    PlaneScene planeScene() const;
+
     void menuInfo_Click();
     // 図に書き込む of the graph information: the key points and intersections marked on the
     // canvas as one step of the history.
