@@ -129,6 +129,8 @@ void PolynomialDialog::setUpDomain()
     const AppState& state = context_.state;
     for (QListWidget* list : {List1_, List2_}) {
         list->addItems({kLess, kLessOrEqual, kBlank});
+        // The blank item shows nothing, so a screen reader says what it means.
+        list->item(2)->setData(Qt::AccessibleTextRole, QStringLiteral("制限なし"));
     }
     if (state.domainFlag.isOff()) {
         for (QLineEdit* box : {txtValuLow_, txtValuHigh_}) {
