@@ -364,9 +364,20 @@ void Canvas::circle(double x, double y, double radius, double aspect)
     }
 }
 
+QFont Canvas::font()
+{
+    return CanvasFont();
+}
+
 double Canvas::textLineHeight() const
 {
     return TextMasks::instance().lineHeight() / kPixelsPerUnit;
+}
+
+void Canvas::moveTo(double x, double y)
+{
+    currentX_ = x;
+    currentY_ = y;
 }
 
 void Canvas::print(const QString& text)

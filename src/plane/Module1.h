@@ -4,6 +4,11 @@
 // numbers of the axes. Works on the shared state and the canvas it is given.
 #pragma once
 
+#include <QLineF>
+
+#include <span>
+#include <vector>
+
 struct AppState;
 class Canvas;
 
@@ -16,13 +21,30 @@ public:
     virtual void unloadShapeDialogs() = 0;
 };
 
+// A fixed text of the plane at its anchor, in canvas units.
+struct AnchoredText {
+    const char* text;
+    double x;
+    double y;
+};
+
+// The tick numbers of the magnification s (1, 2 or 0.5) in their writing order; none for any
+// other value.
+std::span<const AnchoredText> TickNumbers(double s);
+
+enum class TickSize { FiveUnits, Unit };
+// The tick marks of one size at magnification s in their drawing order, in canvas units: for each
+// k from -60 to 60, the mark at k on the x axis, then the mark at -k on the y axis.
+std::vector<QLineF> TickMarks(double s, TickSize size);
+
 class Module1 {
 public:
     Module1(AppState& state, Canvas& canvas) : state_(state), canvas_(canvas) {}
 
     void setDialogCloser(ShapeDialogCloser* closer) { closer_ = closer; }
 
-    // Erases the drawing, removes the background picture and resets the graph count.
+    // Erases the drawing, removes the background picture, resets the graph count and empties the
+    // graph records.
     void ClearFigure();
 
     // With four graphs on the canvas: the warning, then the shape dialogs are closed.

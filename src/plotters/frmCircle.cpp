@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "CircleLabel.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -52,6 +53,15 @@ Statement CirclePlotter::formulaLabel() const
     return CircleLabel(state.centerX, state.centerY, state.radius);
 }
 
+graphs::GraphRecord CirclePlotter::record() const
+{
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::Circle;
+    record.coefficients = {graphs::ReadExact(input_.radius), graphs::ReadExact(input_.centerX),
+                           graphs::ReadExact(input_.centerY)};
+    return record;
+}
+
 frmCircle::frmCircle(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmCircle"), QStringLiteral("円の描画"), 2265, 2340, parent)
 {
@@ -75,6 +85,13 @@ frmCircle::frmCircle(DrawContext& context, QWidget* parent)
                          QRect(360, 1800, 900, 495), kTextPoints);
     cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("描画"),
                         QRect(1320, 1800, 900, 495), kTextPoints);
+    NameControls(this, {
+        {"Text1", "Label1"},
+        {"Text2", "", "中心のx座標"},
+        {"Text3", "", "中心のy座標"},
+        {"chkCls", "Label2"},
+        {"chkCenter", "Label4"},
+    });
     SetTabOrder({Text1_, Text2_, Text3_, chkCls_, cmdEnd_, cmdOK_, chkCenter_});
     Text1_->setFocus();
 

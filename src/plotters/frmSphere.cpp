@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "EllipseLabel.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -96,6 +97,16 @@ Statement EllipsePlotter::formulaLabel() const
     return EllipseLabel(state.ellipseYoko, state.ellipseTate, state.centerX, state.centerY);
 }
 
+graphs::GraphRecord EllipsePlotter::record() const
+{
+    // The ellipse is drawn with tate as its semi-axis along x and yoko as the one along y.
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::Ellipse;
+    record.coefficients = {graphs::ReadExact(input_.tate), graphs::ReadExact(input_.yoko),
+                           graphs::ReadExact(input_.centerX), graphs::ReadExact(input_.centerY)};
+    return record;
+}
+
 frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmSphere"), QStringLiteral("楕円の描画"), 4635, 1515, parent)
 {
@@ -136,6 +147,16 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     chkFocus_ = MakeCheckBox(this, QStringLiteral("chkFocus"), QRect(2040, 1200, 255, 180),
                              QStringLiteral("楕円描画時に焦点を表示します"));
     SetPaleBackground(chkFocus_);
+    // The equation row's boxes by their place in yoko^2 (x - cx)^2 + tate^2 (y - cy)^2 = ...
+    NameControls(this, {
+        {"txtYoko", "", "xの項の係数"},
+        {"txtCentX", "", "中心のx座標"},
+        {"txtTate", "", "yの項の係数"},
+        {"txtCentY", "", "中心のy座標"},
+        {"Text4", "", "右辺"},
+        {"chkCls", "Label2"},
+        {"chkFocus", "Label12"},
+    });
     SetTabOrder({cmdDraw_, chkCls_, txtYoko_, txtTate_, Text4_, txtCentX_, txtCentY_, chkFocus_});
     cmdDraw_->setFocus();
 

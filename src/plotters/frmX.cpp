@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "Canvas.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "NumberText.h"
 #include "PlaneMapping.h"
@@ -37,6 +38,14 @@ Statement XPlotter::formulaLabel() const
     return XLabel(context_.state.lineOffset);
 }
 
+graphs::GraphRecord XPlotter::record() const
+{
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::VerticalLine;
+    record.coefficients = {graphs::ReadExact(input_)};
+    return record;
+}
+
 frmX::frmX(DrawContext& context, QWidget* parent)
     : ShapeDialog(context, QStringLiteral("frmX"), QStringLiteral("x = hのグラフ"), 2265, 1500, parent)
 {
@@ -53,6 +62,7 @@ frmX::frmX(DrawContext& context, QWidget* parent)
                          QRect(360, 960, 900, 495), kTextPoints);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
                           QRect(1320, 960, 900, 495), kTextPoints);
+    NameControls(this, {{"Text1", "Label1", "hの値"}, {"chkCls", "Label5"}});
     SetTabOrder({Text1_, chkCls_, cmdEnd_, cmdDraw_});
     Text1_->setFocus();
 

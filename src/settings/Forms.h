@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
-// background, placing controls by their twips geometry, and how windows sit among the window
-// manager's frames: a dialog at the screen's corner, a window centred, a transient parent, and
-// the focus back where it belongs when a dialog closes.
+// background, placing controls by their twips geometry, and a dialog at the screen's corner.
 #pragma once
 
 #include <QFont>
@@ -11,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -75,22 +74,9 @@ struct ControlRow {
     Back back = Back::Transparent;
 };
 
-// Centres a top-level window, frame included, on the primary screen. A window manager tells the
-// frame's size only once the window is shown: until then the window is centred as if it had no
-// frame, and it is centred again, once, when its frame first appears.
-void CentreOnScreen(QWidget* window);
-
-// Names the owner's window as the transient parent of a top-level window of the plain window
-// type, which Qt names for dialog types only, so that a window manager keeps the window above its
-// owner. Call it after show(). Does nothing where the display is not X11.
-void SetTransientFor(QWidget* window, QWidget* owner);
-
-// From now on, while owner lives: when a window with a parent widget closes while it has the
-// keyboard focus, the focus goes back to its parent's window, as window managers do, so that no
-// key goes astray where there is none.
-void ReturnFocusOnClose(QObject* owner);
-
-// Controls placed by their twips geometry, named (objectName and accessible name) as given.
+// Controls placed by their twips geometry, named (objectName) as given. A screen reader speaks a
+// label's or a button's caption and a window's title; what it speaks for the other controls is
+// set with NameControls.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
 // stand-ins are wider: a label text that would not fit its label, or a button caption that would
 // not fit inside the button's bevel, is condensed horizontally (same height in points) until it
@@ -109,6 +95,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
 void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows);
 QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row);
+
+// What a screen reader speaks for a control without a caption of its own: the caption of the
+// label beside it (found by objectName), which then labels it for assistive technology too, or
+// a name of its own (UTF-8) where that label says too little ("y =", "中心座標"), or both.
+struct SpokenName {
+    const char* control;
+    const char* label;  // "" for none
+    const char* name = "";  // "" to speak the label's caption
+};
+void NameControls(QWidget* form, std::initializer_list<SpokenName> rows);
 
 // Sets a label's text and fits it (see MakeLabel).
 void SetLabelText(QLabel* label, const QString& text);

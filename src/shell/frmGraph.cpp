@@ -3,19 +3,28 @@
 #include "frmGraph.h"
 
 #include "AppState.h"
+#include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FormulaText.h"
 #include "Forms.h"
+#include "PaperCommands.h"
 #include "PictureBox.h"
+#include "PointMarks.h"
 #include "ProgramIcon.h"
+#include "WindowManager.h"
 #include "frmAbout.h"
+#include "frmGraphInfo.h"
 #include "frmOpt.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,14 +46,14 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
       state_(state),
       module_(state, canvas_),
       context_{state, module_, canvas_, this},
-      dialogs_(context_, this)
+      dialogs_(context_, this, window_manager::SetTransientFor)
 {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("Kurvio Ver1.2"));
     setWindowIcon(ProgramIcon());
     setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
-    forms::ReturnFocusOnClose(this);
+    window_manager::ReturnFocusOnClose(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -61,12 +70,26 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
     connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
     connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connect(canvasMenu_->exportPlane(), &QAction::triggered, this, &frmGraph::menuExport_Click);
+    connect(canvasMenu_->fittedPrint(), &QAction::triggered, this,
+            &frmGraph::menuFittedPrint_Click);
+    connect(canvasMenu_->info(), &QAction::triggered, this, &frmGraph::menuInfo_Click);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
+    // Screen readers hear what the canvas shows, after every change of the document.
+    const auto describeCanvas = [this] {
+        const std::optional<double> fixed =
+            state_.scaleFixed.isOn() ? std::optional(state_.scaleFactor) : std::nullopt;
+        pctFigure_->describe(DescribeCanvas(
+            {state_.graphRecords, canvas_.hasBackground(), fixed}, FormulaText));
+    };
+    connect(this, &frmGraph::drawingChanged, this, describeCanvas);
+    lblFileName_->setAccessibleDescription(QStringLiteral("ファイル名"));
 
     adjustSize();
     setFixedSize(size());
-    forms::CentreOnScreen(this);
+    window_manager::CentreOnScreen(this);
     Form_Load();
+    describeCanvas();
 }
 
 frmGraph::~frmGraph()
@@ -236,6 +259,7 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
             history_.restart();
             history_.forgetSavedPoint();
             updateCanvasMenu();
+            emit drawingChanged();
         });
     }
     return recovery_;
@@ -296,11 +320,14 @@ void frmGraph::runOpenDialog()
 void frmGraph::eraseDrawing()
 {
     canvas_.clear();
+    state_.graphRecords.clear();
 }
 
 void frmGraph::removeBackground()
 {
+    // The drawing goes with the picture under it.
     canvas_.setBackground(QImage());
+    state_.graphRecords.clear();
 }
 
 void frmGraph::menuNew_Click()
@@ -394,7 +421,69 @@ void frmGraph::menuRedo_Click()
 
 void frmGraph::menuCopy_Click()
 {
-    QGuiApplication::clipboard()->setImage(canvas_.image());
+    // The exact canvas picture, and the same plane in vector for programs that take it.
+    auto* data = new QMimeData;
+    data->setImageData(canvas_.image());
+    if (const QByteArray svg = ClipboardSvg(planeScene()); !svg.isEmpty()) {
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+PlaneScene frmGraph::planeScene() const
+{
+    return {state_, state_.graphRecords, canvas_.hasBackground() ? canvas_.background() : QImage()};
+}
+
+void frmGraph::menuExport_Click()
+{
+    const QFileInfo current(state_.currentFilePath);
+    const QString folder = state_.currentFilePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : current.absolutePath();
+    const QString name =
+        state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
+    ExportPlaneCommand(this, planeScene(), folder, name);
+}
+
+void frmGraph::menuFittedPrint_Click()
+{
+    FittedPrintCommand(this, planeScene());
+}
+
+frmGraphInfo* frmGraph::graphInfo() const
+{
+    return info_;
+}
+
+void frmGraph::menuInfo_Click()
+{
+    if (info_ == nullptr) {
+        info_ = new frmGraphInfo(state_, pctFigure_, this);
+        connect(this, &frmGraph::drawingChanged, info_, &frmGraphInfo::refresh);
+        connect(info_, &frmGraphInfo::writeRequested, this, &frmGraph::writePointMarks);
+        info_->placeBeside(this);
+    }
+    info_->show();
+    info_->raise();
+    info_->activateWindow();
+}
+
+void frmGraph::writePointMarks()
+{
+    history_.settle();
+    const QImage before = canvas_.image();
+    WritePointMarks(canvas_, state_, NamedPoints(state_.graphRecords));
+    if (canvas_.image() == before) {
+        return;
+    }
+    // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
+    state_.drawnFlag = Flag::on();
+    setMenuEnabled(MenuItem::Clear, true);
+    setMenuEnabled(MenuItem::Upon, true);
+    history_.recordStep();
+    updateCanvasMenu();
+    documentChanged();
 }
 
 void frmGraph::historyMoved()
@@ -409,6 +498,14 @@ void frmGraph::updateCanvasMenu()
     if (canvasMenu_ != nullptr) {
         canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
                                history_.canRedo());
+    }
+}
+
+void frmGraph::closeViews()
+{
+    dialogs_.closeAll();
+    if (info_ != nullptr) {
+        info_->close();
     }
 }
 
@@ -431,7 +528,7 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (!ending_ && recovery_ != nullptr && recovery_->sessionEnds()) {
         // The desktop session ends: no question holds it up; the drawing waits in the recovery
         // copy for the next start.
-        dialogs_.closeAll();
+        closeViews();
         event->accept();
         return;
     }
@@ -444,6 +541,6 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (recovery_ != nullptr) {
         recovery_->programEnds();
     }
-    dialogs_.closeAll();
+    closeViews();
     event->accept();
 }
