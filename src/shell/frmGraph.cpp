@@ -3,8 +3,11 @@
 #include "frmGraph.h"
 
 #include "AppState.h"
+#include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FormulaText.h"
 #include "Forms.h"
+#include "PaperCommands.h"
 #include "PictureBox.h"
 #include "ProgramIcon.h"
 #include "WindowManager.h"
@@ -14,9 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 
 namespace {
 
@@ -62,12 +68,25 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
     connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
     connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connect(canvasMenu_->exportPlane(), &QAction::triggered, this, &frmGraph::menuExport_Click);
+    connect(canvasMenu_->fittedPrint(), &QAction::triggered, this,
+            &frmGraph::menuFittedPrint_Click);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
+    // Screen readers hear what the canvas shows, after every change of the document.
+    const auto describeCanvas = [this] {
+        const std::optional<double> fixed =
+            state_.scaleFixed.isOn() ? std::optional(state_.scaleFactor) : std::nullopt;
+        pctFigure_->describe(DescribeCanvas(
+            {state_.graphRecords, canvas_.hasBackground(), fixed}, FormulaText));
+    };
+    connect(this, &frmGraph::drawingChanged, this, describeCanvas);
+    lblFileName_->setAccessibleDescription(QStringLiteral("ファイル名"));
 
     adjustSize();
     setFixedSize(size());
     window_manager::CentreOnScreen(this);
     Form_Load();
+    describeCanvas();
 }
 
 frmGraph::~frmGraph()
@@ -237,6 +256,7 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
             history_.restart();
             history_.forgetSavedPoint();
             updateCanvasMenu();
+            emit drawingChanged();
         });
     }
     return recovery_;
@@ -395,7 +415,32 @@ void frmGraph::menuRedo_Click()
 
 void frmGraph::menuCopy_Click()
 {
-    QGuiApplication::clipboard()->setImage(canvas_.image());
+    // The exact canvas picture, and the same plane in vector for programs that take it.
+    auto* data = new QMimeData;
+    data->setImageData(canvas_.image());
+    data->setData(QStringLiteral("image/svg+xml"), ClipboardSvg(planeScene()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+PlaneScene frmGraph::planeScene() const
+{
+    return {state_, state_.graphRecords, canvas_.hasBackground() ? canvas_.background() : QImage()};
+}
+
+void frmGraph::menuExport_Click()
+{
+    const QFileInfo current(state_.currentFilePath);
+    const QString folder = state_.currentFilePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : current.absolutePath();
+    const QString name =
+        state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
+    ExportPlaneCommand(this, planeScene(), folder, name);
+}
+
+void frmGraph::menuFittedPrint_Click()
+{
+    FittedPrintCommand(this, planeScene());
 }
 
 void frmGraph::historyMoved()
