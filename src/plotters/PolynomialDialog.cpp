@@ -4,8 +4,10 @@
 
 #include "AppState.h"
 #include "Canvas.h"
+#include "ExactNumber.h"
 #include "NumberText.h"
 #include "Palette.h"
+#include "SolidDomain.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,6 +63,20 @@ Outcome PolynomialPlotter::plotCurve(const CanvasPointOf& point, double fullStep
                           messageParent_)
                ? Outcome::Continue
                : Outcome::End;
+}
+
+graphs::GraphRecord PolynomialPlotter::polynomialRecord(graphs::Kind kind) const
+{
+    graphs::GraphRecord record;
+    record.kind = kind;
+    for (const QString& text : input_.coefficients) {
+        record.coefficients.push_back(graphs::ReadExact(text));
+    }
+    const DomainInput& domain = input_.domain;
+    // The rule draws over the domain unless the entry is off, and dotted only when it is on.
+    record.domain = graphs::MakeDomain(domain.low, domain.high, domain.lower, domain.upper,
+                                       domain.domainFlag.isNotOff(), domain.dashFlag.isOn());
+    return record;
 }
 
 PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout& layout,
