@@ -4,6 +4,7 @@
 // tips, the settings they give, and the messages for numbers out of range.
 #include "FittedPrintDialog.h"
 #include "ModalAnswer.h"
+#include "ShapeFixture.h"
 #include "frmExport.h"
 
 #include <QApplication>
@@ -19,14 +20,6 @@
 
 namespace {
 
-template <class T>
-T* Find(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 TEST(frmExport, OpensWithSoundDefaultsKeysAndToolTips)
 {
     frmExport dialog(1, nullptr);
@@ -37,15 +30,15 @@ TEST(frmExport, OpensWithSoundDefaultsKeysAndToolTips)
     EXPECT_EQ(s.value, 5);
     EXPECT_EQ(s.dpi, 300);
     EXPECT_EQ(s.ink, Ink::Colour);
-    EXPECT_FALSE(Find<QComboBox>(&dialog, "cboDpi")->isEnabled()) << "the resolution is for PNG";
-    EXPECT_FALSE(Find<QLineEdit>(&dialog, "txtWidth")->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(&dialog, "cboDpi")->isEnabled()) << "the resolution is for PNG";
+    EXPECT_FALSE(Control<QLineEdit>(&dialog, "txtWidth")->isEnabled());
     for (const char* name : {"optSvg", "optPdf", "optPng", "optUnit", "txtUnit", "optWidth",
                              "txtWidth", "cboDpi", "chkMono"}) {
-        EXPECT_FALSE(Find<QWidget>(&dialog, name)->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(Control<QWidget>(&dialog, name)->toolTip().isEmpty()) << name;
     }
     // Tab runs through the choices in reading order.
     QStringList order;
-    QWidget* w = Find<QWidget>(&dialog, "optSvg");
+    QWidget* w = Control<QWidget>(&dialog, "optSvg");
     for (int i = 0; i < 40 && order.size() < 6; ++i, w = w->nextInFocusChain()) {
         if (!w->objectName().isEmpty() && (w->focusPolicy() & Qt::TabFocus) && !order.contains(w->objectName())) {
             order << w->objectName();
@@ -60,21 +53,21 @@ TEST(frmExport, GivesTheChosenSettings)
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Find<QRadioButton>(&dialog, "optPng")->click();
-    EXPECT_TRUE(Find<QComboBox>(&dialog, "cboDpi")->isEnabled());
-    Find<QComboBox>(&dialog, "cboDpi")->setCurrentIndex(2);
+    Control<QRadioButton>(&dialog, "optPng")->click();
+    EXPECT_TRUE(Control<QComboBox>(&dialog, "cboDpi")->isEnabled());
+    Control<QComboBox>(&dialog, "cboDpi")->setCurrentIndex(2);
     // The width's access key puts the cursor in its number.
     QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&dialog, "txtWidth"));
+    ASSERT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&dialog, "txtWidth"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
-    Find<QCheckBox>(&dialog, "chkMono")->click();
+    Control<QCheckBox>(&dialog, "chkMono")->click();
     const ExportSettings s = dialog.settings();
     EXPECT_EQ(s.format, ExportFormat::Png);
     EXPECT_EQ(s.size, ExportSize::WidthCentimetres);
     EXPECT_EQ(s.value, 12.5);
     EXPECT_EQ(s.dpi, 600);
     EXPECT_EQ(s.ink, Ink::Monochrome);
-    Find<QPushButton>(&dialog, "cmdOK")->click();
+    Control<QPushButton>(&dialog, "cmdOK")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -94,15 +87,15 @@ TEST(frmExport, NumbersOutOfRangeGetAMessage)
                           Row{"optUnit", "txtUnit", "50", "optPng", "画像が大きすぎます。大きさか解像度を小さくして下さい"}}) {
         frmExport dialog(1, nullptr);
         dialog.show();
-        Find<QRadioButton>(&dialog, row.format)->click();
+        Control<QRadioButton>(&dialog, row.format)->click();
         if (QString::fromLatin1(row.format) == u"optPng") {
-            Find<QComboBox>(&dialog, "cboDpi")->setCurrentIndex(2);
+            Control<QComboBox>(&dialog, "cboDpi")->setCurrentIndex(2);
         }
-        Find<QRadioButton>(&dialog, row.option)->click();
-        Find<QLineEdit>(&dialog, row.box)->setText(QString::fromLatin1(row.text));
+        Control<QRadioButton>(&dialog, row.option)->click();
+        Control<QLineEdit>(&dialog, row.box)->setText(QString::fromLatin1(row.text));
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
-        Find<QPushButton>(&dialog, "cmdOK")->click();
+        Control<QPushButton>(&dialog, "cmdOK")->click();
         ASSERT_EQ(answer.seen().size(), 1u) << row.text;
         EXPECT_EQ(answer.seen()[0].text, QString::fromUtf8(row.message));
         EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数値のエラー"));
@@ -119,16 +112,16 @@ TEST(FittedPrintOptions, ChangesTheSettingsAndThePaper)
     QSignalSpy changed(&options, &FittedPrintOptions::changed);
     EXPECT_EQ(options.settings().fit, FittedPrintSettings::Fit::Page);
     EXPECT_FALSE(options.settings().header);
-    Find<QComboBox>(&options, "cboPaper")->setCurrentIndex(1);
+    Control<QComboBox>(&options, "cboPaper")->setCurrentIndex(1);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
-    Find<QRadioButton>(&options, "optUnit")->click();
-    auto* unit = Find<QLineEdit>(&options, "txtUnit");
+    Control<QRadioButton>(&options, "optUnit")->click();
+    auto* unit = Control<QLineEdit>(&options, "txtUnit");
     unit->setText(QStringLiteral("7.5"));
     emit unit->editingFinished();
-    Find<QCheckBox>(&options, "chkHeader")->click();
-    Find<QLineEdit>(&options, "txtTitle")->setText(QStringLiteral("一次関数"));
-    Find<QCheckBox>(&options, "chkFormulas")->click();
-    Find<QCheckBox>(&options, "chkMono")->click();
+    Control<QCheckBox>(&options, "chkHeader")->click();
+    Control<QLineEdit>(&options, "txtTitle")->setText(QStringLiteral("一次関数"));
+    Control<QCheckBox>(&options, "chkFormulas")->click();
+    Control<QCheckBox>(&options, "chkMono")->click();
     const FittedPrintSettings s = options.settings();
     EXPECT_EQ(s.fit, FittedPrintSettings::Fit::UnitMillimetres);
     EXPECT_EQ(s.unitMm, 7.5);
