@@ -207,6 +207,9 @@ private:
 
     void block(double x, double y, int canvasPixels, double smoothSize, int color)
     {
+        if (!(std::fabs(x - 2400) < 2400 + kOutlineMargin && std::fabs(y - 2400) < 2400 + kOutlineMargin)) {
+            return;  // off the canvas, or no number at all
+        }
         const QColor rgb = QColor::fromRgb(PaletteColor(color));
         if (sharp()) {
             // The pixel the point rounds to, and the ones right of and below it for a wider block.
