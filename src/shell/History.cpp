@@ -59,7 +59,8 @@ History::History(AppState& state, Canvas& canvas, MenuMarksPort& menus)
 
 DocumentState History::capture() const
 {
-    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks()};
+    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
+            state_.graphRecords};
 }
 
 void History::apply(const DocumentState& document)
@@ -68,6 +69,7 @@ void History::apply(const DocumentState& document)
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
     menus_.setMenuMarks(document.menus);
+    state_.graphRecords = document.graphRecords;
 }
 
 void History::takeTip()
@@ -82,7 +84,8 @@ void History::foldStray()
     const DocumentState state = capture();
     const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
                                 state.colorIndex != tipState_.colorIndex ||
-                                state.scaleFixed != tipState_.scaleFixed;
+                                state.scaleFixed != tipState_.scaleFixed ||
+                                state.graphRecords != tipState_.graphRecords;
     if (drawingChanged && stack_.canRedo()) {
         // The undone steps were taken on a canvas that is no longer there: they go, as before any
         // new step. An obsolete command is pushed only for that and never kept.
