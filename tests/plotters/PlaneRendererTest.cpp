@@ -113,7 +113,12 @@ TEST_P(PlaneMatchTest, RenderingAtCanvasSizeMatchesTheCanvas)
         ASSERT_TRUE(DrawAndRecord(scene.context, draw, records)) << draw.texts.join(' ').toStdString();
     }
 
-    const QImage rendered = RenderAtCanvasSize(state, records, scene.canvas);
+    // The draw commands recorded the same graphs; the plane is rendered from their records.
+    ASSERT_EQ(state.graphRecords.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_TRUE(state.graphRecords[i] == records[i]) << "record " << i;
+    }
+    const QImage rendered = RenderAtCanvasSize(state, state.graphRecords, scene.canvas);
     const MatchFigure figure = CompareWithCanvas(scene.canvas, rendered);
     std::printf("[ match ] %s: %d of %d graph pixels (%.2f %%)\n", doc.name, figure.matched,
                 figure.total, 100.0 * figure.share());
