@@ -26,14 +26,11 @@ e2e_save_as plane
 e2e_popup Menu
 e2e_key c
 clip=$E2E_DIR/clipboard.png
-for _ in $(seq 100); do
-  xclip -selection clipboard -t image/png -o >"$clip" 2>/dev/null && [ -s "$clip" ] && break
-  sleep 0.05
-done
+e2e_clipboard image/png "$clip"
 diff=$(compare -metric AE "$clip" "$E2E_DIR/plane.bmp" null: 2>&1 || true)
 [ "$diff" = 0 ] || e2e_fail "the clipboard picture differs from the saved picture in $diff pixels"
 xclip -selection clipboard -t TARGETS -o | grep -qx 'image/svg+xml' || e2e_fail "no image/svg+xml on the clipboard"
-xclip -selection clipboard -t image/svg+xml -o >"$E2E_DIR/clipboard.svg"
+e2e_clipboard image/svg+xml "$E2E_DIR/clipboard.svg"
 grep -q '<svg' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG is no SVG"
 grep -q '<path' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG has no curve"
 grep -q 'y = x^2 -' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG lacks the formula"
