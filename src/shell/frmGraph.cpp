@@ -58,9 +58,9 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
                                     QRect(0, 4920, 2655, 255), 11.25);
     buildMenus();
     canvasMenu_ = std::make_unique<CanvasMenu>(this, pctFigure_);
-    connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
-    connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
-    connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
+    connectCommand(canvasMenu_->undo(), &frmGraph::menuUndo_Click, Command::Document);
+    connectCommand(canvasMenu_->redo(), &frmGraph::menuRedo_Click, Command::Document);
+    connectCommand(canvasMenu_->copy(), &frmGraph::menuCopy_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
 
     adjustSize();
@@ -87,12 +87,24 @@ QAction* frmGraph::action(MenuItem item) const
 }
 
 QAction* frmGraph::addItem(QMenu* menu, const QString& name, const QString& caption,
-                           void (frmGraph::*handler)())
+                           void (frmGraph::*handler)(), Command kind)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
-    connect(item, &QAction::triggered, this, handler);
+    connectCommand(item, handler, kind);
     return item;
+}
+
+void frmGraph::connectCommand(QAction* item, void (frmGraph::*handler)(), Command kind)
+{
+    if (kind == Command::Document) {
+        connect(item, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            emit drawingChanged();
+        });
+    } else {
+        connect(item, &QAction::triggered, this, handler);
+    }
 }
 
 void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
@@ -101,8 +113,10 @@ void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
     QAction* entry = menu->addAction(caption);
     entry->setObjectName(name);
     entry->setCheckable(true);
-    connect(entry, &QAction::triggered, this,
-            [this, item, shape] { shapeItem_Click(item, shape); });
+    connect(entry, &QAction::triggered, this, [this, item, shape] {
+        shapeItem_Click(item, shape);
+        emit drawingChanged();
+    });
     action(item) = entry;
 }
 
@@ -141,14 +155,15 @@ void frmGraph::buildMenus()
                                       QStringLiteral("グラフの消去(&C)"),
                                       &frmGraph::menuClear_Click);
     action(MenuItem::Print) = addItem(menuFile, QStringLiteral("menuPrint"),
-                                      QStringLiteral("印刷(&P)"), &frmGraph::menuPrint_Click);
+                                      QStringLiteral("印刷(&P)"), &frmGraph::menuPrint_Click,
+                                      Command::View);
     addSeparator(menuFile, QStringLiteral("menuLine"));
     addItem(menuFile, QStringLiteral("menuExit"), QStringLiteral("終了(&X)"),
             &frmGraph::menuExit_Click);
 
     QAction* menuOpt = bar->addAction(QStringLiteral("オプション(&O)"));
     menuOpt->setObjectName(QStringLiteral("menuOpt"));
-    connect(menuOpt, &QAction::triggered, this, &frmGraph::menuOpt_Click);
+    connectCommand(menuOpt, &frmGraph::menuOpt_Click, Command::Document);
     action(MenuItem::Opt) = menuOpt;
 
     QMenu* menuArticle = addMenu(QStringLiteral("menuArticle"), QStringLiteral("グラフの描画(&A)"));
@@ -168,7 +183,7 @@ void frmGraph::buildMenus()
 
     QMenu* menuHelp = addMenu(QStringLiteral("menuHelp"), QStringLiteral("ヘルプ(&H)"));
     addItem(menuHelp, QStringLiteral("menuAbout"), QStringLiteral("バージョン情報(&A)"),
-            &frmGraph::menuAbout_Click);
+            &frmGraph::menuAbout_Click, Command::View);
 }
 
 void frmGraph::Form_Load()
@@ -231,22 +246,26 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
 {
     if (recovery_ == nullptr) {
         recovery_ = new RecoveryKeeper(state_, canvas_, *this, this);
+        // The copy follows every document command and every move of the history.
+        connect(this, &frmGraph::drawingChanged, recovery_, &RecoveryKeeper::documentChanged);
+        connect(&history_.stack(), &QUndoStack::indexChanged, recovery_,
+                &RecoveryKeeper::documentChanged);
+        connect(&history_.stack(), &QUndoStack::cleanChanged, recovery_,
+                &RecoveryKeeper::documentChanged);
         // A drawing brought back was saved nowhere: no point of its new history is the saved one.
         connect(recovery_, &RecoveryKeeper::restored, this, [this] {
             history_.restart();
             history_.forgetSavedPoint();
             updateCanvasMenu();
+            emit drawingChanged();
         });
     }
     return recovery_;
 }
 
-void frmGraph::documentChanged()
+bool frmGraph::holdsUnsavedDrawing() const
 {
-    if (recovery_ != nullptr) {
-        recovery_->documentChanged();
-    }
-    emit drawingChanged();
+    return !history_.isAtSavedPoint();
 }
 
 void frmGraph::drawStarting()
@@ -266,7 +285,7 @@ void frmGraph::drawEnded()
     // A command that ended at a message may have drawn; it makes no step.
     history_.settle();
     updateCanvasMenu();
-    documentChanged();
+    emit drawingChanged();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -308,13 +327,11 @@ void frmGraph::menuNew_Click()
     if (NewGraph(state_, *this)) {
         history_.restart();
     }
-    documentChanged();
 }
 
 void frmGraph::menuOpen_Click()
 {
     OpenGraph(state_, *this);
-    documentChanged();
 }
 
 void frmGraph::menuUpon_Click()
@@ -322,13 +339,11 @@ void frmGraph::menuUpon_Click()
     if (OverwriteSave(state_, canvas_, *this, this)) {
         history_.markSaved();
     }
-    documentChanged();
 }
 
 void frmGraph::menuSave_Click()
 {
     runSaveDialog();
-    documentChanged();
 }
 
 void frmGraph::menuClear_Click()
@@ -340,7 +355,6 @@ void frmGraph::menuClear_Click()
     if (usable && !menuEnabled(MenuItem::Clear)) {
         history_.recordStep();
     }
-    documentChanged();
 }
 
 void frmGraph::menuPrint_Click()
@@ -352,9 +366,7 @@ void frmGraph::menuExit_Click()
 {
     if (ExitProgram(state_, *this) == ExitOutcome::End) {
         EndProgram();
-        return;
     }
-    documentChanged();
 }
 
 void frmGraph::menuOpt_Click()
@@ -364,7 +376,6 @@ void frmGraph::menuOpt_Click()
     // Fixing the magnification after an undo leaves nothing to redo.
     history_.settle();
     updateCanvasMenu();
-    documentChanged();
 }
 
 void frmGraph::menuAbout_Click()
@@ -377,7 +388,6 @@ void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
     setMenuChecked(item, true);
     dialogs_.show(shape);
-    documentChanged();
 }
 
 void frmGraph::menuUndo_Click()
@@ -401,7 +411,6 @@ void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
     updateCanvasMenu();
-    documentChanged();
 }
 
 void frmGraph::updateCanvasMenu()
@@ -437,7 +446,7 @@ void frmGraph::closeEvent(QCloseEvent* event)
     }
     if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
         event->ignore();
-        documentChanged();
+        emit drawingChanged();
         return;
     }
     ending_ = true;
