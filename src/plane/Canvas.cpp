@@ -365,6 +365,11 @@ void Canvas::circle(double x, double y, double radius, double aspect)
     }
 }
 
+QFont Canvas::font()
+{
+    return CanvasFont();
+}
+
 double Canvas::textLineHeight() const
 {
     return TextMasks::instance().lineHeight() / kPixelsPerUnit;

@@ -10,6 +10,7 @@
 // clipped analytically, so far-away or huge shapes cost no more than small ones.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -73,6 +74,10 @@ public:
 
     // Height of one text line in canvas units.
     double textLineHeight() const;
+
+    // The font every text on the canvas is written in: the named family first, then the
+    // installed stand-ins, 13 pixels high, without antialiasing and fully hinted.
+    static QFont font();
 
     // Called once whenever the canvas changes after the last takeDirty().
     void setChangeNotifier(std::function<void()> notifier) { notifier_ = std::move(notifier); }

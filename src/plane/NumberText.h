@@ -6,16 +6,19 @@
 
 #include <QString>
 
-// The value of a text box: the number written at the start of its text.
-//  - Blanks, tabs and line feeds anywhere in the text are skipped.
-//  - Then an optional sign, ASCII digits with at most one full stop (whatever the locale) and an
-//    optional exponent (E or D in either case, optional sign, digits), read up to the first
-//    character that does not fit: "1.2.3" is 1.2, "3abc" is 3, "1E" is 1.
-//  - "&H" and "&O" (either case) introduce a non-negative hexadecimal or octal integer; "&H" with
-//    no digit is 0.
-//  - Anything else, the empty text, a lone sign and full-width digits included, is 0.
-//  - A value beyond the range of a 64-bit real reads as the largest finite value with its sign
-//    ("1E999" is 1.7976931348623157E+308); one too small to represent reads as 0.
+// The value of a text box: the number written at the start of its text, by the program's one
+// number-reading rule (graphs::ReadDouble, which says it in full; graphs::ReadExact gives the same
+// reading as an exact rational).
+//  - Blanks, tabs and line feeds anywhere in the text are skipped; full-width digits, signs and
+//    full stop, as the Japanese input method types them, read as their ASCII forms, and U+2212,
+//    the dashes U+2010-2015 and U+30FC as a minus sign where a sign may stand.
+//  - Then an optional sign, digits with at most one full stop and an optional exponent (E or D),
+//    read up to the first character that does not fit: "1.2.3" is 1.2, "3abc" is 3, "1E" is 1.
+//  - "&H" and "&O" introduce a hexadecimal or octal integer.
+//  - A text that is exactly a fraction with a non-zero denominator reads as the quotient: "1/2"
+//    is 0.5, while "1/0" is 1.
+//  - Anything else, the empty text and a lone sign included, is 0; a value beyond the range of a
+//    64-bit real reads as the largest finite value with its sign, one too small as 0.
 // Never fails and never reads past the text.
 double ReadNumber(const QString& text);
 

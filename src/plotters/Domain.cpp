@@ -8,6 +8,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,39 +26,36 @@ bool IsComparison(Relation relation)
     return relation == Relation::Less || relation == Relation::LessOrEqual;
 }
 
-// The runs of one draw.
+// The runs of one draw, collected in plotting order.
 class DomainRuns {
 public:
-    DomainRuns(Canvas& canvas, AppState& state, const DomainInput& domain,
-               const CanvasPointOf& point)
-        : canvas_(canvas), state_(state), domain_(domain), point_(point)
-    {
-    }
+    explicit DomainRuns(const DomainInput& domain) : domain_(domain) {}
 
     double low() const { return ReadNumber(domain_.low); }
     double high() const { return ReadNumber(domain_.high); }
 
-    void solid(double start, double end) { PlotRun(canvas_, state_, point_, start, end, SolidStep); }
+    void solid(double start, double end, double step = SolidStep)
+    {
+        plan_.runs.push_back({DomainRun::Kind::Solid, start, end, step});
+    }
     void dotted(double start, double end)
     {
         if (domain_.dashFlag.isOn()) {
-            PlotRun(canvas_, state_, point_, start, end, DottedStep);
+            plan_.runs.push_back({DomainRun::Kind::Dotted, start, end, DottedStep});
         }
     }
 
     // x >= bound: solid from the bound, dotted up to it.
-    template <typename Bound>
-    void from(Bound bound)
+    void from(double bound)
     {
-        solid(bound(), kRangeEnd);
-        dotted(kRangeStart, bound());
+        solid(bound, kRangeEnd);
+        dotted(kRangeStart, bound);
     }
     // x <= bound: solid up to the bound, dotted from it.
-    template <typename Bound>
-    void upTo(Bound bound)
+    void upTo(double bound)
     {
-        solid(kRangeStart, bound());
-        dotted(bound(), kRangeEnd);
+        solid(kRangeStart, bound);
+        dotted(bound, kRangeEnd);
     }
     // low <= x <= high: solid between, dotted on both sides.
     void between()
@@ -67,61 +65,55 @@ public:
         dotted(high(), kRangeEnd);
     }
 
+    DomainPlan finish(DomainPlan::End end)
+    {
+        plan_.end = end;
+        return std::move(plan_);
+    }
+
 private:
-    Canvas& canvas_;
-    AppState& state_;
     const DomainInput& domain_;
-    const CanvasPointOf& point_;
+    DomainPlan plan_;
 };
 
 enum class SinglePoint { Allowed, Contradiction };
 
-// Both bounds in use; false when the draw command ends here.
-bool PlotTwoSided(DomainRuns& runs, const DomainInput& domain, SinglePoint singlePoint,
-                  QWidget* messageParent)
+// Both bounds in use.
+DomainPlan PlanTwoSided(DomainRuns& runs, const DomainInput& domain, SinglePoint singlePoint)
 {
     const QString& lowText = domain.low;
     const QString& highText = domain.high;
     const double low = runs.low();
     const double high = runs.high();
-    const auto lowBound = [&runs] { return runs.low(); };
-    const auto highBound = [&runs] { return runs.high(); };
-    const auto zero = [] { return 0.0; };
-    bool contradiction = false;
     if (low == high) {
         if (lowText.isEmpty() && highText.isEmpty()) {
             runs.solid(kRangeStart, kRangeEnd);
         } else if (lowText == QLatin1String("0")) {
-            runs.from(zero);
+            runs.from(0.0);
         } else if (highText == QLatin1String("0")) {
-            runs.upTo(zero);
+            runs.upTo(0.0);
         } else if (singlePoint == SinglePoint::Allowed) {
             runs.between();
-            return false;
+            return runs.finish(DomainPlan::End::SinglePoint);
         } else {
-            contradiction = true;
+            return runs.finish(DomainPlan::End::Contradiction);
         }
     } else if (low < high) {
         if (lowText.isEmpty()) {
-            runs.upTo(highBound);
+            runs.upTo(high);
         } else if (highText.isEmpty()) {
-            runs.from(lowBound);
+            runs.from(low);
         } else {
             runs.between();
         }
     } else if (highText.isEmpty()) {
-        runs.from(lowBound);
+        runs.from(low);
     } else if (lowText.isEmpty()) {
-        runs.upTo(highBound);
+        runs.upTo(high);
     } else {
-        contradiction = true;
+        return runs.finish(DomainPlan::End::Contradiction);
     }
-    if (contradiction) {
-        ShowMessage(messageParent, QStringLiteral("数値の大小関係に矛盾があります"),
-                    QStringLiteral("数式エラー"), MessageButtons::Ok);
-        return false;
-    }
-    return true;
+    return runs.finish(DomainPlan::End::Continue);
 }
 
 }  // namespace
@@ -140,14 +132,13 @@ void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double
     }
 }
 
-bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainInput& domain,
-                    const CanvasPointOf& point, double fullStep, QWidget* messageParent)
+DomainPlan PlanDomain(const DomainInput& domain, double fullStep)
 {
+    DomainRuns runs(domain);
     if (domain.domainFlag.isOff()) {
-        PlotRun(canvas, state, point, kRangeStart, kRangeEnd, fullStep);
-        return true;
+        runs.solid(kRangeStart, kRangeEnd, fullStep);
+        return runs.finish(DomainPlan::End::Continue);
     }
-    DomainRuns runs(canvas, state, domain, point);
     const Relation lower = domain.lower;
     const Relation upper = domain.upper;
     if (IsComparison(lower) && IsComparison(upper)) {
@@ -155,14 +146,29 @@ bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainInput& domain,
             lower == Relation::LessOrEqual && upper == Relation::LessOrEqual
                 ? SinglePoint::Allowed
                 : SinglePoint::Contradiction;
-        return PlotTwoSided(runs, domain, singlePoint, messageParent);
+        return PlanTwoSided(runs, domain, singlePoint);
     }
     if (IsComparison(lower) && upper == Relation::Blank) {
-        runs.from([&runs] { return runs.low(); });
+        runs.from(runs.low());
     } else if (lower == Relation::Blank && IsComparison(upper)) {
-        runs.upTo([&runs] { return runs.high(); });
+        runs.upTo(runs.high());
     } else if (lower == Relation::Blank && upper == Relation::Blank) {
         runs.solid(kRangeStart, kRangeEnd);
     }
-    return true;
+    return runs.finish(DomainPlan::End::Continue);
+}
+
+bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainInput& domain,
+                    const CanvasPointOf& point, double fullStep, QWidget* messageParent)
+{
+    const DomainPlan plan = PlanDomain(domain, fullStep);
+    if (plan.end == DomainPlan::End::Contradiction) {
+        ShowMessage(messageParent, QStringLiteral("数値の大小関係に矛盾があります"),
+                    QStringLiteral("数式エラー"), MessageButtons::Ok);
+        return false;
+    }
+    for (const DomainRun& run : plan.runs) {
+        PlotRun(canvas, state, point, run.start, run.end, run.step);
+    }
+    return plan.end == DomainPlan::End::Continue;
 }

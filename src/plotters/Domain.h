@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class Canvas;
 class QWidget;
@@ -31,6 +32,30 @@ struct DomainInput {
     Flag domainFlag;
     Flag dashFlag;
 };
+
+// One run of a curve: x from start by repeated addition of step while it is not above end.
+// Solid runs use SolidStep or the plotter's full step, dotted ones DottedStep.
+struct DomainRun {
+    enum class Kind { Solid, Dotted };
+    Kind kind = Kind::Solid;
+    double start = 0;
+    double end = 0;
+    double step = SolidStep;
+
+    bool operator==(const DomainRun&) const = default;
+};
+
+// What the domain inputs ask for: the runs in their plotting order (the dotted ones only when
+// the dotted continuation is on), and whether the draw command goes on after them, ends with
+// the contradiction message, or ends quietly after a single-point domain.
+struct DomainPlan {
+    enum class End { Continue, Contradiction, SinglePoint };
+    std::vector<DomainRun> runs;
+    End end = End::Continue;
+};
+
+// The domain rule itself, without drawing: the same rule PlotOverDomain plots.
+DomainPlan PlanDomain(const DomainInput& domain, double fullStep);
 
 // The canvas point (canvas x, canvas y) of a polynomial's point at x.
 using CanvasPointOf = std::function<void(double x, double& canvasX, double& canvasY)>;

@@ -11,18 +11,32 @@ namespace {
 
 constexpr int kBlack = 0;
 
+constexpr AnchoredText kAxisLetters[] = {{"x", 4700, 2450}, {"y", 2150, 200}, {"0", 2250, 2450}};
+
 void DrawAxes(Canvas& canvas)
 {
-    using plane::kOrigin;
-    canvas.line(20, kOrigin, 4780, kOrigin, kBlack);
-    canvas.line(kOrigin, 20, kOrigin, 4780, kBlack);
+    for (const QLineF& axis : AxisLines()) {
+        canvas.line(axis.x1(), axis.y1(), axis.x2(), axis.y2(), kBlack);
+    }
     canvas.setForeColor(kBlack);
-    WriteStatement(canvas, 4700, 2450, {StatementItem::Text(QStringLiteral("x"))});
-    WriteStatement(canvas, 2150, 200, {StatementItem::Text(QStringLiteral("y"))});
-    WriteStatement(canvas, 2250, 2450, {StatementItem::Text(QStringLiteral("0"))});
+    for (const AnchoredText& letter : kAxisLetters) {
+        WriteStatement(canvas, letter.x, letter.y,
+                       {StatementItem::Text(QString::fromLatin1(letter.text))});
+    }
 }
 
 }  // namespace
+
+std::array<QLineF, 2> AxisLines()
+{
+    using plane::kOrigin;
+    return {QLineF(20, kOrigin, 4780, kOrigin), QLineF(kOrigin, 20, kOrigin, 4780)};
+}
+
+std::span<const AnchoredText> AxisLetters()
+{
+    return kAxisLetters;
+}
 
 int GraphColor(const AppState& state)
 {

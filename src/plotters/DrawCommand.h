@@ -6,13 +6,17 @@
 // A plotter supplies only its own step, its early checks and its label.
 #pragma once
 
+#include "Module1.h"
 #include "Statement.h"
 
+#include <QLineF>
+
+#include <array>
+#include <span>
 #include <utility>
 
 struct AppState;
 class Canvas;
-class Module1;
 class QWidget;
 
 // Told when a draw command starts, when it has completed (the main window enables clear and
@@ -67,6 +71,11 @@ protected:
 
 // Runs the whole sequence; true when the graph was counted.
 bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter);
+
+// The axes that every draw command draws (x, then y), in canvas units, and their letters "x",
+// "y" and "0" at their anchors, in writing order.
+std::array<QLineF, 2> AxisLines();
+std::span<const AnchoredText> AxisLetters();
 
 // The colour of a graph: palette colour colorIndex unless colours are off, else 0.
 int GraphColor(const AppState& state);

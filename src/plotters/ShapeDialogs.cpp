@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeDialogs.h"
 
-#include "Forms.h"
 #include "frmCircle.h"
 #include "frmDiFunction.h"
 #include "frmMonoFunction.h"
@@ -16,8 +15,8 @@ namespace {
 std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
 }  // namespace
 
-ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner)
-    : context_(context), owner_(owner)
+ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner, TransientHint transientHint)
+    : context_(context), owner_(owner), transientHint_(transientHint)
 {
 }
 
@@ -63,10 +62,10 @@ QDialog* ShapeDialogs::show(Shape shape)
     dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
     slot = dialog;
     dialog->show();
-    if (shape == Shape::Sphere) {
+    if (shape == Shape::Sphere && transientHint_ != nullptr) {
         // The ellipse dialog is a window of its own with a task-bar entry; a transient parent
         // keeps it above the main window it blocks.
-        forms::SetTransientFor(dialog, owner_);
+        transientHint_(dialog, owner_);
     }
     dialog->raise();
     dialog->activateWindow();

@@ -17,9 +17,13 @@ class QWidget;
 
 enum class Shape { MonoFunction, DiFunction, TriFunction, X, Circle, Sphere };
 
+// Names the owner's window as the transient parent of a shown window, where the platform needs
+// that hint: the shell gives the window manager's own (none in tests without a window manager).
+using TransientHint = void (*)(QWidget* window, QWidget* owner);
+
 class ShapeDialogs : public ShapeDialogCloser {
 public:
-    ShapeDialogs(DrawContext& context, QWidget* owner);
+    ShapeDialogs(DrawContext& context, QWidget* owner, TransientHint transientHint = nullptr);
     // Deletes the open dialogs, while the draw context they work on still exists.
     ~ShapeDialogs() override;
     ShapeDialogs(const ShapeDialogs&) = delete;
@@ -40,5 +44,6 @@ private:
 
     DrawContext& context_;
     QWidget* owner_;
+    TransientHint transientHint_;
     std::array<QPointer<QDialog>, 6> open_;
 };

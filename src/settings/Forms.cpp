@@ -8,19 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 namespace forms {
 
@@ -64,106 +59,6 @@ void SetClientSize(QWidget* window, int width, int height)
 void MoveToScreenCorner(QWidget* window)
 {
     window->move(0, 0);
-}
-
-namespace {
-void CentreFrame(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
-// Centres the window it watches again when the window manager's frame first shows around it.
-class CentreWhenFramed : public QObject {
-public:
-    explicit CentreWhenFramed(QWidget* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (watched == window_ && (type == QEvent::Move || type == QEvent::WindowActivate) &&
-            window_->frameGeometry() != window_->geometry()) {
-            window_->removeEventFilter(this);
-            CentreFrame(window_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-}  // namespace
-
-void CentreOnScreen(QWidget* window)
-{
-    CentreFrame(window);
-    window->installEventFilter(new CentreWhenFramed(window));
-}
-
-namespace {
-class FocusReturn : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            const auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->windowHandle() != nullptr &&
-                window->windowHandle() == QGuiApplication::focusWindow()) {
-                // The windows it belongs to, nearest first: the nearest that is still shown once
-                // the closing window is gone (and no longer blocks it) takes the focus, even when
-                // the parent closes with it, as a warning closes the dialog that caused it.
-                std::vector<QPointer<QWidget>> owners;
-                for (QWidget* up = window->parentWidget(); up != nullptr;
-                     up = up->window()->parentWidget()) {
-                    owners.emplace_back(up->window());
-                }
-                if (!owners.empty()) {
-                    QMetaObject::invokeMethod(
-                        this, [owners = std::move(owners)] { ActivateFirstShown(owners); },
-                        Qt::QueuedConnection);
-                }
-            }
-        }
-        return false;
-    }
-
-private:
-    static void ActivateFirstShown(const std::vector<QPointer<QWidget>>& windows)
-    {
-        for (const QPointer<QWidget>& window : windows) {
-            if (window && window->isVisible()) {
-                window->activateWindow();
-                return;
-            }
-        }
-    }
-};
-}  // namespace
-
-void ReturnFocusOnClose(QObject* owner)
-{
-    QApplication::instance()->installEventFilter(new FocusReturn(owner));
-}
-
-void SetTransientFor(QWidget* window, QWidget* owner)
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr) {
-        return;
-    }
-    const auto parent = static_cast<xcb_window_t>(owner->window()->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &parent);
 }
 
 namespace {

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
-// background, placing controls by their twips geometry, and how windows sit among the window
-// manager's frames: a dialog at the screen's corner, a window centred, a transient parent, and
-// the focus back where it belongs when a dialog closes.
+// background, placing controls by their twips geometry, and a dialog at the screen's corner.
 #pragma once
 
 #include <QFont>
@@ -69,21 +67,6 @@ struct ControlRow {
     int maxLength = 0;
     Back back = Back::Transparent;
 };
-
-// Centres a top-level window, frame included, on the primary screen. A window manager tells the
-// frame's size only once the window is shown: until then the window is centred as if it had no
-// frame, and it is centred again, once, when its frame first appears.
-void CentreOnScreen(QWidget* window);
-
-// Names the owner's window as the transient parent of a top-level window of the plain window
-// type, which Qt names for dialog types only, so that a window manager keeps the window above its
-// owner. Call it after show(). Does nothing where the display is not X11.
-void SetTransientFor(QWidget* window, QWidget* owner);
-
-// From now on, while owner lives: when a window with a parent widget closes while it has the
-// keyboard focus, the focus goes back to its parent's window, as window managers do, so that no
-// key goes astray where there is none.
-void ReturnFocusOnClose(QObject* owner);
 
 // Controls placed by their twips geometry, named (objectName and accessible name) as given.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose

@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "PictureBox.h"
 #include "ProgramIcon.h"
+#include "WindowManager.h"
 #include "frmAbout.h"
 #include "frmOpt.h"
 
@@ -37,14 +38,14 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
       state_(state),
       module_(state, canvas_),
       context_{state, module_, canvas_, this},
-      dialogs_(context_, this)
+      dialogs_(context_, this, window_manager::SetTransientFor)
 {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("Kurvio Ver1.2"));
     setWindowIcon(ProgramIcon());
     setFont(forms::UiFont(11.25));
     module_.setDialogCloser(&dialogs_);
-    forms::ReturnFocusOnClose(this);
+    window_manager::ReturnFocusOnClose(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -65,7 +66,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
     adjustSize();
     setFixedSize(size());
-    forms::CentreOnScreen(this);
+    window_manager::CentreOnScreen(this);
     Form_Load();
 }
 

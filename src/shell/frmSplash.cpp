@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "SplashPicture.h"
 #include "TitleLine.h"
+#include "WindowManager.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +29,7 @@ frmSplash::frmSplash()
     forms::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("グラフを描こう"),
                      QRect(2400, 1320, 2175, 255), 12);
 
-    forms::CentreOnScreen(this);
+    window_manager::CentreOnScreen(this);
 }
 
 void frmSplash::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }

@@ -24,9 +24,11 @@ e2e_app_pid=""
 
 e2e_log() { printf 'e2e[%s]: %s\n' "${E2E_NAME:-?}" "$*" >&2; }
 
+# PNG at zlib level 1 (-quality 11): a window manager's dithered desktop background takes the
+# default compression more than 2 s a picture, for a file only a third smaller.
 e2e_screenshot() {
   local file="$E2E_DIR/${1:-failure}.png"
-  if [ -n "$e2e_x_pid" ] && import -display "$DISPLAY" -window root "$file" 2>/dev/null; then
+  if [ -n "$e2e_x_pid" ] && import -display "$DISPLAY" -window root -quality 11 "$file" 2>/dev/null; then
     e2e_log "screenshot: $file"
   fi
 }
@@ -103,28 +105,19 @@ e2e_init() {
   e2e_start_wm
 }
 
-# Starts Xvfb on the first free display of :90..:140. Parallel tests may race for a display: a
-# server that loses the race exits at once, and one that wins holds the lock file with its pid.
+# Starts Xvfb on a display of its own choice: with -displayfd the server itself takes the first
+# free display (its lock file is made atomically, so other servers on the machine cannot race
+# for it) and writes the number only once it accepts connections.
 e2e_start_x() {
-  local n pid
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
-    pid=$!
-    if e2e_poll 5 e2e_x_ready "$n" "$pid"; then
-      e2e_x_pid=$pid
-      export DISPLAY=":$n"
-      return 0
-    fi
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  e2e_log "no free display in :90..:140"
-  exit 1
-}
-e2e_x_ready() {
-  kill -0 "$2" 2>/dev/null || return 2
-  [ -S "/tmp/.X11-unix/X$1" ] && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ]
+  local fifo="$E2E_DIR/xvfb.displayfd" n=""
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp \
+    3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
+  e2e_x_pid=$!
+  read -r -t 20 n <"$fifo" || true
+  rm -f "$fifo"
+  [[ "$n" =~ ^[0-9]+$ ]] || { e2e_log "Xvfb did not start within 20 s (see xvfb.log)"; exit 1; }
+  export DISPLAY=":$n"
 }
 
 # Starts the window manager of E2E_WM on our display and waits until it manages the screen (the

@@ -6,7 +6,8 @@
 #  - each dialog's frame is at the screen's top left corner (0, 0), and the focus is in it;
 #  - a modal dialog stays above the main window and keeps the input when the main window is
 #    clicked; the ellipse dialog keeps its task-bar entry all the same;
-#  - while the modeless circle dialog is open, the main window's menus work;
+#  - while the modeless circle dialog is open, the main window's menus work, and 円 again brings
+#    it to the front with the focus;
 #  - after a dialog closes (with its close box under a window manager, Escape otherwise) the
 #    focus is back in the main window, and its access keys work without a click;
 #  - the main window's close box ends the program, taking an open circle dialog with it.
@@ -94,7 +95,16 @@ for row in "${rows[@]}"; do
     e2e_wait_gone "バージョン情報"
     [ -n "$(e2e_find "$title")" ] || e2e_fail "\"$title\" closed while the main window was used"
     e2e_expect_focus "$MAIN" "after the About box over \"$title\""
-    e2e_focus "$dlg"
+    # The same menu item again only brings the open dialog to the front, with the focus.
+    # shellcheck disable=SC2086
+    e2e_key $keys
+    e2e_expect_focus "$dlg" "\"$title\" chosen again from the main window"
+    [ "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1 ] ||
+      e2e_fail "\"$title\" chosen again opened a second one"
+    if [ "$E2E_WM" != none ]; then
+      e2e_poll 2 e2e_stacked_above "$dlg" "$MAIN" ||
+        e2e_fail "\"$title\" chosen again stays under the main window"
+    fi
   fi
   shot=$((shot + 1))
   e2e_screenshot "dialog-$shot"

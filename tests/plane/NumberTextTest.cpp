@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberText.h"
 
+#include "ExactNumber.h"
+#include "ExactValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -39,12 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"&X1", 0}, ReadCase{"-&H10", 0}, ReadCase{"&HG", 0},
         ReadCase{"1E999", DBL_MAX}, ReadCase{"-1E999", -DBL_MAX}, ReadCase{"1E-999", 0},
         ReadCase{"1E99999999999999999999", DBL_MAX}, ReadCase{"1E308", 1e308},
-        ReadCase{"３", 0}, ReadCase{"1２", 1}, ReadCase{"　1", 0}, ReadCase{"1\r2", 1},
+        ReadCase{"　1", 0}, ReadCase{"1\r2", 1},
         ReadCase{"--1", 0}, ReadCase{"0.1", 0.1}, ReadCase{"-0", 0},
         // Leading zeros of an exponent, however many, leave its value as it is.
         ReadCase{"1E00000005", 1e5}, ReadCase{"2E+0000000000000003", 2000},
         ReadCase{"5D-00000000000000000001", 0.5}, ReadCase{"1E-0000", 1},
-        ReadCase{"1E0000000000000000000400", DBL_MAX}));
+        ReadCase{"1E0000000000000000000400", DBL_MAX},
+        // As the Japanese input method types them: full-width digits, signs and full stop, and
+        // the other minus signs where a sign may stand.
+        ReadCase{"３", 3}, ReadCase{"1２", 12}, ReadCase{"－２", -2}, ReadCase{"ー２", -2},
+        ReadCase{"＋２", 2}, ReadCase{"０．５", 0.5}, ReadCase{"−1.5", -1.5}, ReadCase{"‐3", -3},
+        ReadCase{"―3", -3}, ReadCase{"１Ｅー２", 0.01}, ReadCase{"２ｅ３", 2000},
+        ReadCase{"＆Ｈ１Ｆ", 31}, ReadCase{"1ー2", 1}, ReadCase{"ーー1", 0}, ReadCase{"ー", 0},
+        ReadCase{"−&H10", 0}, ReadCase{"５ｘ", 5},
+        // A text that is exactly a fraction reads as the quotient; any other keeps the rule.
+        ReadCase{"1/2", 0.5}, ReadCase{"-2/3", -2.0 / 3}, ReadCase{" 1 / 4 ", 0.25},
+        ReadCase{"１／２", 0.5}, ReadCase{"ー１／４", -0.25}, ReadCase{"3/-4", -0.75},
+        ReadCase{"0.5/0.25", 2}, ReadCase{"1E2/4", 25}, ReadCase{"&H10/4", 4},
+        ReadCase{"1/0", 1}, ReadCase{"1/0.0", 1}, ReadCase{"1/", 1}, ReadCase{"/2", 0},
+        ReadCase{"1/2x", 1}, ReadCase{"1/2/3", 1}, ReadCase{"1/2　", 1}, ReadCase{"1//2", 1},
+        ReadCase{"1/x", 1}, ReadCase{"1E/2", 1}, ReadCase{"1/1E-999", 1},
+        ReadCase{"1E300/1E-300", DBL_MAX}, ReadCase{"-1E300/1E-300", -DBL_MAX},
+        ReadCase{"1E-300/1E300", 0}, ReadCase{"0/5", 0}));
+
+// The rule's real and its exact rational are one reading: the real is the nearest to the exact
+// value, on every text of the table above.
+TEST_P(ReadNumberTest, AgreesWithTheExactReading)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(ReadNumber(text), graphs::ToDouble(graphs::ReadExact(text)))
+        << "text: \"" << GetParam().text << "\"";
+}
 
 TEST(ReadNumber, HandlesAnyBytesAndLongTexts)
 {

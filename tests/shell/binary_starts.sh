@@ -22,27 +22,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The first free display of :150..:189 (the end-to-end tests use :90..:140). Parallel servers may
-# race for one: a server counts only once its socket exists and the lock file holds its own pid.
-display=""
-for n in $(seq 150 189); do
-  { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 500); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    if [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-      display=":$n"
-      break
-    fi
-    sleep 0.01
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$display" ] || { echo "Xvfb did not start on any of :150..:189"; exit 1; }
+# The server picks a free display itself (-displayfd) and names it only once it accepts
+# connections, whatever other X servers run on the machine.
+fifo="$XDG_STATE_HOME/displayfd"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+n=""
+read -r -t 20 n <"$fifo" || true
+[[ "$n" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start within 20 s"; exit 1; }
+display=":$n"
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 
@@ -56,7 +45,6 @@ find_window() {
   return 1
 }
 
-for _ in $(seq 500); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.01; done
 # The pointer starts at the screen's centre, where the splash appears: move it away first, so
 # that only the test's own move passes the splash.
 xdotool mousemove 0 0
@@ -85,10 +73,14 @@ xdotool mousemove $((X + 30)) $((Y + HEIGHT - 30))
 main=$(find_window "Kurvio Ver1.2") || { echo "the main window never appeared"; exit 1; }
 echo "main window $main mapped"
 
+# The exit command from its access keys, each step once the one before it has arrived: the focus
+# in the main window, then the file menu shown.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 xdotool windowfocus --sync "$main"
-sleep 0.2
+for _ in $(seq 500); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break; sleep 0.01; done
+before=$(shown_windows)
 xdotool key alt+f
-sleep 0.2
+for _ in $(seq 500); do [ "$(shown_windows)" -gt "$before" ] && break; sleep 0.01; done
 xdotool key x
 for _ in $(seq 500); do
   kill -0 "$app_pid" 2>/dev/null || break

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PointList.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace graphs {
+
+FactPoint MakePoint(const Value& x, const Value& y, Touch touch)
+{
+    FactPoint point;
+    point.xText = x.text();
+    point.yText = y.text();
+    point.x = x.toDouble();
+    point.y = y.toDouble();
+    point.touch = touch;
+    return point;
+}
+
+void SortPoints(std::vector<FactPoint>& points)
+{
+    std::stable_sort(points.begin(), points.end(), [](const FactPoint& p, const FactPoint& q) {
+        return p.x < q.x || (p.x == q.x && p.y < q.y);
+    });
+}
+
+QString PointsText(const std::vector<FactPoint>& points)
+{
+    if (points.empty()) {
+        return NoneText();
+    }
+    QStringList texts;
+    for (const FactPoint& point : points) {
+        texts << PointText(point);
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace graphs

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SolidDomain.h"
+
+#include "ExactNumber.h"
+
+namespace graphs {
+
+namespace {
+
+bool IsComparison(Relation relation)
+{
+    return relation == Relation::Less || relation == Relation::LessOrEqual;
+}
+
+Interval Empty()
+{
+    Interval out;
+    out.empty = true;
+    return out;
+}
+
+Interval From(const Rational& low, Relation lower)
+{
+    Interval out;
+    out.low = low;
+    out.lowClosed = lower == Relation::LessOrEqual;
+    return out;
+}
+
+Interval UpTo(const Rational& high, Relation upper)
+{
+    Interval out;
+    out.high = high;
+    out.highClosed = upper == Relation::LessOrEqual;
+    return out;
+}
+
+// Both sides compare: the draw's two-sided procedure. Its case is chosen on the reals the draw
+// compared; the bounds keep their exact values.
+std::optional<Interval> TwoSided(const Domain& domain)
+{
+    const double low = ReadDouble(domain.lowText);
+    const double high = ReadDouble(domain.highText);
+    const Rational exactLow = ReadExact(domain.lowText);
+    const Rational exactHigh = ReadExact(domain.highText);
+    const bool lowEmpty = domain.lowText.isEmpty();
+    const bool highEmpty = domain.highText.isEmpty();
+    if (low == high) {
+        if (lowEmpty && highEmpty) {
+            return std::nullopt;
+        }
+        if (domain.lowText == QLatin1String("0")) {
+            return From(0, domain.lower);
+        }
+        if (domain.highText == QLatin1String("0")) {
+            return UpTo(0, domain.upper);
+        }
+        if (domain.lower == Relation::LessOrEqual && domain.upper == Relation::LessOrEqual) {
+            Interval point = From(exactLow, domain.lower);
+            point.high = exactLow;
+            point.highClosed = true;
+            return point;
+        }
+        return Empty();
+    }
+    if (low < high) {
+        if (lowEmpty) {
+            return UpTo(exactHigh, domain.upper);
+        }
+        if (highEmpty) {
+            return From(exactLow, domain.lower);
+        }
+        Interval out = From(exactLow, domain.lower);
+        out.high = exactHigh;
+        out.highClosed = domain.upper == Relation::LessOrEqual;
+        return out;
+    }
+    if (highEmpty) {
+        return From(exactLow, domain.lower);
+    }
+    if (lowEmpty) {
+        return UpTo(exactHigh, domain.upper);
+    }
+    return Empty();
+}
+
+std::optional<Interval> DomainOf(const Domain& domain)
+{
+    if (!domain.domainFlag) {
+        return std::nullopt;
+    }
+    if (IsComparison(domain.lower) && IsComparison(domain.upper)) {
+        return TwoSided(domain);
+    }
+    if (IsComparison(domain.lower) && domain.upper == Relation::Blank) {
+        return From(ReadExact(domain.lowText), domain.lower);
+    }
+    if (domain.lower == Relation::Blank && IsComparison(domain.upper)) {
+        return UpTo(ReadExact(domain.highText), domain.upper);
+    }
+    if (domain.lower == Relation::Blank && domain.upper == Relation::Blank) {
+        return std::nullopt;
+    }
+    return Empty();
+}
+
+}  // namespace
+
+bool Interval::contains(const Value& x) const
+{
+    if (empty) {
+        return false;
+    }
+    if (low) {
+        const int c = Compare(x, Value(*low));
+        if (c < 0 || (c == 0 && !lowClosed)) {
+            return false;
+        }
+    }
+    if (high) {
+        const int c = Compare(x, Value(*high));
+        if (c > 0 || (c == 0 && !highClosed)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Interval> SolidDomain(const GraphRecord& record)
+{
+    if (!record.domain) {
+        return std::nullopt;
+    }
+    return DomainOf(*record.domain);
+}
+
+Domain MakeDomain(const QString& lowText, const QString& highText, Relation lower, Relation upper,
+                  bool domainFlag, bool dashFlag)
+{
+    Domain out;
+    out.lowText = lowText;
+    out.highText = highText;
+    out.lower = lower;
+    out.upper = upper;
+    out.domainFlag = domainFlag;
+    out.dashFlag = dashFlag;
+    if (const auto solid = DomainOf(out); solid && !solid->empty) {
+        out.low = solid->low;
+        out.high = solid->high;
+    }
+    return out;
+}
+
+}  // namespace graphs
