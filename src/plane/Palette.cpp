@@ -11,7 +11,21 @@ constexpr std::array<QRgb, kPaletteSize> kTable = {
     qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
     qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0),   qRgb(255, 255, 255),
 };
+
+// Names that tell the light and the dark shade of a hue apart, in the table's order.
+constexpr std::array<const char*, kPaletteSize> kNames = {
+    "黒", "紺", "緑", "青緑", "暗い赤", "紫", "オリーブ", "薄い灰色",
+    "灰色", "青", "黄緑", "水色", "赤", "赤紫", "黄", "白",
+};
 }  // namespace
+
+QString PaletteColorName(int index)
+{
+    if (index < 0 || index >= kPaletteSize) {
+        index = 0;
+    }
+    return QString::fromUtf8(kNames[static_cast<std::size_t>(index)]);
+}
 
 QRgb PaletteColor(int index)
 {

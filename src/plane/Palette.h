@@ -5,11 +5,16 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 constexpr int kPaletteSize = 16;
 
 // The colour of palette index 0..15; an index outside that range gives black.
 QRgb PaletteColor(int index);
+
+// The Japanese name of the colour of palette index 0..15, as a screen reader says it; the name
+// of black for an index outside that range.
+QString PaletteColorName(int index);
 
 // Whether rgb is one of the sixteen palette colours.
 bool IsPaletteColor(QRgb rgb);

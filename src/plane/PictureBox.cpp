@@ -4,6 +4,8 @@
 
 #include "Canvas.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,13 +13,24 @@
 
 namespace {
 constexpr int kBorder = 2;
+
+// Assistive technology meets the canvas as a picture, which its description tells.
+QAccessibleInterface* CanvasAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PictureBox") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
 }
+}  // namespace
 
 PictureBox::PictureBox(Canvas& canvas, QWidget* parent)
     : QFrame(parent), canvas_(canvas)
 {
     setObjectName(QStringLiteral("pctFigure"));
-    setAccessibleName(QStringLiteral("pctFigure"));
+    static const bool accessibleAsPicture = (QAccessible::installFactory(CanvasAccessible), true);
+    Q_UNUSED(accessibleAsPicture);
+    setAccessibleName(QStringLiteral("座標平面"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     setFixedSize(Canvas::kPixels + 2 * kBorder, Canvas::kPixels + 2 * kBorder);
@@ -30,6 +43,13 @@ PictureBox::PictureBox(Canvas& canvas, QWidget* parent)
             QTimer::singleShot(0, box, &PictureBox::canvasChanged);
         }
     });
+}
+
+void PictureBox::describe(const QString& description)
+{
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 void PictureBox::canvasChanged()

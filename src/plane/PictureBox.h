@@ -14,6 +14,10 @@ class PictureBox : public QFrame {
 public:
     explicit PictureBox(Canvas& canvas, QWidget* parent = nullptr);
 
+    // Tells assistive technology what the canvas shows. Only a change is announced, so a screen
+    // reader is not told the same thing after every command.
+    void describe(const QString& description);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -42,7 +42,6 @@ QListWidget* MakeList(QWidget* dialog, const QString& name, QRect twips)
 {
     auto* list = new QListWidget(dialog);
     list->setObjectName(name);
-    list->setAccessibleName(name);
     list->setFont(forms::UiFont(forms::kBoxPoints));
     forms::Place(list, twips.x(), twips.y(), twips.width(), twips.height());
     return list;
@@ -72,8 +71,11 @@ PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout&
 {
     using namespace forms;
     MakeLabels(this, layout.labels);
+    // The coefficient boxes are a, b, c and d of the formula, from the highest power down.
     for (const ControlRow& row : layout.boxes) {
         boxes_.push_back(MakeTextBox(this, row));
+        boxes_.back()->setAccessibleName(
+            QStringLiteral("%1の値").arg(QChar(u'a' + static_cast<char16_t>(boxes_.size() - 1))));
     }
     txtValuLow_ = MakeTextBox(this, QStringLiteral("txtValuLow"), layout.txtValuLow, kBoxPoints, 0);
     List1_ = MakeList(this, QStringLiteral("List1"), layout.List1);
@@ -88,6 +90,13 @@ PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout&
                          kTextPoints);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"), layout.cmdDraw,
                           kTextPoints);
+    NameControls(this, {
+        {"txtValuLow", "", "xの変域の下限"},
+        {"List1", "", "下限の不等号"},
+        {"List2", "", "上限の不等号"},
+        {"txtValuHigh", "", "xの変域の上限"},
+        {"chkCls", layout.eraseLabel.name},
+    });
     connect(cmdDraw_, &QPushButton::clicked, this, &PolynomialDialog::cmdDraw_Click);
     connect(cmdEnd_, &QPushButton::clicked, this, &PolynomialDialog::cmdEnd_Click);
 

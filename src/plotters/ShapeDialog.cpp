@@ -14,7 +14,6 @@ ShapeDialog::ShapeDialog(DrawContext& context, const QString& name, const QStrin
       context_(context)
 {
     setObjectName(name);
-    setAccessibleName(name);
     setWindowTitle(caption);
     forms::SetPaleBackground(this);
     forms::SetClientSize(this, clientWidthTwips, clientHeightTwips);

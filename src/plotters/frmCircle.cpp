@@ -75,6 +75,13 @@ frmCircle::frmCircle(DrawContext& context, QWidget* parent)
                          QRect(360, 1800, 900, 495), kTextPoints);
     cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("描画"),
                         QRect(1320, 1800, 900, 495), kTextPoints);
+    NameControls(this, {
+        {"Text1", "Label1"},
+        {"Text2", "", "中心のx座標"},
+        {"Text3", "", "中心のy座標"},
+        {"chkCls", "Label2"},
+        {"chkCenter", "Label4"},
+    });
     SetTabOrder({Text1_, Text2_, Text3_, chkCls_, cmdEnd_, cmdOK_, chkCenter_});
     Text1_->setFocus();
 

@@ -136,6 +136,16 @@ frmSphere::frmSphere(DrawContext& context, QWidget* parent)
     chkFocus_ = MakeCheckBox(this, QStringLiteral("chkFocus"), QRect(2040, 1200, 255, 180),
                              QStringLiteral("楕円描画時に焦点を表示します"));
     SetPaleBackground(chkFocus_);
+    // The equation row's boxes by their place in yoko^2 (x - cx)^2 + tate^2 (y - cy)^2 = ...
+    NameControls(this, {
+        {"txtYoko", "", "xの項の係数"},
+        {"txtCentX", "", "中心のx座標"},
+        {"txtTate", "", "yの項の係数"},
+        {"txtCentY", "", "中心のy座標"},
+        {"Text4", "", "右辺"},
+        {"chkCls", "Label2"},
+        {"chkFocus", "Label12"},
+    });
     SetTabOrder({cmdDraw_, chkCls_, txtYoko_, txtTate_, Text4_, txtCentX_, txtCentY_, chkFocus_});
     cmdDraw_->setFocus();
 

@@ -53,6 +53,7 @@ frmX::frmX(DrawContext& context, QWidget* parent)
                          QRect(360, 960, 900, 495), kTextPoints);
     cmdDraw_ = MakeButton(this, QStringLiteral("cmdDraw"), QStringLiteral("描画"),
                           QRect(1320, 960, 900, 495), kTextPoints);
+    NameControls(this, {{"Text1", "Label1", "hの値"}, {"chkCls", "Label5"}});
     SetTabOrder({Text1_, chkCls_, cmdEnd_, cmdDraw_});
     Text1_->setFocus();
 

@@ -121,7 +121,6 @@ void FitText(QPushButton* button)
 void Name(QWidget* widget, const QString& name, QRect twips)
 {
     widget->setObjectName(name);
-    widget->setAccessibleName(name);
     Place(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
 }  // namespace
@@ -158,6 +157,24 @@ QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row)
 {
     return MakeTextBox(parent, QString::fromUtf8(row.name), row.twips, row.points, row.maxLength,
                        QString::fromUtf8(row.toolTip));
+}
+
+void NameControls(QWidget* form, std::initializer_list<SpokenName> rows)
+{
+    for (const SpokenName& row : rows) {
+        auto* control = form->findChild<QWidget*>(QString::fromLatin1(row.control));
+        if (control == nullptr) {
+            continue;
+        }
+        if (*row.label != '\0') {
+            if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(row.label))) {
+                label->setBuddy(control);
+            }
+        }
+        if (*row.name != '\0') {
+            control->setAccessibleName(QString::fromUtf8(row.name));
+        }
+    }
 }
 
 void SetLabelText(QLabel* label, const QString& text)

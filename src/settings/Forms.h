@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -68,7 +69,9 @@ struct ControlRow {
     Back back = Back::Transparent;
 };
 
-// Controls placed by their twips geometry, named (objectName and accessible name) as given.
+// Controls placed by their twips geometry, named (objectName) as given. A screen reader speaks a
+// label's or a button's caption and a window's title; what it speaks for the other controls is
+// set with NameControls.
 // A maxLength of 0 means no length limit. The layouts are measured for "MS UI Gothic", whose
 // stand-ins are wider: a label text that would not fit its label, or a button caption that would
 // not fit inside the button's bevel, is condensed horizontally (same height in points) until it
@@ -87,6 +90,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
 void MakeLabels(QWidget* parent, const std::vector<ControlRow>& rows);
 QLineEdit* MakeTextBox(QWidget* parent, const ControlRow& row);
+
+// What a screen reader speaks for a control without a caption of its own: the caption of the
+// label beside it (found by objectName), which then labels it for assistive technology too, or
+// a name of its own (UTF-8) where that label says too little ("y =", "中心座標"), or both.
+struct SpokenName {
+    const char* control;
+    const char* label;  // "" for none
+    const char* name = "";  // "" to speak the label's caption
+};
+void NameControls(QWidget* form, std::initializer_list<SpokenName> rows);
 
 // Sets a label's text and fits it (see MakeLabel).
 void SetLabelText(QLabel* label, const QString& text);

@@ -71,7 +71,6 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
       state_(state)
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setAccessibleName(QStringLiteral("frmOpt"));
     setWindowTitle(QStringLiteral("オプション"));
     forms::SetPaleBackground(this);
     forms::SetClientSize(this, 5970, 3210);
@@ -96,7 +95,6 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
         auto* button = new QRadioButton(this);
         const QString name = QStringLiteral("optSize(%1)").arg(index);
         button->setObjectName(name);
-        button->setAccessibleName(name);
         forms::Place(button, optLeft[index], 600, BoxTwips, BoxTwips);
         optSizeGroup_->addButton(button, index);
         optSize_[index] = button;
@@ -120,6 +118,14 @@ frmOpt::frmOpt(AppState& state, QWidget* parent)
 
     cmdOK_ = forms::MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                                QRect(4680, 2640, 1215, 495), forms::kBoxPoints);
+
+    // Each box and option button is named by the label to its left.
+    forms::NameControls(this, {
+        {"chkDisp", "Label5"}, {"chkColor", "Label1"}, {"chkMemori", "Label2"},
+        {"chkNum", "Label3"}, {"chkMono", "Label4"}, {"chkValuable", "Label13"},
+        {"chkHasen", "Label14"}, {"chkBairitu", "Label12"},
+        {"optSize(0)", "Label7"}, {"optSize(1)", "Label8"}, {"optSize(2)", "Label9"},
+    });
 
     forms::SetTabOrder({cmdOK_, chkColor_, chkMemori_, chkNum_, chkMono_, chkDisp_, optSize_[0],
                         optSize_[1], optSize_[2], cmdSize_, chkBairitu_, chkValuable_, chkHasen_});

@@ -41,7 +41,6 @@ template <typename Widget>
 Widget* Named(Widget* widget, const QString& name, QRect twips)
 {
     widget->setObjectName(name);
-    widget->setAccessibleName(name);
     forms::Place(widget, twips.x(), twips.y(), twips.width(), twips.height());
     return widget;
 }
@@ -82,7 +81,6 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
       window_(window)
 {
     setObjectName(name);
-    setAccessibleName(name);
     setWindowTitle(caption);
     setFont(forms::UiFont(kDialogPoints));
     forms::SetPaleBackground(this);
@@ -96,7 +94,6 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
         Drive1_->setItemData(Drive1_->count() - 1, drive.path, Qt::ToolTipRole);
     }
     // The open list shows each entry whole, however narrow the box.
-    Drive1_->view()->setAccessibleName(QStringLiteral("Drive1"));
     Drive1_->view()->setMinimumWidth(Drive1_->view()->sizeHintForColumn(0) + 8);
     Dir1_ = Named(new FolderTree(this), QStringLiteral("Dir1"), QRect(120, 600, 2295, 1365));
     Dir1_->setIconSize(QSize(16, 16));
@@ -110,6 +107,16 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     File1_->setFont(forms::UiFont(kListPoints));
     cmdCancel_ = forms::MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("閉じる"),
                                    QRect(2520, 2640, 1215, 495), kButtonPoints);
+
+    forms::NameControls(this, {
+        {"Drive1", "", "ドライブ"},
+        {"Dir1", "", "フォルダ"},
+        {"File1", "", "ファイル"},
+    });
+    // On Linux a screen reader hears a combo box's current item as its name, and its name as
+    // its description.
+    Drive1_->setAccessibleDescription(Drive1_->accessibleName());
+    Drive1_->view()->setAccessibleName(Drive1_->accessibleName());
 
     setFolder(QDir::currentPath());
     Drive1_->setFocus();

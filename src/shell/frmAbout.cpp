@@ -21,7 +21,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Kurvioのアイコン"));
     forms::Place(Image1, 120, 120, 1335, 1335);
     Image1->setPixmap(ProgramPixmap());
     Image1->setScaledContents(true);

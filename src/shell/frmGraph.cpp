@@ -3,7 +3,9 @@
 #include "frmGraph.h"
 
 #include "AppState.h"
+#include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FormulaText.h"
 #include "Forms.h"
 #include "PictureBox.h"
 #include "ProgramIcon.h"
@@ -63,11 +65,21 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->redo(), &frmGraph::menuRedo_Click, Command::Document);
     connectCommand(canvasMenu_->copy(), &frmGraph::menuCopy_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
+    // Screen readers hear what the canvas shows, after every change of the document.
+    const auto describeCanvas = [this] {
+        const std::optional<double> fixed =
+            state_.scaleFixed.isOn() ? std::optional(state_.scaleFactor) : std::nullopt;
+        pctFigure_->describe(DescribeCanvas(
+            {state_.graphRecords, canvas_.hasBackground(), fixed}, FormulaText));
+    };
+    connect(this, &frmGraph::drawingChanged, this, describeCanvas);
+    lblFileName_->setAccessibleDescription(QStringLiteral("ファイル名"));
 
     adjustSize();
     setFixedSize(size());
     window_manager::CentreOnScreen(this);
     Form_Load();
+    describeCanvas();
 }
 
 frmGraph::~frmGraph()

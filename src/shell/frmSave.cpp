@@ -32,6 +32,7 @@ frmSave::frmSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidge
                                       QStringLiteral("ファイル名を入力します"));
     cmdSave_ = forms::MakeButton(this, QStringLiteral("cmdSave"), QStringLiteral("保存"),
                                  QRect(3840, 2640, 1215, 495), 12);
+    Label1_->setBuddy(txtFileName_);
     forms::SetTabOrder({Drive1_, Dir1_, File1_, cmdCancel_, cmdSave_, txtFileName_});
 
     connect(cmdSave_, &QPushButton::clicked, this, &frmSave::cmdSave_Click);

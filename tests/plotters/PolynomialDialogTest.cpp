@@ -181,7 +181,6 @@ TEST_P(PolynomialDialogs, HasEveryControlInPlace)
     for (const ControlRow& row : layout.controls) {
         auto* widget = Control<QWidget>(dialog.get(), row.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->accessibleName(), QString::fromLatin1(row.name));
         if (auto* list = qobject_cast<QListWidget*>(widget)) {
             ASSERT_EQ(list->count(), 3);
             EXPECT_EQ(list->item(0)->text(), QStringLiteral("<"));

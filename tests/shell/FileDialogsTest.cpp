@@ -229,7 +229,6 @@ void ExpectControls(QWidget* dialog, std::initializer_list<ControlRow> rows)
         EXPECT_EQ(control->geometry(), forms::TwipsRect(row.twips.x(), row.twips.y(),
                                                         row.twips.width(), row.twips.height()))
             << row.name;
-        EXPECT_EQ(control->accessibleName(), row.name);
         if (row.points > 0) {
             EXPECT_DOUBLE_EQ(control->font().pointSizeF(), row.points) << row.name;
             EXPECT_EQ(control->font().families().value(0), "MS UI Gothic") << row.name;

@@ -251,6 +251,9 @@ TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
     EXPECT_EQ(run.window.menuMarks(), left.menus);
     EXPECT_TRUE(run.item("menuDiFunction")->isChecked());
     EXPECT_EQ(restored.count(), 1);
+    // The canvas no longer tells a screen reader that it is empty.
+    EXPECT_NE(run.window.findChild<QWidget*>(QStringLiteral("pctFigure"))->accessibleDescription(),
+              QStringLiteral("グラフなし"));
 
     DrawDotGraph(run.state, run.window);
     EXPECT_EQ(run.state.graphCount, 3);
