@@ -109,7 +109,9 @@ public:
         : painter_(painter), plane_(plane), style_(style),
           unit_(plane.width() / Canvas::kUnits), pixel_(plane.width() / kCanvasPixels),
           offset_(style.edges == Edges::Sharp ? pixel_ / 2 : 0),
-          pen_(style.penWidth > 0 ? style.penWidth : pixel_), font_(DeviceFont())
+          pen_(style.penWidth > 0 ? style.penWidth : pixel_),
+          textPixel_(style.textHeight > 0 ? style.textHeight / Canvas::font().pixelSize() : pixel_),
+          font_(DeviceFont())
     {
     }
 
@@ -132,9 +134,9 @@ public:
         pen.setJoinStyle(Qt::RoundJoin);
         QList<qreal> dashes = DashPattern(line);
         if (!dashes.isEmpty()) {
-            // The pattern counts in pen widths; ours in canvas pixels, so it grows with the plane.
+            // The pattern counts in pen widths; ours in pixels of the text, so it grows with it.
             for (qreal& d : dashes) {
-                d *= pixel_ / pen_;
+                d *= textPixel_ / pen_;
             }
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern(dashes);
@@ -159,24 +161,32 @@ public:
     }
 
     // One point of a dotted run, or a radius-0 circle: the canvas sets one pixel.
-    void dot(double x, double y, int color) { block(x, y, 1, pen_ * 1.25, color); }
+    void dot(double x, double y, int color) { block(x, y, 1, std::min(pixel_, 2.5 * pen_), color); }
     // A centre or focus mark: the canvas sets a block two pixels wide.
     void mark(double x, double y, int color)
     {
-        block(x, y, 2, std::max(2 * pixel_, 3 * pen_), color);
+        block(x, y, 2, std::max(2 * textPixel_, 3 * pen_), color);
     }
 
-    // Text with its top left at the anchor, in the canvas font; returns its right end in device
-    // units.
-    double text(double x, double y, const QString& text, int color)
+    // Text in the canvas font with its top left at the anchor, or, for a text smaller than the
+    // canvas's (on paper), with its middle where the canvas text's middle would be: tick numbers
+    // stay beside their ticks. Returns the text's right end in device units.
+    enum class Place { TopLeft, Middle };
+    double text(double x, double y, const QString& text, int color, Place place = Place::TopLeft)
     {
         QPointF topLeft(x * unit_, y * unit_);
         if (sharp()) {
             // The canvas puts a text's top left on the pixel its anchor rounds to.
             topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
         }
-        topLeft += plane_.topLeft();
         const QFontMetricsF metrics(font_, painter_.device());
+        if (place == Place::Middle) {
+            const QFontMetricsF canvas(Canvas::font());
+            const QSizeF onCanvas(canvas.horizontalAdvance(text) * pixel_, canvas.height() * pixel_);
+            const QSizeF here(metrics.horizontalAdvance(text), metrics.height());
+            topLeft += QPointF(onCanvas.width() - here.width(), onCanvas.height() - here.height()) / 2;
+        }
+        topLeft += plane_.topLeft();
         painter_.setFont(font_);
         painter_.setPen(QColor::fromRgb(PaletteColor(color)));
         painter_.drawText(topLeft + QPointF(0, metrics.ascent()), text);
@@ -187,9 +197,9 @@ public:
     void sample(double right, double y, LineStyle line)
     {
         const double middle = plane_.top() + y * unit_ + lineHeight() / 2;
-        const double start = right + 3 * pixel_;
+        const double start = right + 3 * textPixel_;
         painter_.setPen(pen(kBlack, line));
-        painter_.drawLine(QPointF(start, middle), QPointF(start + 30 * pixel_, middle));
+        painter_.drawLine(QPointF(start, middle), QPointF(start + 30 * textPixel_, middle));
     }
 
 private:
@@ -219,7 +229,7 @@ private:
     {
         QFont font = Canvas::font();
         font.setFamilies({QFontInfo(font).family()});
-        const double pixels = Canvas::font().pixelSize() * pixel_;
+        const double pixels = Canvas::font().pixelSize() * textPixel_;
         if (sharp() && std::fabs(pixels - std::round(pixels)) < 1e-9) {
             font.setPixelSize(static_cast<int>(std::round(pixels)));
         } else {
@@ -240,6 +250,7 @@ private:
     const double pixel_;
     const double offset_;
     const double pen_;
+    const double textPixel_;
     const QFont font_;
 };
 
@@ -249,7 +260,8 @@ void DrawAxesAndTicks(PlanePainter& out, const AppState& state, double s)
         out.line(axis, kBlack);
     }
     for (const AnchoredText& letter : AxisLetters()) {
-        out.text(letter.x, letter.y, QString::fromLatin1(letter.text), kBlack);
+        out.text(letter.x, letter.y, QString::fromLatin1(letter.text), kBlack,
+                 PlanePainter::Place::Middle);
     }
     if (state.tickFlag.isNotOn()) {
         return;
@@ -259,7 +271,8 @@ void DrawAxesAndTicks(PlanePainter& out, const AppState& state, double s)
     }
     if (state.tickNumberFlag.isOn()) {
         for (const AnchoredText& number : TickNumbers(s)) {
-            out.text(number.x, number.y, QString::fromLatin1(number.text), kBlack);
+            out.text(number.x, number.y, QString::fromLatin1(number.text), kBlack,
+                     PlanePainter::Place::Middle);
         }
     }
     if (state.unitTickFlag.isOn()) {
@@ -364,6 +377,14 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
 
 }  // namespace
 
+double PlaneScale(const PlaneScene& scene)
+{
+    if (!scene.records.empty()) {
+        return scene.records.back().magnification;
+    }
+    return scene.state.scaleFactor > 0 ? scene.state.scaleFactor : 1;
+}
+
 LineStyle MonochromeLine(int slot)
 {
     constexpr LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::DashDot,
@@ -379,7 +400,8 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setRenderHint(QPainter::TextAntialiasing, smooth);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.setClipRect(plane);
+    // Within any clip the caller set (a page's printable part).
+    painter.setClipRect(plane, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     if (!scene.background.isNull()) {
         painter.drawImage(plane, scene.background);
     }
@@ -387,7 +409,7 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
     const AppState& state = scene.state;
     const bool mono = style.ink == Ink::Monochrome;
     if (!scene.records.empty()) {
-        DrawAxesAndTicks(out, state, scene.records.back().magnification);
+        DrawAxesAndTicks(out, state, PlaneScale(scene));
     }
     for (const GraphRecord& record : scene.records) {
         const int color = mono ? kBlack : std::clamp(record.color, 0, kPaletteSize - 1);
@@ -403,7 +425,7 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
         }
     }
     if (!scene.records.empty() && state.showScaleFlag.isOn()) {
-        const double s = scene.records.back().magnification;
+        const double s = PlaneScale(scene);
         out.text(3800, 100,
                  StatementText({StatementItem::Text(QStringLiteral("倍率")),
                                 StatementItem::Number(s * 100),

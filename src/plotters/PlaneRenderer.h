@@ -23,6 +23,9 @@ struct PlaneScene {
     QImage background;
 };
 
+// The magnification the plane is drawn at: the graphs', or the one in force without graphs.
+double PlaneScale(const PlaneScene& scene);
+
 // Colour: every graph in its palette colour. Monochrome: every graph in black, told apart by
 // its line (solid, dashed, dash-dot, long dash for the formula slots 1 to 4), and each formula
 // label followed by a short sample of its graph's line.
@@ -38,6 +41,9 @@ struct PlaneStyle {
     Edges edges = Edges::Smooth;
     // The width of every line, in device units; 0 means one canvas pixel.
     double penWidth = 0;
+    // The height of the canvas font, in device units; 0 means as on the canvas, 13 of its 316
+    // pixels. Dash patterns, line samples and marks follow it.
+    double textHeight = 0;
 };
 
 // The line style of the graph in formula slot 1..4 in monochrome (slot 1 solid).

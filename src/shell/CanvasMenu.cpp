@@ -38,6 +38,11 @@ CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
     menu_->addSeparator();
     copy_ = AddCommand(window, menu_, QStringLiteral("menuCopy"), QStringLiteral("画像をコピー(&C)"),
                        {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    menu_->addSeparator();
+    export_ = AddCommand(window, menu_, QStringLiteral("menuExport"), QStringLiteral("書き出し(&E)..."),
+                         {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    fittedPrint_ = AddCommand(window, menu_, QStringLiteral("menuFittedPrint"),
+                              QStringLiteral("用紙に合わせて印刷(&L)..."), {});
 
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
@@ -56,6 +61,8 @@ void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
     undo_->setEnabled(started && canUndo);
     redo_->setEnabled(started && canRedo);
     copy_->setEnabled(started);
+    export_->setEnabled(started);
+    fittedPrint_->setEnabled(started);
 }
 
 void CanvasMenu::popup(const QPoint& canvasPos)

@@ -7,6 +7,7 @@
 #include "FileCommands.h"
 #include "FormulaText.h"
 #include "Forms.h"
+#include "PaperCommands.h"
 #include "PictureBox.h"
 #include "ProgramIcon.h"
 #include "WindowManager.h"
@@ -16,9 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 
 namespace {
 
@@ -64,6 +68,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->undo(), &frmGraph::menuUndo_Click, Command::Document);
     connectCommand(canvasMenu_->redo(), &frmGraph::menuRedo_Click, Command::Document);
     connectCommand(canvasMenu_->copy(), &frmGraph::menuCopy_Click, Command::View);
+    connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
+    connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -417,7 +423,32 @@ void frmGraph::menuRedo_Click()
 
 void frmGraph::menuCopy_Click()
 {
-    QGuiApplication::clipboard()->setImage(canvas_.image());
+    // The exact canvas picture, and the same plane in vector for programs that take it.
+    auto* data = new QMimeData;
+    data->setImageData(canvas_.image());
+    data->setData(QStringLiteral("image/svg+xml"), ClipboardSvg(planeScene()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+PlaneScene frmGraph::planeScene() const
+{
+    return {state_, state_.graphRecords, canvas_.hasBackground() ? canvas_.background() : QImage()};
+}
+
+void frmGraph::menuExport_Click()
+{
+    const QFileInfo current(state_.currentFilePath);
+    const QString folder = state_.currentFilePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : current.absolutePath();
+    const QString name =
+        state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
+    ExportPlaneCommand(this, planeScene(), folder, name);
+}
+
+void frmGraph::menuFittedPrint_Click()
+{
+    FittedPrintCommand(this, planeScene());
 }
 
 void frmGraph::historyMoved()

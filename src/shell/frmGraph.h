@@ -11,6 +11,7 @@
 #include "History.h"
 #include "Module1.h"
 #include "RecoveryKeeper.h"
+#include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
@@ -105,6 +106,12 @@ private:
     void menuUndo_Click();
     void menuRedo_Click();
     void menuCopy_Click();
+    void menuExport_Click();
+    void menuFittedPrint_Click();
+
+    // The plane as the paper outputs draw it: the options in force, the graph records and the
+    // opened picture.
+    PlaneScene planeScene() const;
 
     // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
     // whether the canvas is at the saved point.

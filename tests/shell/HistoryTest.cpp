@@ -519,7 +519,9 @@ TEST_F(HistoryTest, TheCanvasMenuShowsItsCommandsWithTheirKeys)
     }
     EXPECT_EQ(entries, (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"),
                                     QStringLiteral("やり直し(&R)\tCtrl+Y"), QStringLiteral("-"),
-                                    QStringLiteral("画像をコピー(&C)\tCtrl+C")}));
+                                    QStringLiteral("画像をコピー(&C)\tCtrl+C"), QStringLiteral("-"),
+                                    QStringLiteral("書き出し(&E)...\tCtrl+E"),
+                                    QStringLiteral("用紙に合わせて印刷(&L)...\t")}));
     EXPECT_EQ(item(QStringLiteral("menuRedo"))->shortcuts().value(1),
               QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
@@ -536,11 +538,13 @@ TEST(HistoryStart, EveryCanvasCommandWaitsForANewGraph)
 {
     AppState state;
     frmGraph window(state);
-    for (const char* name : {"menuUndo", "menuRedo", "menuCopy"}) {
+    for (const char* name : {"menuUndo", "menuRedo", "menuCopy", "menuExport", "menuFittedPrint"}) {
         EXPECT_FALSE(window.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
     }
     window.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
-    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("menuCopy"))->isEnabled());
+    for (const char* name : {"menuCopy", "menuExport", "menuFittedPrint"}) {
+        EXPECT_TRUE(window.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+    }
     EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("menuUndo"))->isEnabled());
 }
 

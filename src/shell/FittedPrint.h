@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the plane fitted to the paper: centred on the page, either as large as the page
+// allows or at 1目盛 = n mm, with an optional header (a title, a name line and the date) and an
+// optional list of the graphs' formulas under the plane, in vector at the printer's resolution.
+// No widgets: it paints on any printer, a PDF file included.
+#pragma once
+
+#include "PlaneRenderer.h"
+
+#include <QDate>
+#include <QString>
+
+class QPrinter;
+
+struct FittedPrintSettings {
+    enum class Fit { Page, UnitMillimetres };
+    Fit fit = Fit::Page;
+    double unitMm = 10;
+    Ink ink = Ink::Colour;
+    bool header = false;
+    QString title;
+    QDate date = QDate::currentDate();
+    bool formulas = false;
+};
+
+// The header's name line and date as printed.
+QString NameLine();
+QString DateLine(const QDate& date);
+
+// Paints one page; false when the printer cannot start.
+bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings);
