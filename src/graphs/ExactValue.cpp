@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExactValue.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -54,8 +55,20 @@ QString SurdTerm(const Integer& coefficient, const Integer& n)
     return out;
 }
 
+// Beyond the range of a real, the largest finite one with its sign; no value at all, 0.
+double Finite(double value) { return std::isnan(value) ? 0.0 : std::clamp(value, -DBL_MAX, DBL_MAX); }
+
+// An exact text longer than this is written as its decimal: nobody reads a 300-digit numerator.
+constexpr qsizetype kLongestExactText = 40;
+
+// Three places after the point; magnitudes from 1E+15 up and below 1E-04 in exponent form, as
+// the program prints numbers elsewhere: "≈1.260", "≈1.000E+300".
 QString DecimalText(double value)
 {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e15 || (magnitude != 0 && magnitude < 1e-4)) {
+        return QStringLiteral("≈") + QString::number(value, 'E', 3);
+    }
     QString digits = QString::number(value, 'f', 3);
     if (digits == QLatin1String("-0.000")) {
         digits = QStringLiteral("0.000");
@@ -92,7 +105,9 @@ Value Value::Approximate(double value)
 {
     Value out;
     out.exact_ = false;
-    out.approximate_ = value;
+    // As the number-reading rule does, a value beyond the range of a real is the largest finite
+    // one; what has no value at all (numbers so far out that the arithmetic lost them) is 0.
+    out.approximate_ = Finite(value);
     return out;
 }
 
@@ -106,8 +121,8 @@ double Value::toDouble() const
     }
     // a + b√n loses nothing worth a decimal to three places in long double.
     const long double root = std::sqrt(static_cast<long double>(ToDouble(Rational(n_))));
-    return static_cast<double>(static_cast<long double>(ToDouble(a_)) +
-                               static_cast<long double>(ToDouble(b_)) * root);
+    return Finite(static_cast<double>(static_cast<long double>(ToDouble(a_)) +
+                                      static_cast<long double>(ToDouble(b_)) * root));
 }
 
 int Value::sign() const
@@ -132,6 +147,12 @@ QString Value::text() const
     if (!exact_) {
         return DecimalText(approximate_);
     }
+    const QString exact = exactText();
+    return exact.size() <= kLongestExactText ? exact : DecimalText(toDouble());
+}
+
+QString Value::exactText() const
+{
     if (b_ == 0) {
         return RationalText(a_);
     }

@@ -22,7 +22,8 @@ public:
     static Value Surd(const Rational& a, const Rational& b, const Rational& radicand);
     // √radicand, radicand >= 0, simplified.
     static Value SquareRoot(const Rational& radicand);
-    // A value known only approximately.
+    // A value known only approximately; beyond the range of a real it is the largest finite one
+    // with its sign, as the number-reading rule has it.
     static Value Approximate(double value);
 
     bool isExact() const { return exact_; }
@@ -37,7 +38,9 @@ public:
     int sign() const;
 
     // As a textbook writes it: "3", "-3/2", "2√3", "√2/2", "1 - √2", "(3 + √23)/2"; an
-    // approximate value with three decimals after "≈": "≈1.260".
+    // approximate value with three decimals after "≈": "≈1.260", in exponent form from 1E+15
+    // up and below 1E-04 ("≈1.000E+300"). An exact value whose text would be longer than 40
+    // characters is written as its decimal too.
     QString text() const;
 
     // Exact where both operands are rational or share their radicand, otherwise approximate.
@@ -53,6 +56,8 @@ public:
     friend bool operator<(const Value& x, const Value& y) { return Compare(x, y) < 0; }
 
 private:
+    QString exactText() const;
+
     bool exact_ = true;
     Rational a_ = 0;
     Rational b_ = 0;

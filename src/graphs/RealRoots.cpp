@@ -16,50 +16,71 @@ using boost::multiprecision::numerator;
 // halvings, whichever comes first.
 constexpr int kRelativeBits = 56;
 constexpr int kMaxHalvings = 4000;
+// Numbers larger than this, in bits, only come from typing numbers far beyond what any graph on
+// the canvas shows; exact arithmetic on them would take seconds, so their roots are found in
+// long double.
+constexpr unsigned kExactBits = 1200;
 
-int SignOf(const Rational& r) { return r > 0 ? 1 : (r < 0 ? -1 : 0); }
+int SignOf(const Integer& r) { return r > 0 ? 1 : (r < 0 ? -1 : 0); }
 
-Rational Abs(const Rational& r) { return r < 0 ? -r : r; }
+// A polynomial with integer coefficients, lowest power first: a positive multiple of a rational
+// one, which has the same signs everywhere and is evaluated without any fraction.
+using IntegerPolynomial = std::vector<Integer>;
 
-// The leading coefficient of p's primitive integer multiple: the denominator of every rational
-// root divides it.
-Integer IntegerLeading(const Polynomial& p)
+IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
 {
     Integer common = 1;
     for (const Rational& c : p.coefficients()) {
         common = boost::multiprecision::lcm(common, denominator(c));
     }
+    IntegerPolynomial out;
     Integer content = 0;
     for (const Rational& c : p.coefficients()) {
-        content = boost::multiprecision::gcd(content, numerator(c) * (common / denominator(c)));
+        out.push_back(numerator(c) * (common / denominator(c)));
+        content = boost::multiprecision::gcd(content, out.back());
     }
-    return boost::multiprecision::abs(numerator(p.leading()) * (common / denominator(p.leading())) / content);
+    for (Integer& c : out) {
+        c /= content;
+    }
+    return out;
 }
 
-// A Sturm chain of a square-free polynomial.
+// The sign of p at n / 2^k: the sign of the sum of c_i n^i 2^(k(d - i)).
+int SignAt(const IntegerPolynomial& p, const Integer& n, unsigned k)
+{
+    Integer sum = p.back();
+    for (std::size_t i = p.size() - 1; i-- > 0;) {
+        sum = sum * n + (p[i] << static_cast<unsigned>(k * (p.size() - 1 - i)));
+    }
+    return SignOf(sum);
+}
+
+// A Sturm chain of a square-free polynomial, each member scaled to integers.
 class SturmChain {
 public:
     explicit SturmChain(const Polynomial& g)
     {
-        chain_.push_back(g);
-        chain_.push_back(g.derivative());
-        while (chain_.back().degree() > 0) {
-            Polynomial r = DivideWithRemainder(chain_[chain_.size() - 2], chain_.back()).second;
+        std::vector<Polynomial> chain = {g, g.derivative()};
+        while (chain.back().degree() > 0) {
+            Polynomial r = DivideWithRemainder(chain[chain.size() - 2], chain.back()).second;
             if (r.isZero()) {
                 break;
             }
-            chain_.push_back(Rational(-1) * r);
+            chain.push_back(Rational(-1) * r);
+        }
+        for (const Polynomial& p : chain) {
+            chain_.push_back(PrimitiveMultiple(p));
         }
     }
 
-    // Sign changes at x, zeros skipped: the distinct roots in (a, b] are variations(a) -
+    // Sign changes at n / 2^k, zeros skipped: the distinct roots in (a, b] are variations(a) -
     // variations(b).
-    int variations(const Rational& x) const
+    int variations(const Integer& n, unsigned k) const
     {
         int count = 0;
         int last = 0;
-        for (const Polynomial& p : chain_) {
-            const int s = SignOf(p(x));
+        for (const IntegerPolynomial& p : chain_) {
+            const int s = SignAt(p, n, k);
             if (s != 0) {
                 if (last != 0 && s != last) {
                     ++count;
@@ -71,29 +92,31 @@ public:
     }
 
 private:
-    std::vector<Polynomial> chain_;
+    std::vector<IntegerPolynomial> chain_;
 };
 
+// The interval (low / 2^k, high / 2^k] holding exactly one root.
 struct Bracket {
-    Rational low;  // exactly one root in (low, high]
-    Rational high;
+    Integer low;
+    Integer high;
+    unsigned k = 0;
 };
 
-// A power of two above the absolute value of every root (Cauchy's bound).
-Rational RootBound(const Polynomial& g)
+// A power of two 2^e above the absolute value of every root (Cauchy's bound).
+unsigned RootBoundExponent(const Polynomial& g)
 {
     Rational largest = 0;
     for (int i = 0; i < g.degree(); ++i) {
-        largest = std::max(largest, Abs(g[i] / g.leading()));
+        largest = std::max(largest, Rational(boost::multiprecision::abs(g[i] / g.leading())));
     }
-    Rational bound = 1;
-    while (bound < largest + 1) {
-        bound *= 2;
+    unsigned e = 0;
+    while (Rational(Integer(1) << e) < largest + 1) {
+        ++e;
     }
-    return bound;
+    return e;
 }
 
-void Isolate(const SturmChain& sturm, const Rational& a, const Rational& b, int va, int vb,
+void Isolate(const SturmChain& sturm, const Bracket& bracket, int va, int vb,
              std::vector<Bracket>& out)
 {
     const int count = va - vb;
@@ -101,54 +124,62 @@ void Isolate(const SturmChain& sturm, const Rational& a, const Rational& b, int 
         return;
     }
     if (count == 1) {
-        out.push_back({a, b});
+        out.push_back(bracket);
         return;
     }
-    const Rational m = (a + b) / 2;
-    const int vm = sturm.variations(m);
-    Isolate(sturm, a, m, va, vm, out);
-    Isolate(sturm, m, b, vm, vb, out);
+    const unsigned k = bracket.k + 1;
+    const Integer m = bracket.low + bracket.high;
+    const int vm = sturm.variations(m, k);
+    Isolate(sturm, {bracket.low * 2, m, k}, va, vm, out);
+    Isolate(sturm, {m, bracket.high * 2, k}, vm, vb, out);
 }
 
 // The one root of the square-free g in (low, high]: exact when it is rational.
-Value Refine(const Polynomial& g, Bracket bracket, const Integer& leading)
+Value Refine(const Polynomial& g, const IntegerPolynomial& integer, Bracket bracket)
 {
-    Rational& a = bracket.low;
-    Rational& b = bracket.high;
-    const int sb = SignOf(g(b));
+    Integer& a = bracket.low;
+    Integer& b = bracket.high;
+    unsigned& k = bracket.k;
+    const int sb = SignAt(integer, b, k);
     if (sb == 0) {
-        return Value(b);
+        return Value(Rational(b, Integer(1) << k));
     }
+    const Integer leading = boost::multiprecision::abs(integer.back());
     // Past this size the search for a rational root would cost more halvings than it is worth.
     bool rationalTried = boost::multiprecision::msb(leading) > 200;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        const Rational width = b - a;
-        if (!rationalTried && width * Rational(leading) < 1) {
-            // A rational root p/q has q dividing the leading coefficient: only k/leading with
-            // the integer k = floor(b * leading) can still be it.
+        const Integer width = b - a;
+        const Integer scale = (Integer(1) << k);
+        if (!rationalTried && width * leading < scale) {
+            // A rational root p/q has q dividing the leading coefficient: only j/leading with
+            // the integer j = floor(b * leading) can still be it.
             rationalTried = true;
-            const Rational scaled = b * Rational(leading);
-            Integer k = numerator(scaled) / denominator(scaled);
-            if (Rational(k) > scaled) {
-                --k;
+            const Rational high(b, scale);
+            const Rational scaled = high * Rational(leading);
+            Integer j = numerator(scaled) / denominator(scaled);
+            if (Rational(j) > scaled) {
+                --j;
             }
-            const Rational candidate(k, leading);
-            if (candidate > a && g(candidate) == 0) {
+            const Rational candidate(j, leading);
+            if (candidate > Rational(a, scale) && g(candidate) == 0) {
                 return Value(candidate);
             }
         }
-        const Rational scale = std::max(Abs(a), Abs(b));
-        if (rationalTried && width < scale / Rational(Integer(1) << kRelativeBits)) {
+        const Integer magnitude = std::max(boost::multiprecision::abs(a), boost::multiprecision::abs(b));
+        if (rationalTried && (width << kRelativeBits) < magnitude) {
             break;
         }
-        const Rational m = (a + b) / 2;
-        const int sm = SignOf(g(m));
+        const Integer m = a + b;
+        a *= 2;
+        b *= 2;
+        ++k;
+        const int sm = SignAt(integer, m, k);
         if (sm == 0) {
-            return Value(m);
+            return Value(Rational(m, Integer(1) << k));
         }
         (sm == sb ? b : a) = m;
     }
-    return Value::Approximate(ToDouble((a + b) / 2));
+    return Value::Approximate(ToDouble(Rational(a + b, Integer(1) << (k + 1))));
 }
 
 // The roots of a square-free quadratic or linear factor, exactly.
@@ -204,15 +235,17 @@ std::vector<Value> SquareFreeRoots(Polynomial g)
         LowDegreeRoots(g, out);
         return out;
     }
-    const Integer leading = IntegerLeading(g);
+    const IntegerPolynomial integer = PrimitiveMultiple(g);
     const SturmChain sturm(g);
-    const Rational bound = RootBound(g);
+    const unsigned e = RootBoundExponent(g);
+    const Integer bound = Integer(1) << e;
     std::vector<Bracket> brackets;
-    Isolate(sturm, -bound, bound, sturm.variations(-bound), sturm.variations(bound), brackets);
+    Isolate(sturm, {-bound, bound, 0}, sturm.variations(-bound, 0), sturm.variations(bound, 0),
+            brackets);
 
     std::vector<double> approximate;
     for (const Bracket& bracket : brackets) {
-        const Value root = Refine(g, bracket, leading);
+        const Value root = Refine(g, integer, bracket);
         if (root.isExact()) {
             out.push_back(root);
             g = DivideWithRemainder(g, Polynomial({-root.rationalPart(), 1})).first;
@@ -225,7 +258,7 @@ std::vector<Value> SquareFreeRoots(Polynomial g)
     bool found = true;
     while (found && g.degree() > 2 && approximate.size() >= 2) {
         found = false;
-        const Integer remainingLeading = IntegerLeading(g);
+        const Integer remainingLeading = boost::multiprecision::abs(PrimitiveMultiple(g).back());
         for (std::size_t i = 0; i < approximate.size() && !found; ++i) {
             for (std::size_t j = i + 1; j < approximate.size() && !found; ++j) {
                 if (const auto q = QuadraticFactor(g, approximate[i], approximate[j],
@@ -259,6 +292,97 @@ std::vector<Value> SquareFreeRoots(Polynomial g)
     return out;
 }
 
+// The size of a polynomial's numbers: the most bits of any numerator or denominator.
+unsigned SizeInBits(const Polynomial& p)
+{
+    unsigned bits = 0;
+    for (const Rational& c : p.coefficients()) {
+        if (c != 0) {
+            bits = std::max<unsigned>(bits, boost::multiprecision::msb(boost::multiprecision::abs(numerator(c))) +
+                                                boost::multiprecision::msb(denominator(c)));
+        }
+    }
+    return bits;
+}
+
+long double Evaluate(const std::vector<long double>& c, long double x)
+{
+    long double sum = 0;
+    for (auto it = c.rbegin(); it != c.rend(); ++it) {
+        sum = sum * x + *it;
+    }
+    return sum;
+}
+
+// The real roots of p in long double, for numbers too large to compute with exactly: between
+// consecutive critical points p is monotone and holds at most one root, found by bisection; the
+// critical points are the roots of p', found the same way.
+std::vector<long double> NumericRoots(const std::vector<long double>& c, long double bound)
+{
+    if (c.size() <= 1) {
+        return {};
+    }
+    std::vector<long double> derivative;
+    for (std::size_t i = 1; i < c.size(); ++i) {
+        derivative.push_back(c[i] * static_cast<long double>(i));
+    }
+    std::vector<long double> edges = {-bound};
+    for (const long double x : NumericRoots(derivative, bound)) {
+        edges.push_back(x);
+    }
+    edges.push_back(bound);
+    std::vector<long double> roots;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        long double a = edges[i];
+        long double b = edges[i + 1];
+        const long double fa = Evaluate(c, a);
+        const long double fb = Evaluate(c, b);
+        if (fa == 0 && (roots.empty() || roots.back() != a)) {
+            roots.push_back(a);
+        }
+        if (fa == 0 || fb == 0 || (fa < 0) == (fb < 0)) {
+            continue;
+        }
+        for (int k = 0; k < 20000 && a < b; ++k) {
+            const long double m = a + (b - a) / 2;
+            if (m <= a || m >= b) {
+                break;
+            }
+            ((Evaluate(c, m) < 0) == (fa < 0) ? a : b) = m;
+        }
+        roots.push_back(a + (b - a) / 2);
+    }
+    return roots;
+}
+
+std::vector<Root> ApproximateRoots(const Polynomial& p)
+{
+    // Scaled by a power of two so that the largest coefficient is about 1: the roots stay.
+    long largestOrder = 0;
+    for (const Rational& r : p.coefficients()) {
+        if (r != 0) {
+            largestOrder = std::max(largestOrder, static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(numerator(r)))) -
+                                                      static_cast<long>(boost::multiprecision::msb(denominator(r))));
+        }
+    }
+    std::vector<long double> c;
+    for (const Rational& r : p.coefficients()) {
+        const Rational scaled = largestOrder >= 0
+                                    ? r / Rational(Integer(1) << static_cast<unsigned>(largestOrder))
+                                    : r * Rational(Integer(1) << static_cast<unsigned>(-largestOrder));
+        c.push_back(scaled.convert_to<long double>());
+    }
+    long double largest = 0;
+    for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+        largest = std::max(largest, std::fabs(c[i] / c.back()));
+    }
+    std::vector<Root> out;
+    for (const long double x : NumericRoots(c, 1 + largest)) {
+        out.push_back({Value::Approximate(static_cast<double>(x)), 1});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Root> RealRoots(const Polynomial& p)
@@ -266,6 +390,9 @@ std::vector<Root> RealRoots(const Polynomial& p)
     std::vector<Root> out;
     if (p.degree() < 1) {
         return out;
+    }
+    if (SizeInBits(p) > kExactBits) {
+        return ApproximateRoots(p);
     }
     for (const auto& [factor, multiplicity] : SquareFreeFactors(p)) {
         for (const Value& x : SquareFreeRoots(factor)) {

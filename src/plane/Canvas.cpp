@@ -375,6 +375,12 @@ double Canvas::textLineHeight() const
     return TextMasks::instance().lineHeight() / kPixelsPerUnit;
 }
 
+void Canvas::moveTo(double x, double y)
+{
+    currentX_ = x;
+    currentY_ = y;
+}
+
 void Canvas::print(const QString& text)
 {
     int px = 0;

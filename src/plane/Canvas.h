@@ -53,6 +53,8 @@ public:
 
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
+    // Moves the current position without drawing.
+    void moveTo(double x, double y);
 
     // Sets one pixel (the width x width block whose top left is that pixel) and moves the
     // current position to (x, y), visible or not.

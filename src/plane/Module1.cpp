@@ -47,6 +47,7 @@ void Module1::ClearFigure()
     canvas_.clear();
     canvas_.setBackground(QImage());
     state_.graphCount = 0;
+    state_.graphRecords.clear();
 }
 
 void Module1::CheckGraphLimit()

@@ -43,7 +43,8 @@ public:
 
     void setDialogCloser(ShapeDialogCloser* closer) { closer_ = closer; }
 
-    // Erases the drawing, removes the background picture and resets the graph count.
+    // Erases the drawing, removes the background picture, resets the graph count and empties the
+    // graph records.
     void ClearFigure();
 
     // With four graphs on the canvas: the warning, then the shape dialogs are closed.

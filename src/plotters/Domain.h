@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Flag.h"
+#include "GraphRecord.h"
 
 #include <QString>
 
@@ -19,8 +20,9 @@ struct AppState;
 constexpr double SolidStep = 0.01;
 constexpr double DottedStep = 0.3;
 
-// The relation chosen in a domain list ("<", "<=" or the blank item), or none chosen.
-enum class Relation { Unselected, Less, LessOrEqual, Blank };
+// The relation chosen in a domain list ("<", "<=" or the blank item), or none chosen; the graph
+// records keep it as it was chosen.
+using Relation = graphs::Relation;
 
 // The domain inputs as they stand when the draw button is pressed: the texts of the two bound
 // boxes, the relation chosen in each list, and the domain and dotted-continuation flags.

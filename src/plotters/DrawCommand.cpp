@@ -90,6 +90,11 @@ bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
         return false;
     }
     state.graphCount = static_cast<std::int16_t>(state.graphCount + 1);
+    graphs::GraphRecord record = plotter.record();
+    record.color = GraphColor(state);
+    record.slot = state.graphCount;
+    record.magnification = state.scaleFactor;
+    state.graphRecords.push_back(std::move(record));
     if (state.showFormulaFlag.isOn()) {
         canvas.setForeColor(state.colorFlag.isOn() ? state.colorIndex : kBlack);
         double x = 0;

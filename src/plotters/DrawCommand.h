@@ -6,6 +6,7 @@
 // A plotter supplies only its own step, its early checks and its label.
 #pragma once
 
+#include "GraphRecord.h"
 #include "Module1.h"
 #include "Statement.h"
 
@@ -50,6 +51,10 @@ public:
     virtual Outcome plot() = 0;
     // The items of the formula label, from the values plot() left in the state.
     virtual Statement formulaLabel() const = 0;
+    // What the drawn graph is: its kind, its coefficients read exactly from the texts as typed
+    // and, for a polynomial, its domain as the draw used it. The draw command adds the colour,
+    // the slot and the magnification.
+    virtual graphs::GraphRecord record() const = 0;
 };
 
 // The shape every plotter has: the draw context, a plain snapshot of its dialog's inputs taken
@@ -69,7 +74,8 @@ protected:
     QWidget* const messageParent_;
 };
 
-// Runs the whole sequence; true when the graph was counted.
+// Runs the whole sequence; true when the graph was counted. A counted graph adds its record to
+// the state's graph records, which an erase first empties.
 bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter);
 
 // The axes that every draw command draws (x, then y), in canvas units, and their letters "x",

@@ -4,8 +4,10 @@
 
 #include "AppState.h"
 #include "Canvas.h"
+#include "ExactNumber.h"
 #include "NumberText.h"
 #include "Palette.h"
+#include "SolidDomain.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,6 +65,20 @@ Outcome PolynomialPlotter::plotCurve(const CanvasPointOf& point, double fullStep
                : Outcome::End;
 }
 
+graphs::GraphRecord PolynomialPlotter::polynomialRecord(graphs::Kind kind) const
+{
+    graphs::GraphRecord record;
+    record.kind = kind;
+    for (const QString& text : input_.coefficients) {
+        record.coefficients.push_back(graphs::ReadExact(text));
+    }
+    const DomainInput& domain = input_.domain;
+    // The rule draws over the domain unless the entry is off, and dotted only when it is on.
+    record.domain = graphs::MakeDomain(domain.low, domain.high, domain.lower, domain.upper,
+                                       domain.domainFlag.isNotOff(), domain.dashFlag.isOn());
+    return record;
+}
+
 PolynomialDialog::PolynomialDialog(DrawContext& context, const PolynomialLayout& layout,
                                    QWidget* parent)
     : ShapeDialog(context, QString::fromLatin1(layout.name), QString::fromUtf8(layout.caption),
@@ -113,6 +129,8 @@ void PolynomialDialog::setUpDomain()
     const AppState& state = context_.state;
     for (QListWidget* list : {List1_, List2_}) {
         list->addItems({kLess, kLessOrEqual, kBlank});
+        // The blank item shows nothing, so a screen reader says what it means.
+        list->item(2)->setData(Qt::AccessibleTextRole, QStringLiteral("制限なし"));
     }
     if (state.domainFlag.isOff()) {
         for (QLineEdit* box : {txtValuLow_, txtValuHigh_}) {

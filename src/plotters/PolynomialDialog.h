@@ -39,6 +39,9 @@ protected:
 
     // The unrestricted curve uses fullStep.
     Outcome plotCurve(const CanvasPointOf& point, double fullStep = SolidStep);
+
+    // The record of the curve of this kind: every coefficient box read exactly, and the domain.
+    graphs::GraphRecord polynomialRecord(graphs::Kind kind) const;
 };
 
 // Makes a shape's plotter for the inputs of its dialog, which shows the plotter's messages.

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "CircleLabel.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -50,6 +51,15 @@ Statement CirclePlotter::formulaLabel() const
 {
     const AppState& state = context_.state;
     return CircleLabel(state.centerX, state.centerY, state.radius);
+}
+
+graphs::GraphRecord CirclePlotter::record() const
+{
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::Circle;
+    record.coefficients = {graphs::ReadExact(input_.radius), graphs::ReadExact(input_.centerX),
+                           graphs::ReadExact(input_.centerY)};
+    return record;
 }
 
 frmCircle::frmCircle(DrawContext& context, QWidget* parent)

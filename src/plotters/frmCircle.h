@@ -25,6 +25,7 @@ public:
     Outcome checkBeforeAxes() override;
     Outcome plot() override;
     Statement formulaLabel() const override;
+    graphs::GraphRecord record() const override;
 };
 
 class frmCircle : public ShapeDialog {

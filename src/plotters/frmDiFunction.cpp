@@ -30,6 +30,11 @@ Statement DiFunctionPlotter::formulaLabel() const
     return DiFunctionLabel(state.coefX2, state.coefX1, state.coefX0);
 }
 
+graphs::GraphRecord DiFunctionPlotter::record() const
+{
+    return polynomialRecord(graphs::Kind::Quadratic);
+}
+
 namespace {
 
 using namespace forms;

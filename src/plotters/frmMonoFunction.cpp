@@ -26,6 +26,11 @@ Statement MonoFunctionPlotter::formulaLabel() const
     return MonoFunctionLabel(context_.state.lineSlope, context_.state.lineOffset);
 }
 
+graphs::GraphRecord MonoFunctionPlotter::record() const
+{
+    return polynomialRecord(graphs::Kind::Linear);
+}
+
 namespace {
 
 using namespace forms;

@@ -12,6 +12,7 @@ public:
     using PolynomialPlotter::PolynomialPlotter;
     Outcome plot() override;
     Statement formulaLabel() const override;
+    graphs::GraphRecord record() const override;
 };
 
 class frmMonoFunction : public PolynomialDialog {

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "EllipseLabel.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -94,6 +95,16 @@ Statement EllipsePlotter::formulaLabel() const
 {
     const AppState& state = context_.state;
     return EllipseLabel(state.ellipseYoko, state.ellipseTate, state.centerX, state.centerY);
+}
+
+graphs::GraphRecord EllipsePlotter::record() const
+{
+    // The ellipse is drawn with tate as its semi-axis along x and yoko as the one along y.
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::Ellipse;
+    record.coefficients = {graphs::ReadExact(input_.tate), graphs::ReadExact(input_.yoko),
+                           graphs::ReadExact(input_.centerX), graphs::ReadExact(input_.centerY)};
+    return record;
 }
 
 frmSphere::frmSphere(DrawContext& context, QWidget* parent)

@@ -27,6 +27,7 @@ public:
     using InputPlotter::InputPlotter;
     Outcome plot() override;
     Statement formulaLabel() const override;
+    graphs::GraphRecord record() const override;
 
 private:
     bool validCoefficients() const;

@@ -69,6 +69,11 @@ Statement TriFunctionPlotter::formulaLabel() const
     return TriFunctionLabel(state.coefX3, state.coefX2, state.coefX1, state.coefX0);
 }
 
+graphs::GraphRecord TriFunctionPlotter::record() const
+{
+    return polynomialRecord(graphs::Kind::Cubic);
+}
+
 namespace {
 
 using namespace forms;

@@ -19,6 +19,7 @@ public:
     Outcome checkBeforeErase() override;
     Outcome plot() override;
     Statement formulaLabel() const override;
+    graphs::GraphRecord record() const override;
 };
 
 class frmTriFunction : public PolynomialDialog {

@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "Canvas.h"
+#include "ExactNumber.h"
 #include "Forms.h"
 #include "NumberText.h"
 #include "PlaneMapping.h"
@@ -35,6 +36,14 @@ Outcome XPlotter::plot()
 Statement XPlotter::formulaLabel() const
 {
     return XLabel(context_.state.lineOffset);
+}
+
+graphs::GraphRecord XPlotter::record() const
+{
+    graphs::GraphRecord record;
+    record.kind = graphs::Kind::VerticalLine;
+    record.coefficients = {graphs::ReadExact(input_)};
+    return record;
 }
 
 frmX::frmX(DrawContext& context, QWidget* parent)

@@ -22,6 +22,7 @@ public:
     }
     Outcome plot() override;
     Statement formulaLabel() const override;
+    graphs::GraphRecord record() const override;
 };
 
 class frmX : public ShapeDialog {

@@ -43,6 +43,9 @@ CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
                          {QKeySequence(Qt::CTRL | Qt::Key_E)});
     fittedPrint_ = AddCommand(window, menu_, QStringLiteral("menuFittedPrint"),
                               QStringLiteral("用紙に合わせて印刷(&L)..."), {});
+    menu_->addSeparator();
+    info_ = AddCommand(window, menu_, QStringLiteral("menuInfo"), QStringLiteral("グラフの情報(&I)"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_I)});
 
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
@@ -63,6 +66,7 @@ void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
     copy_->setEnabled(started);
     export_->setEnabled(started);
     fittedPrint_->setEnabled(started);
+    info_->setEnabled(started);
 }
 
 void CanvasMenu::popup(const QPoint& canvasPos)

@@ -116,6 +116,8 @@ bool OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window, QWidge
     }
     canvas.clear();
     canvas.setBackground(picture.image);
+    // A picture holds no graph records.
+    state.graphRecords.clear();
     if (state.newFlag.isOff()) {
         for (MenuItem item : kDocumentItems) {
             window.setMenuEnabled(item, true);

@@ -72,7 +72,8 @@ History::~History() = default;
 
 DocumentState History::capture() const
 {
-    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks()};
+    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
+            state_.graphRecords};
 }
 
 void History::apply(const DocumentState& document)
@@ -81,6 +82,7 @@ void History::apply(const DocumentState& document)
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
     menus_.setMenuMarks(document.menus);
+    state_.graphRecords = document.graphRecords;
 }
 
 void History::takeTip()
@@ -95,7 +97,8 @@ void History::foldStray()
     const DocumentState state = capture();
     const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
                                 state.colorIndex != tipState_.colorIndex ||
-                                state.scaleFixed != tipState_.scaleFixed;
+                                state.scaleFixed != tipState_.scaleFixed ||
+                                state.graphRecords != tipState_.graphRecords;
     if (!drawingChanged && state == tipState_) {
         return;
     }

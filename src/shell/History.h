@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of the canvas document, on Qt's undo stack. A step is one completed draw
 // command or one completed clear; it keeps the canvas pixels of the rectangle it changed (see
-// CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed
-// and the check marks and enabled states of the menu items. Undo puts the canvas and that state
-// back as they were before the step, redo as they were after it; the current file, written files
-// and the display options are never part of a step.
+// CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed,
+// the check marks and enabled states of the menu items, and the graph records. Undo puts the
+// canvas and that state back as they were before the step, redo as they were after it; the
+// current file, written files and the display options are never part of a step.
 //
 // What happens between two steps outside any step (a draw command that ends at a message after
 // it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
@@ -20,6 +20,7 @@
 
 #include "CanvasChange.h"
 #include "Flag.h"
+#include "GraphRecord.h"
 #include "MainWindowPort.h"
 
 #include <QUndoStack>
@@ -36,6 +37,7 @@ struct DocumentState {
     std::int16_t colorIndex = 0;
     Flag scaleFixed;
     MenuMarks menus;
+    graphs::GraphRecords graphRecords;
 
     bool operator==(const DocumentState& other) const = default;
 };

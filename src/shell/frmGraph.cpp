@@ -9,9 +9,11 @@
 #include "Forms.h"
 #include "PaperCommands.h"
 #include "PictureBox.h"
+#include "PointMarks.h"
 #include "ProgramIcon.h"
 #include "WindowManager.h"
 #include "frmAbout.h"
+#include "frmGraphInfo.h"
 #include "frmOpt.h"
 
 #include <QApplication>
@@ -70,6 +72,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->copy(), &frmGraph::menuCopy_Click, Command::View);
     connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
     connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
+    connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -334,11 +337,14 @@ void frmGraph::runOpenDialog()
 void frmGraph::eraseDrawing()
 {
     canvas_.clear();
+    state_.graphRecords.clear();
 }
 
 void frmGraph::removeBackground()
 {
+    // The drawing goes with the picture under it.
     canvas_.setBackground(QImage());
+    state_.graphRecords.clear();
 }
 
 void frmGraph::menuNew_Click()
@@ -451,6 +457,41 @@ void frmGraph::menuFittedPrint_Click()
     FittedPrintCommand(this, planeScene());
 }
 
+frmGraphInfo* frmGraph::graphInfo() const
+{
+    return info_;
+}
+
+void frmGraph::menuInfo_Click()
+{
+    if (info_ == nullptr) {
+        info_ = new frmGraphInfo(state_, pctFigure_, this);
+        connect(this, &frmGraph::drawingChanged, info_, &frmGraphInfo::refresh);
+        connect(info_, &frmGraphInfo::writeRequested, this, &frmGraph::writePointMarks);
+        info_->placeBeside(this);
+    }
+    info_->show();
+    info_->raise();
+    info_->activateWindow();
+}
+
+void frmGraph::writePointMarks()
+{
+    history_.settle();
+    const QImage before = canvas_.image();
+    WritePointMarks(canvas_, state_, NamedPoints(state_.graphRecords));
+    if (canvas_.image() == before) {
+        return;
+    }
+    // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
+    state_.drawnFlag = Flag::on();
+    setMenuEnabled(MenuItem::Clear, true);
+    setMenuEnabled(MenuItem::Upon, true);
+    history_.recordStep();
+    updateCanvasMenu();
+    emit drawingChanged();
+}
+
 void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
@@ -462,6 +503,14 @@ void frmGraph::updateCanvasMenu()
     if (canvasMenu_ != nullptr) {
         canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
                                history_.canRedo());
+    }
+}
+
+void frmGraph::closeViews()
+{
+    dialogs_.closeAll();
+    if (info_ != nullptr) {
+        info_->close();
     }
 }
 
@@ -484,7 +533,7 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (!ending_ && recovery_ != nullptr && recovery_->sessionEnds()) {
         // The desktop session ends: no question holds it up; the drawing waits in the recovery
         // copy for the next start.
-        dialogs_.closeAll();
+        closeViews();
         event->accept();
         return;
     }
@@ -497,6 +546,6 @@ void frmGraph::closeEvent(QCloseEvent* event)
     if (recovery_ != nullptr) {
         recovery_->programEnds();
     }
-    dialogs_.closeAll();
+    closeViews();
     event->accept();
 }

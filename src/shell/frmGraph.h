@@ -15,11 +15,13 @@
 #include "ShapeDialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 
 class PictureBox;
+class frmGraphInfo;
 class QAction;
 class QLabel;
 class QMenu;
@@ -37,6 +39,8 @@ public:
     Canvas& canvas() { return canvas_; }
     History& history() { return history_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
+    // The graph information window while it is open, else null.
+    frmGraphInfo* graphInfo() const;
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -113,6 +117,11 @@ private:
     // opened picture.
     PlaneScene planeScene() const;
 
+    void menuInfo_Click();
+    // 図に書き込む of the graph information: the key points and intersections marked on the
+    // canvas as one step of the history.
+    void writePointMarks();
+
     // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
     // whether the canvas is at the saved point.
     void historyMoved();
@@ -120,6 +129,8 @@ private:
 
     // Ends the program at once: every window closes, no further prompt.
     void EndProgram();
+    // Closes the shape dialogs and the graph information as the main window closes.
+    void closeViews();
 
     AppState& state_;
     Canvas canvas_;
@@ -134,4 +145,5 @@ private:
     History history_{state_, canvas_, *this};
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
+    QPointer<frmGraphInfo> info_;
 };

@@ -46,7 +46,15 @@ TEST(Value, ApproximateValuesHaveThreeDecimalsMarked)
 {
     EXPECT_EQ(Value::Approximate(1.25992).text().toStdString(), "≈1.260");
     EXPECT_EQ(Value::Approximate(-2.5).text().toStdString(), "≈-2.500");
-    EXPECT_EQ(Value::Approximate(-0.0001).text().toStdString(), "≈0.000");
+    EXPECT_EQ(Value::Approximate(-0.0004).text().toStdString(), "≈0.000");
+    EXPECT_EQ(Value::Approximate(1e300).text().toStdString(), "≈1.000E+300");
+    EXPECT_EQ(Value::Approximate(-2.5e-7).text().toStdString(), "≈-2.500E-07");
+    // An exact value too long to read is written as its decimal.
+    const Rational huge(boost::multiprecision::pow(Integer(10), 60));
+    EXPECT_EQ(Value(huge).text().toStdString(), "≈1.000E+60");
+    EXPECT_TRUE(Value(huge).isExact());
+    EXPECT_EQ(Value(Rational(Integer("12345678901234567890123456789012345678"))).text().toStdString(),
+              "12345678901234567890123456789012345678");
 }
 
 TEST(Value, ArithmeticStaysExactInOneField)

@@ -291,5 +291,20 @@ TEST(Intersections, ListsEveryPairInOrder)
     EXPECT_NEAR(pairs[1].points[1].x, std::sqrt(0.5), 1e-15);
 }
 
+// Typed numbers beyond the range of a real still give finite answers, and soon.
+TEST(Intersections, SurviveNumbersBeyondTheRangeOfAReal)
+{
+    const GraphRecords records = {Record(Kind::Ellipse, {"-1E999", "1E-300", "12345678901234567890", "3.14159"}),
+                                  Record(Kind::Ellipse, {"1E999", "0.1", "-2/7", "1E-300"}),
+                                  Record(Kind::Ellipse, {"-2/7", "3.14159", "0.1", "1E-300"}),
+                                  Record(Kind::Cubic, {"7", "1E300", "1/3", "1E-300"})};
+    for (const Intersection& pair : Intersections(records)) {
+        for (const FactPoint& point : pair.points) {
+            EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+            EXPECT_LE(point.xText.size(), 40);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace graphs

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -132,12 +134,26 @@ TEST(RealRoots, HugeCoefficientsGiveExactRoots)
 {
     const Integer huge = boost::multiprecision::pow(Integer(10), 300);
     const std::vector<Root> roots = RealRoots(Polynomial({0, -1, 0, Rational(huge)}));
-    const std::string tiny = "1/1" + std::string(150, '0');
-    EXPECT_EQ(Written(roots), "-" + tiny + "; 0; " + tiny);
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[2].x.rationalPart(), Rational(1, boost::multiprecision::pow(Integer(10), 150)));
+    EXPECT_EQ(roots[0].x.rationalPart(), -roots[2].x.rationalPart());
+    EXPECT_EQ(Written(roots), "≈-1.000E-150; 0; ≈1.000E-150");
     // A decimal root of a polynomial with such coefficients: 10^300 x^3 - 2.
     const std::vector<Root> cube = RealRoots(Polynomial({-2, 0, 0, Rational(huge)}));
     ASSERT_EQ(cube.size(), 1u);
     EXPECT_NEAR(cube[0].x.toDouble() / 1.2599210498948732e-100, 1, 1e-12);
+}
+
+// Numbers far beyond anything on the canvas (1E999 reads as the largest real) are solved in long
+// double rather than exactly, so that they cost no more than ordinary ones.
+TEST(RealRoots, NumbersBeyondExactArithmeticStillGiveTheirRoots)
+{
+    const Rational largest(DBL_MAX);
+    const std::vector<Root> roots = RealRoots(Polynomial({-1, 0, largest * largest}));
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_FALSE(roots[1].x.isExact());
+    EXPECT_NEAR(roots[1].x.toDouble() * DBL_MAX, 1, 1e-12);
+    EXPECT_NEAR(roots[0].x.toDouble() * DBL_MAX, -1, 1e-12);
 }
 
 }  // namespace

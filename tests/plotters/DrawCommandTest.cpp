@@ -35,6 +35,14 @@ struct DotPlotter : Plotter {
         return outcome;
     }
     Statement formulaLabel() const override { return {StatementItem::Text(QStringLiteral("y"))}; }
+    // A vertical line at the number of the plot.
+    graphs::GraphRecord record() const override
+    {
+        graphs::GraphRecord record;
+        record.kind = graphs::Kind::VerticalLine;
+        record.coefficients = {plotted};
+        return record;
+    }
 };
 
 struct Fixture {
@@ -114,6 +122,43 @@ TEST(DrawCommand, EndingInThePlotterLeavesCountsAndFlags)
     EXPECT_TRUE(f.state.scaleFixed.isOff());
     EXPECT_EQ(f.listener.drawn, 0);
     EXPECT_GT(CountColor(f.canvas.image(), kBlack), 300);  // the axes stay
+}
+
+TEST(DrawCommand, EveryCountedGraphAddsItsRecordAndAnEraseEmptiesThemFirst)
+{
+    Fixture f;
+    f.state.colorFlag = Flag::on();
+    f.state.colorIndex = 13;
+    f.state.scaleFactor = 2;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    }
+    f.plotter.outcome = Outcome::End;
+    EXPECT_FALSE(RunDrawCommand(f.context, false, f.plotter));
+    ASSERT_EQ(f.state.graphRecords.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const graphs::GraphRecord& record = f.state.graphRecords[i];
+        EXPECT_EQ(record.coefficients, std::vector<graphs::Rational>{i + 1});
+        EXPECT_EQ(record.color, (13 + i) % 15);
+        EXPECT_EQ(record.slot, i + 1);
+        EXPECT_EQ(record.magnification, 2);
+    }
+    // The limit adds nothing; an erase that ends in the plotter leaves none.
+    f.plotter.outcome = Outcome::Continue;
+    ASSERT_TRUE(RunDrawCommand(f.context, false, f.plotter));
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    EXPECT_FALSE(RunDrawCommand(f.context, false, f.plotter));
+    EXPECT_EQ(f.state.graphRecords.size(), 4u);
+    f.plotter.outcome = Outcome::End;
+    EXPECT_FALSE(RunDrawCommand(f.context, true, f.plotter));
+    EXPECT_TRUE(f.state.graphRecords.empty());
+    f.plotter.outcome = Outcome::Continue;
+    f.state.colorFlag = Flag::off();
+    ASSERT_TRUE(RunDrawCommand(f.context, true, f.plotter));
+    ASSERT_EQ(f.state.graphRecords.size(), 1u);
+    EXPECT_EQ(f.state.graphRecords[0].slot, 1);
+    EXPECT_EQ(f.state.graphRecords[0].color, 0);
 }
 
 TEST(DrawCommand, FormulaSlotsStackAndTheScaleLabelSitsTopRight)

@@ -36,6 +36,7 @@ QImage AxesOnly(double scale)
     struct Nothing : Plotter {
         Outcome plot() override { return Outcome::End; }
         Statement formulaLabel() const override { return {}; }
+        graphs::GraphRecord record() const override { return {}; }
     } nothing;
     ShapeFixture f;
     f.state.scaleFactor = scale;

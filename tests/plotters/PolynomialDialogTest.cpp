@@ -37,17 +37,6 @@ std::unique_ptr<QDialog> Open(Kind kind, ShapeFixture& scene)
     return dialog;
 }
 
-// Selects a list item with the keyboard, as a user would in a one-row list box.
-void Choose(QDialog* dialog, const char* list, int row)
-{
-    auto* box = Control<QListWidget>(dialog, list);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < row; ++i) {
-        QTest::keyClick(box, Qt::Key_Down);
-    }
-}
-
 void Draw(QDialog* dialog) { Click(dialog, "cmdDraw"); }
 
 QRgb At(const ShapeFixture& scene, double mathX, double mathY)

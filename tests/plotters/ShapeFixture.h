@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +95,17 @@ inline void Type(QWidget* dialog, const char* box, const QString& text)
 inline void Click(QWidget* dialog, const char* control)
 {
     QTest::mouseClick(Control<QAbstractButton>(dialog, control), Qt::LeftButton);
+}
+
+// Selects a list item with the keyboard, as a user would in a one-row list box.
+inline void Choose(QWidget* dialog, const char* list, int row)
+{
+    auto* box = Control<QListWidget>(dialog, list);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < row; ++i) {
+        QTest::keyClick(box, Qt::Key_Down);
+    }
 }
 
 // The pixels of the given colour, as (x, y) pairs.

@@ -228,6 +228,20 @@ TEST(AccessibleNames, ABoxBesideItsLabelIsLabelledByIt)
     EXPECT_EQ(relations.front().first->object(), label);
 }
 
+TEST(AccessibleNames, TheBlankDomainItemSaysThatThereIsNoBound)
+{
+    Windows windows;
+    for (const char* name : {"List1", "List2"}) {
+        auto* list = windows.window("frmDiFunction")->findChild<QWidget*>(QLatin1String(name));
+        QAccessibleInterface* accessible = Accessible(list);
+        QStringList items;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            items << accessible->child(i)->text(QAccessible::Name);
+        }
+        EXPECT_EQ(items, QStringList({"<", "<=", "制限なし"})) << name;
+    }
+}
+
 TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
 {
     QString title;

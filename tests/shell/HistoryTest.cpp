@@ -55,6 +55,7 @@ struct Seen {
     QString scaleFixed;
     QStringList enabled;
     QStringList checked;
+    graphs::GraphRecords records;
 };
 
 struct HistoryCase {
@@ -84,7 +85,7 @@ protected:
     Seen seen()
     {
         Seen s{window.canvas().image().copy(), state.graphCount, state.colorIndex,
-               state.scaleFixed.text(), {}, {}};
+               state.scaleFixed.text(), {}, {}, state.graphRecords};
         for (const char* name : kItems) {
             QAction* a = item(QString::fromLatin1(name));
             if (a->isEnabled()) {
@@ -107,6 +108,7 @@ protected:
         EXPECT_EQ(now.scaleFixed, expected.scaleFixed);
         EXPECT_EQ(now.enabled, expected.enabled);
         EXPECT_EQ(now.checked, expected.checked);
+        EXPECT_TRUE(now.records == expected.records) << "the graph records differ";
     }
 
     // Opens a shape dialog from its menu item, fills it in and presses its draw button.
@@ -482,6 +484,26 @@ TEST_F(HistoryTest, FixingTheMagnificationAfterAnUndoLeavesNothingToRedo)
     EXPECT_EQ(CountInk(window.canvas().image()), 0) << "the graph drawn at 100 % stays undone";
 }
 
+TEST_F(HistoryTest, ClearNewGraphAndOpenLeaveNoGraphRecords)
+{
+    drawX(1);
+    drawX(2);
+    ASSERT_EQ(state.graphRecords.size(), 2u);
+    EXPECT_EQ(state.graphRecords[1].coefficients, std::vector<graphs::Rational>{2});
+    clear(QMessageBox::Ok);
+    EXPECT_TRUE(state.graphRecords.empty());
+    undo();
+    EXPECT_EQ(state.graphRecords.size(), 2u);
+    open();
+    EXPECT_TRUE(state.graphRecords.empty());
+    drawX(3);
+    ASSERT_EQ(state.graphRecords.size(), 1u);
+    ModalAnswer answers;
+    answers.press(QMessageBox::No);
+    choose(QStringLiteral("menuNew"));
+    EXPECT_TRUE(state.graphRecords.empty());
+}
+
 TEST_F(HistoryTest, NewGraphBeginsANewHistory)
 {
     drawX(1);
@@ -521,7 +543,8 @@ TEST_F(HistoryTest, TheCanvasMenuShowsItsCommandsWithTheirKeys)
                                     QStringLiteral("やり直し(&R)\tCtrl+Y"), QStringLiteral("-"),
                                     QStringLiteral("画像をコピー(&C)\tCtrl+C"), QStringLiteral("-"),
                                     QStringLiteral("書き出し(&E)...\tCtrl+E"),
-                                    QStringLiteral("用紙に合わせて印刷(&L)...\t")}));
+                                    QStringLiteral("用紙に合わせて印刷(&L)...\t"), QStringLiteral("-"),
+                                    QStringLiteral("グラフの情報(&I)\tCtrl+I")}));
     EXPECT_EQ(item(QStringLiteral("menuRedo"))->shortcuts().value(1),
               QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 

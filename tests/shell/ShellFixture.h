@@ -41,14 +41,23 @@ inline void DrawDotGraph(AppState& state, frmGraph& window)
 {
     struct Dot : Plotter {
         Canvas& canvas;
-        explicit Dot(Canvas& c) : canvas(c) {}
+        const int h;
+        Dot(Canvas& c, int number) : canvas(c), h(number) {}
         Outcome plot() override
         {
             canvas.pset(3000, 3000, 0);
             return Outcome::Continue;
         }
         Statement formulaLabel() const override { return {}; }
-    } dot(window.canvas());
+        // The line x = n for the n-th graph on the canvas.
+        graphs::GraphRecord record() const override
+        {
+            graphs::GraphRecord record;
+            record.kind = graphs::Kind::VerticalLine;
+            record.coefficients = {h};
+            return record;
+        }
+    } dot(window.canvas(), state.graphCount + 1);
     Module1 module(state, window.canvas());
     DrawContext context{state, module, window.canvas(), &window};
     ASSERT_TRUE(RunDrawCommand(context, false, dot));

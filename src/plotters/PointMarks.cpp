@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PointMarks.h"
+
+#include "AppState.h"
+#include "Canvas.h"
+#include "DrawCommand.h"
+#include "FormulaText.h"
+#include "Intersections.h"
+#include "KeyFacts.h"
+#include "PlaneMapping.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kBlack = 0;
+// The gap between a dot and its coordinates, in pixels.
+constexpr int kGap = 3;
+
+QString GraphName(int index) { return QStringLiteral("グラフ%1").arg(index + 1); }
+
+bool SamePlace(const graphs::FactPoint& a, const graphs::FactPoint& b)
+{
+    return a.xText == b.xText && a.yText == b.yText;
+}
+
+void Add(std::vector<NamedPoint>& points, NamedPoint named)
+{
+    for (const NamedPoint& kept : points) {
+        if (SamePlace(kept.point, named.point)) {
+            return;
+        }
+    }
+    points.push_back(std::move(named));
+}
+
+int ToPixel(double units)
+{
+    return static_cast<int>(std::floor(units * Canvas::kPixels / Canvas::kUnits + 0.5));
+}
+
+// Where a text written at the canvas point (x, y) shows, in pixels.
+QRect TextBox(double x, double y, const QString& text)
+{
+    const QFontMetrics metrics(Canvas::font());
+    return QRect(ToPixel(x), ToPixel(y), metrics.horizontalAdvance(text), metrics.height());
+}
+
+// The formula labels and the magnification label on the canvas.
+std::vector<QRect> Labels(const AppState& state)
+{
+    std::vector<QRect> labels;
+    if (state.showFormulaFlag.isOn()) {
+        for (const graphs::GraphRecord& record : state.graphRecords) {
+            double x = 0;
+            double y = 0;
+            if (FormulaAnchor(record.slot, x, y)) {
+                labels.push_back(TextBox(x, y, StatementText(FormulaLabel(record))));
+            }
+        }
+    }
+    if (state.showScaleFlag.isOn()) {
+        labels.push_back(TextBox(3800, 100,
+                                 StatementText({StatementItem::Text(QStringLiteral("倍率")),
+                                                StatementItem::Number(state.scaleFactor * 100),
+                                                StatementItem::Text(QStringLiteral("%"))})));
+    }
+    return labels;
+}
+
+// How much of the box covers what is kept clear (labels and coordinates written before, each
+// pixel counting for many) and the drawing (each drawn pixel once); a box leaving the canvas
+// counts as covering everything.
+long long Cover(const QRect& box, const std::vector<QRect>& taken, const Canvas& canvas)
+{
+    if (!QRect(0, 0, Canvas::kPixels, Canvas::kPixels).contains(box)) {
+        return std::numeric_limits<long long>::max();
+    }
+    constexpr long long kTaken = 1000;
+    long long cover = 0;
+    for (const QRect& other : taken) {
+        const QRect common = box.intersected(other);
+        cover += kTaken * common.width() * common.height();
+    }
+    const QImage& image = canvas.image();
+    const QImage& background = canvas.background();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            cover += image.pixel(x, y) != background.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return cover;
+}
+
+// The box of the coordinates beside the dot at `pixel`: of the places around the dot (upper right,
+// lower right, upper left, lower left, right, left, above, below, and the same one and two lines
+// further out), the one that covers least; the nearest of those that cover nothing.
+QRect PlaceText(const QPoint& pixel, const QSize& size, const std::vector<QRect>& taken,
+                const Canvas& canvas)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int right = pixel.x() + 2 + kGap;
+    const int left = pixel.x() - kGap - w;
+    const int centre = pixel.x() + 1 - w / 2;
+    const int above = pixel.y() - kGap - h;
+    const int below = pixel.y() + 2 + kGap;
+    const int middle = pixel.y() + 1 - h / 2;
+    QRect best;
+    long long bestCover = std::numeric_limits<long long>::max();
+    for (int away = 0; away <= 2 * h; away += h) {
+        const QPoint places[] = {{right, above - away}, {right, below + away}, {left, above - away},
+                                 {left, below + away},  {right + away, middle}, {left - away, middle},
+                                 {centre, above - away}, {centre, below + away}};
+        for (const QPoint& place : places) {
+            const QRect box(place, size);
+            const long long cover = Cover(box, taken, canvas);
+            if (cover == 0) {
+                return box;
+            }
+            if (cover < bestCover || best.isNull()) {
+                best = box;
+                bestCover = cover;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records)
+{
+    std::vector<NamedPoint> points;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QString graph = GraphName(static_cast<int>(i));
+        for (const graphs::Fact& fact : graphs::KeyFacts(records[i])) {
+            for (const graphs::FactPoint& point : fact.points) {
+                Add(points, {point, graph + QLatin1Char(' ') + fact.name, records[i].color});
+            }
+        }
+    }
+    for (const graphs::Intersection& pair : graphs::Intersections(records)) {
+        for (const graphs::FactPoint& point : pair.points) {
+            Add(points, {point,
+                         GraphName(pair.first) + QStringLiteral(" と") + GraphName(pair.second) +
+                             QStringLiteral(" 交点"),
+                         kBlack});
+        }
+    }
+    return points;
+}
+
+QString Coordinates(const graphs::FactPoint& point)
+{
+    return QStringLiteral("(%1, %2)").arg(point.xText, point.yText);
+}
+
+bool PixelOf(double x, double y, double scale, QPoint& pixel)
+{
+    const double cx = plane::CanvasX(scale, x);
+    const double cy = plane::CanvasY(scale, y);
+    if (!(cx >= 0 && cx < Canvas::kUnits && cy >= 0 && cy < Canvas::kUnits)) {
+        return false;
+    }
+    pixel = QPoint(ToPixel(cx), ToPixel(cy));
+    return pixel.x() < Canvas::kPixels && pixel.y() < Canvas::kPixels;
+}
+
+void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<NamedPoint>& points)
+{
+    std::vector<QRect> taken = Labels(state);
+    const QFontMetrics metrics(Canvas::font());
+    const double unitsPerPixel = Canvas::kUnits / Canvas::kPixels;
+    const int width = canvas.drawWidth();
+    for (const NamedPoint& named : points) {
+        QPoint pixel;
+        if (named.point.outsideDomain ||
+            !PixelOf(named.point.x, named.point.y, state.scaleFactor, pixel)) {
+            continue;
+        }
+        canvas.setDrawWidth(2);
+        canvas.pset(pixel.x() * unitsPerPixel, pixel.y() * unitsPerPixel, named.color);
+        canvas.setDrawWidth(width);
+        const QString text = Coordinates(named.point);
+        const QRect box =
+            PlaceText(pixel, QSize(metrics.horizontalAdvance(text), metrics.height()), taken, canvas);
+        taken.push_back(box);
+        canvas.setForeColor(named.color);
+        canvas.moveTo(box.x() * unitsPerPixel, box.y() * unitsPerPixel);
+        canvas.print(text);
+    }
+}
