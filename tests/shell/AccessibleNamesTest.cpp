@@ -256,6 +256,20 @@ TEST(AccessibleNames, TheBlankDomainItemSaysThatThereIsNoBound)
     }
 }
 
+TEST(AccessibleNames, TheFolderListsHiddenHeaderSpeaksWhatItListsNotItsNumber)
+{
+    Windows windows;
+    QAccessibleInterface* folders =
+        Accessible(windows.window("frmOpen")->findChild<QWidget*>(QStringLiteral("Dir1")));
+    QStringList headers;
+    for (int i = 0; i < folders->childCount(); ++i) {
+        if (folders->child(i)->role() == QAccessible::ColumnHeader) {
+            headers << folders->child(i)->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(headers, QStringList{QStringLiteral("フォルダ")});
+}
+
 TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
 {
     QString title;
