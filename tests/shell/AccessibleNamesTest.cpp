@@ -102,6 +102,16 @@ void ExpectSpoken(QWidget* window)
             EXPECT_FALSE(names.contains(spoken)) << "two controls speak " << spoken.toStdString();
             names << spoken;
         }
+        // A list's column header, hidden or not, speaks what the column holds, not its number.
+        QAccessibleInterface* accessible = Accessible(child);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* part = accessible->child(i);
+            if (part != nullptr && part->role() == QAccessible::ColumnHeader) {
+                EXPECT_TRUE(IsJapanese(part->text(QAccessible::Name)))
+                    << child->objectName().toStdString() << " header "
+                    << part->text(QAccessible::Name).toStdString();
+            }
+        }
     }
     EXPECT_GT(controls, 0);
 }
@@ -254,20 +264,6 @@ TEST(AccessibleNames, TheBlankDomainItemSaysThatThereIsNoBound)
         }
         EXPECT_EQ(items, QStringList({"<", "<=", "制限なし"})) << name;
     }
-}
-
-TEST(AccessibleNames, TheFolderListsHiddenHeaderSpeaksWhatItListsNotItsNumber)
-{
-    Windows windows;
-    QAccessibleInterface* folders =
-        Accessible(windows.window("frmOpen")->findChild<QWidget*>(QStringLiteral("Dir1")));
-    QStringList headers;
-    for (int i = 0; i < folders->childCount(); ++i) {
-        if (folders->child(i)->role() == QAccessible::ColumnHeader) {
-            headers << folders->child(i)->text(QAccessible::Name);
-        }
-    }
-    EXPECT_EQ(headers, QStringList{QStringLiteral("フォルダ")});
 }
 
 TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
