@@ -3,7 +3,7 @@
 // Opening a picture file: any bytes, written to a file, opened as the open command does and put on
 // the canvas as its background; a picture that opens is then saved and opened again.
 //  - The read's verdict is the header check's verdict on the same bytes, or "unreadable".
-//  - A picture that opens has the size its header states.
+//  - A picture that opens has the size its header states; a run-length one is cut to the canvas.
 //  - The canvas stays 316 x 316 and shows the picture at its top left laid on white, white beyond it.
 //  - Saving the canvas and opening the file gives the canvas image back, pixel for pixel.
 
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -69,8 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool core = HeaderInt(data, 14, 4) == 12;
-    const std::int64_t width = core ? HeaderInt(data, 18, 2) : HeaderInt(data, 18, 4);
-    const std::int64_t height = std::llabs(core ? HeaderInt(data, 20, 2) : HeaderInt(data, 22, 4));
+    std::int64_t width = core ? HeaderInt(data, 18, 2) : HeaderInt(data, 18, 4);
+    std::int64_t height = std::llabs(core ? HeaderInt(data, 20, 2) : HeaderInt(data, 22, 4));
+    const std::int64_t compression = core ? 0 : HeaderInt(data, 30, 4);
+    if (compression == 1 || compression == 2) {
+        width = std::min<std::int64_t>(width, 316);
+        height = std::min<std::int64_t>(height, 316);
+    }
     FUZZ_CHECK(picture.image.width() == width && picture.image.height() == height,
                "the header says %lld x %lld, the picture is %d x %d", (long long)width,
                (long long)height, picture.image.width(), picture.image.height());

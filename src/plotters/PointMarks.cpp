@@ -6,14 +6,15 @@
 #include "Canvas.h"
 #include "DrawCommand.h"
 #include "FormulaText.h"
-#include "Intersections.h"
 #include "KeyFacts.h"
 #include "PlaneMapping.h"
+#include "PointsOfInterest.h"
 
 #include <QFontMetrics>
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -22,21 +23,6 @@ constexpr int kBlack = 0;
 constexpr int kGap = 3;
 
 QString GraphName(int index) { return QStringLiteral("グラフ%1").arg(index + 1); }
-
-bool SamePlace(const graphs::FactPoint& a, const graphs::FactPoint& b)
-{
-    return a.xText == b.xText && a.yText == b.yText;
-}
-
-void Add(std::vector<NamedPoint>& points, NamedPoint named)
-{
-    for (const NamedPoint& kept : points) {
-        if (SamePlace(kept.point, named.point)) {
-            return;
-        }
-    }
-    points.push_back(std::move(named));
-}
 
 int ToPixel(double units)
 {
@@ -135,21 +121,24 @@ QRect PlaceText(const QPoint& pixel, const QSize& size, const std::vector<QRect>
 
 std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records)
 {
-    std::vector<NamedPoint> points;
+    // The names of the facts of each graph, by kind.
+    std::vector<std::map<graphs::FactKind, QString>> factNames(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const QString graph = GraphName(static_cast<int>(i));
         for (const graphs::Fact& fact : graphs::KeyFacts(records[i])) {
-            for (const graphs::FactPoint& point : fact.points) {
-                Add(points, {point, graph + QLatin1Char(' ') + fact.name, records[i].color});
-            }
+            factNames[i].emplace(fact.kind, fact.name);
         }
     }
-    for (const graphs::Intersection& pair : graphs::Intersections(records)) {
-        for (const graphs::FactPoint& point : pair.points) {
-            Add(points, {point,
-                         GraphName(pair.first) + QStringLiteral(" と") + GraphName(pair.second) +
-                             QStringLiteral(" 交点"),
-                         kBlack});
+    std::vector<NamedPoint> points;
+    for (const graphs::PointOfInterest& found : graphs::PointsOfInterest(records)) {
+        const QString graph = GraphName(found.graph);
+        if (found.fact) {
+            points.push_back({found.point, graph + QLatin1Char(' ') + factNames[found.graph][*found.fact],
+                              records[found.graph].color});
+        } else {
+            points.push_back({found.point,
+                              graph + QStringLiteral(" と") + GraphName(found.otherGraph.value_or(0)) +
+                                  QStringLiteral(" 交点"),
+                              kBlack});
         }
     }
     return points;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 
+#include "Canvas.h"
+#include "RunLengthBmp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,9 @@ constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kCoreHeaderSize = 12;
 constexpr qint64 kInfoHeaderSize = 40;
 constexpr qint64 kLargestInfoHeader = 124;
+// No picture is opened beyond 64 million pixels, whatever its compression or the image reader's
+// allocation limit says.
+constexpr qint64 kLargestPicturePixels = 64'000'000;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
@@ -59,9 +65,11 @@ struct Header {
     qint64 infoSize = 0;
     qint64 width = 0;
     qint64 height = 0;  // its magnitude: negative heights mark top-down files
+    bool topDown = false;
     std::uint32_t bits = 0;
     std::uint32_t compression = Rgb;
     qint64 sizeImage = 0;
+    std::uint32_t colorsUsed = 0;  // the colour table's length; 0 for the full 2^bits
     // The channel masks of 16- and 32-bit pixels; zero where the file gives none.
     std::uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
 };
@@ -82,9 +90,11 @@ bool ParseHeader(QByteArrayView head, Header& header)
     }
     header.width = I32(head, 18);
     header.height = std::abs(qint64(I32(head, 22)));
+    header.topDown = I32(head, 22) < 0;
     header.bits = U16(head, 28);
     header.compression = U32(head, 30);
     header.sizeImage = U32(head, 34);
+    header.colorsUsed = U32(head, 46);
     // The masks follow a 40-byte header, or lie inside a longer one.
     const qsizetype masksAt = kFileHeaderSize + kInfoHeaderSize;
     const int maskCount = header.infoSize > kInfoHeaderSize ? (header.infoSize >= 56 ? 4 : 3)
@@ -151,6 +161,33 @@ QImage WidenChannels(QImage image, const std::array<int, 4>& widths)
     return image;
 }
 
+// A run-length picture, decoded only as far as the canvas shows it: the image reader would fill
+// the whole claimed size, leave pixels undefined where the data skips or ends early, and let a
+// run longer than its row run on into the next.
+BmpPicture ReadRunLength(QIODevice& device, const Header& header)
+{
+    const qint64 colourCount = header.colorsUsed != 0 ? header.colorsUsed : 1 << header.bits;
+    if (colourCount > 256 || !device.seek(kFileHeaderSize + header.infoSize)) {
+        return {QImage(), BmpError::Unreadable};
+    }
+    const QByteArray table = device.read(colourCount * 4);
+    if (table.size() != colourCount * 4 || !device.seek(header.offBits)) {
+        return {QImage(), BmpError::Unreadable};
+    }
+    QList<QRgb> colours;
+    for (qsizetype at = 0; at < table.size(); at += 4) {
+        colours.append(qRgb(static_cast<std::uint8_t>(table[at + 2]),
+                            static_cast<std::uint8_t>(table[at + 1]),
+                            static_cast<std::uint8_t>(table[at])));
+    }
+    const RunLengthLayout layout{.bits = int(header.bits),
+                                 .width = header.width,
+                                 .height = header.height,
+                                 .topDown = header.topDown};
+    return {DecodeRunLength(device, layout, colours, QSize(Canvas::kPixels, Canvas::kPixels)),
+            BmpError::None};
+}
+
 }  // namespace
 
 QString BmpErrorText(BmpError error)
@@ -209,6 +246,10 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
         break;
     case Rle8:
     case Rle4:
+        // Run-length data of another pixel size than its own leaves the reader without pixels.
+        if (header.bits != (header.compression == Rle8 ? 8U : 4U)) {
+            return BmpError::NotBmp;
+        }
         pixelBytes = header.sizeImage;
         break;
     default:
@@ -217,8 +258,10 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
     if (fileSize - header.offBits < pixelBytes) {
         return BmpError::Incomplete;
     }
+    const qint64 pixels = SaturatingProduct(width, height);
     const qint64 limitBytes = SaturatingProduct(QImageReader::allocationLimit(), 1024 * 1024);
-    if (limitBytes > 0 && SaturatingProduct(SaturatingProduct(width, height), 4) > limitBytes) {
+    if (pixels > kLargestPicturePixels ||
+        (limitBytes > 0 && SaturatingProduct(pixels, 4) > limitBytes)) {
         return BmpError::TooLarge;
     }
     return BmpError::None;
@@ -239,6 +282,11 @@ BmpPicture ReadBmp(QIODevice& device)
     if (const BmpError error = CheckBmpHeader(head, device.size()); error != BmpError::None) {
         return {QImage(), error};
     }
+    Header header;
+    ParseHeader(head, header);
+    if (header.compression == Rle8 || header.compression == Rle4) {
+        return ReadRunLength(device, header);
+    }
     device.seek(0);
     QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
@@ -249,8 +297,6 @@ BmpPicture ReadBmp(QIODevice& device)
     // The reader takes a pixel ratio from a name such as "graph@2x.bmp"; a picture's pixels are
     // its pixels whatever its name.
     image.setDevicePixelRatio(1.0);
-    Header header;
-    ParseHeader(head, header);
     if (header.bits == 16 || header.bits == 32) {
         image = WidenChannels(std::move(image), ChannelBits(header));
     }

@@ -29,8 +29,10 @@ enum class BmpError {
 QString BmpErrorText(BmpError error);
 
 // Checks the start of a BMP file (file header and info header) against the file's size: the
-// signature, a known header and pixel format, a positive width, a non-zero height, and that the
-// file holds bfOffBits + row stride x |height| bytes (for run-length data: bfOffBits + biSizeImage).
+// signature, a known header and pixel format (run-length data only of its own pixel size), a
+// positive width, a non-zero height, that the file holds bfOffBits + row stride x |height| bytes
+// (for run-length data: bfOffBits + biSizeImage), and that the picture has at most 64 million
+// pixels and fits the image reader's allocation limit.
 BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize);
 
 class QIODevice;
@@ -40,6 +42,8 @@ struct BmpPicture {
     BmpError error = BmpError::None;
 };
 
+// A run-length picture is read only as far as the canvas shows it: its top left corner, at most
+// Canvas::kPixels square.
 BmpPicture ReadBmp(const QString& path);
 // The same checks and reading on a device open for reading, from its start (a picture kept in
 // memory).

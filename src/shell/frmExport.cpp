@@ -112,6 +112,11 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The boxes sit in one frame, whose caption alone would name both.
+    forms::NameControls(this, {
+        {"txtUnit", "", "1目盛の長さ(mm)"},
+        {"txtWidth", "", "座標平面の横幅(cm)"},
+    });
     forms::SetTabOrder({optSvg_, optPdf_, optPng_, optUnit_, txtUnit_, optWidth_, txtWidth_,
                         cboDpi_, chkMono_, cmdOK_, cmdCancel_});
 

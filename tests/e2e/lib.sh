@@ -220,9 +220,11 @@ e2e_type() { xdotool type --delay 20 -- "$1"; }
 # e2e_geometry WINDOW: sets X, Y (the client area's top left on the screen), WIDTH and HEIGHT of
 # the window, and FRAME_X, FRAME_Y, FRAME_W, FRAME_H of its frame as the window manager reports it
 # in _NET_FRAME_EXTENTS (the client area itself where there is no frame).
-e2e_geometry() {
+e2e_geometry() { e2e_read_geometry "$1" || e2e_fail "no window $1"; }
+# e2e_read_geometry WINDOW: the same, returning 1 when there is no such window.
+e2e_read_geometry() {
   local info left=0 right=0 top=0 bottom=0 extents
-  info=$(xwininfo -id "$1" 2>/dev/null) || e2e_fail "no window $1"
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
   X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
@@ -234,10 +236,11 @@ e2e_geometry() {
   FRAME_TOP=$top
 }
 
-# Moves the mouse over the window with focus-independent motion events.
+# Moves the mouse over the window with focus-independent motion events. A window that is gone
+# meanwhile (the start window gives way to the main window at the first move) is no fault.
 e2e_hover() {
   local X Y WIDTH HEIGHT FRAME_X FRAME_Y FRAME_W FRAME_H FRAME_TOP x y
-  e2e_geometry "$1"
+  e2e_read_geometry "$1" || return 0
   x=$((X + WIDTH / 2)); y=$((Y + HEIGHT * 3 / 4))
   xdotool mousemove "$x" "$y"
   xdotool mousemove "$((x + 7))" "$((y + 5))"

@@ -7,8 +7,11 @@
 #include "MessageBox.h"
 #include "ModalAnswer.h"
 #include "SolidDomain.h"
+#include "PictureBox.h"
 #include "ShapeDialogs.h"
 #include "frmAbout.h"
+#include "frmExport.h"
+#include "frmGraphInfo.h"
 #include "frmGraph.h"
 #include "frmOpen.h"
 #include "frmOpt.h"
@@ -54,7 +57,8 @@ QString SpokenName(QObject* object)
 
 bool IsControl(QWidget* widget)
 {
-    return qobject_cast<QAbstractButton*>(widget) != nullptr ||
+    return qobject_cast<PictureBox*>(widget) != nullptr ||
+           qobject_cast<QAbstractButton*>(widget) != nullptr ||
            qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr ||
            qobject_cast<QAbstractItemView*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr;
 }
@@ -66,14 +70,15 @@ bool IsJapanese(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7f; });
 }
 
-// Every control that a person can see or use speaks a name that is not its identifier; a label
-// showing nothing has nothing to say.
+// Every control that a person can see or use speaks a name that is not its identifier, and no
+// two of a window's controls sound alike; a label showing nothing has nothing to say.
 void ExpectSpoken(QWidget* window)
 {
     SCOPED_TRACE(window->objectName().toStdString());
     int controls = 0;
+    QStringList names;
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!IsControl(child) || child->objectName().isEmpty() ||
+        if (!IsControl(child) || child->window() != window || child->objectName().isEmpty() ||
             child->objectName().startsWith(QLatin1String("qt_")) ||
             qobject_cast<QComboBox*>(child->parentWidget()) != nullptr ||
             qobject_cast<QAbstractItemView*>(child->parentWidget()) != nullptr) {
@@ -92,6 +97,10 @@ void ExpectSpoken(QWidget* window)
             // Boxes and lists have no caption of their own: theirs is a Japanese name.
             EXPECT_TRUE(IsJapanese(spoken)) << child->objectName().toStdString() << " "
                                             << spoken.toStdString();
+        }
+        if (label == nullptr) {
+            EXPECT_FALSE(names.contains(spoken)) << "two controls speak " << spoken.toStdString();
+            names << spoken;
         }
     }
     EXPECT_GT(controls, 0);
@@ -113,6 +122,9 @@ struct Windows {
         own(std::make_unique<frmSave>(state, main.canvas(), main, &main));
         own(std::make_unique<frmOpen>(state, main.canvas(), main, &main));
         own(std::make_unique<frmAbout>(&main));
+        own(std::make_unique<frmExport>(1.0, &main));
+        own(std::make_unique<frmGraphInfo>(
+            state, main.findChild<QFrame*>(QStringLiteral("pctFigure")), &main));
     }
     ~Windows() { main.shapeDialogs().closeAll(); }
 
@@ -211,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"frmOpen", "Dir1", "フォルダ", QAccessible::Tree},
         NameCase{"frmOpen", "File1", "ファイル", QAccessible::List},
         NameCase{"frmOpen", "cmdOpen", "グラフを開く", QAccessible::Button},
-        NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic}),
+        NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic},
+        NameCase{"frmExport", "txtWidth", "座標平面の横幅(cm)", QAccessible::EditableText},
+        NameCase{"frmExport", "chkMono", "白黒で書き出す(M)", QAccessible::CheckBox}),
     [](const auto& info) {
         return std::string(info.param.window) + "_" +
                QString::fromLatin1(info.param.control).remove(QRegularExpression("\\W")).toStdString();
@@ -362,23 +376,41 @@ TEST(CanvasDescription, EveryPaletteColourHasItsOwnName)
     EXPECT_EQ(names.size(), 16);
 }
 
-// The canvas of the real window follows the document. That assistive technology hears of each
-// change is checked through AT-SPI, end to end: offscreen, Qt tells it nothing.
+// The canvas of the real window follows the document: a draw through the real dialog, an undo, a
+// redo and a clear. That assistive technology hears of each change is checked through AT-SPI,
+// end to end: offscreen, Qt tells it nothing.
 TEST(CanvasFollows, TheDocument)
 {
     AppState state;
     frmGraph window{state};
-    QWidget* canvas = window.findChild<QWidget*>(QStringLiteral("pctFigure"));
-    QAccessibleInterface* accessible = Accessible(canvas);
-    EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("グラフなし"));
+    window.show();
+    QAccessibleInterface* canvas = Accessible(window.findChild<QWidget*>(QStringLiteral("pctFigure")));
+    const auto told = [canvas] { return canvas->text(QAccessible::Description); };
+    const auto choose = [&window](const char* item) {
+        window.findChild<QAction*>(QLatin1String(item))->trigger();
+    };
+    EXPECT_EQ(told(), QStringLiteral("グラフなし"));
 
-    graphs::GraphRecord line = Record(1, 12, 2);
-    line.kind = graphs::Kind::VerticalLine;
-    line.coefficients = {3};
-    state.graphRecords = {line};
-    emit window.drawingChanged();
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              QStringLiteral("グラフ1個: x = 3(赤)、倍率200%"));
+    choose("menuNew");
+    QWidget* circle = window.shapeDialogs().show(Shape::Circle);
+    for (const auto& [box, text] : {std::pair{"Text1", "2"}, {"Text2", "1"}, {"Text3", "-1"}}) {
+        circle->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(text));
+    }
+    circle->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+    const QString drawn = QStringLiteral("グラフ1個: (x - 1)^2 + (y + 1)^2 = 4(黒)、倍率100%");
+    EXPECT_EQ(told(), drawn);
+    window.shapeDialogs().closeAll();
+
+    choose("menuUndo");
+    EXPECT_EQ(told(), QStringLiteral("グラフなし"));
+    choose("menuRedo");
+    EXPECT_EQ(told(), drawn);
+
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    choose("menuClear");
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
 }
 
 }  // namespace

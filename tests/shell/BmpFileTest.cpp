@@ -70,6 +70,20 @@ QByteArray BmpHeader(qint32 width, qint32 height)
     return head;
 }
 
+// A run-length BMP file (8 bits with compression 1, 4 bits with 2): the given colour table (BGR0
+// entries) and data.
+QByteArray RunLengthFile(qint32 width, qint32 height, quint16 bits, const QByteArray& colours,
+                         const QByteArray& data)
+{
+    QByteArray head = BmpHeader(width, height);
+    qToLittleEndian<quint16>(bits, head.data() + 28);
+    qToLittleEndian<quint32>(bits == 8 ? 1 : 2, head.data() + 30);
+    qToLittleEndian<quint32>(quint32(data.size()), head.data() + 34);
+    qToLittleEndian<quint32>(quint32(colours.size() / 4), head.data() + 46);
+    qToLittleEndian<quint32>(quint32(54 + colours.size()), head.data() + 10);
+    return head + colours + data;
+}
+
 class BmpFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -166,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                    BmpError::Incomplete},
         BrokenFile{"LargestHeaderSizes", [] { return BmpHeader(INT32_MAX, INT32_MAX) + QByteArray(64, '\0'); },
                    BmpError::Incomplete},
+        BrokenFile{"RunLengthOfAnotherPixelSize",
+                   [] {
+                       QByteArray file = RunLengthFile(4, 4, 8, QByteArray(8, '\0'),
+                                                       QByteArray::fromHex("04010000" "0001"));
+                       qToLittleEndian<quint16>(24, file.data() + 28);
+                       return file;
+                   },
+                   BmpError::NotBmp},
         BrokenFile{"LargestRunLengthPicture",
                    [] {
                        QByteArray head = BmpHeader(INT32_MAX, INT32_MIN);
@@ -187,6 +209,76 @@ TEST_F(BmpFileTest, CompleteFileBeyondTheAllocationLimitIsTooLarge)
     EXPECT_EQ(ReadBmp(path("big.bmp")).error, BmpError::TooLarge);
 }
 
+// Colour 0 black, 1 red, 2 green, 3 blue, as BGR0 entries.
+const QByteArray kFourColours = QByteArray::fromHex("00000000" "0000ff00" "00ff0000" "ff000000");
+
+TEST_F(BmpFileTest, TinyRunLengthFileOfAHugePictureOpensAsTheCanvasCorner)
+{
+    // 8192 x 4096 in under 200 bytes: jumps to the top row, a run of red there, then an end.
+    // Only what the canvas shows is decoded; every pixel the data leaves out has colour 0.
+    QByteArray jumps;
+    for (int i = 0; i < 4095 / 255; ++i) {
+        jumps += QByteArray::fromHex("000200ff");
+    }
+    jumps += QByteArray::fromHex("0002") + char(0) + char(4095 % 255);
+    const QByteArray file = RunLengthFile(8192, 4096, 4, kFourColours,
+                                          jumps + QByteArray::fromHex("0511" "0001"));
+    ASSERT_LT(file.size(), 200);
+    WriteAll(path("tiny.bmp"), file);
+
+    const BmpPicture read = ReadBmp(path("tiny.bmp"));
+    ASSERT_EQ(read.error, BmpError::None);
+    EXPECT_EQ(read.image.size(), QSize(Canvas::kPixels, Canvas::kPixels));
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(read.image.pixel(x, 0) | 0xff000000u, x < 5 ? qRgb(255, 0, 0) : qRgb(0, 0, 0)) << x;
+    }
+    EXPECT_EQ(read.image.pixel(0, 1) | 0xff000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(read.image.pixel(315, 315) | 0xff000000u, qRgb(0, 0, 0));
+}
+
+TEST_F(BmpFileTest, RunLengthRowsAreCutAtTheRowEndAndSkippedPixelsHaveColourZero)
+{
+    // 4 x 3, bottom row first: a literal run of 6 (2 too many); a run of 2 blue, then the end of
+    // the line; a jump right past the top row's first pixel, one red, and the end of the picture.
+    const QByteArray data = QByteArray::fromHex("0006" "010203010203" "0000" "0203" "0000"
+                                                "0002" "0100" "0101" "0001");
+    WriteAll(path("rows.bmp"), RunLengthFile(4, 3, 8, kFourColours, data));
+
+    const BmpPicture read = ReadBmp(path("rows.bmp"));
+    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.image.size(), QSize(4, 3));
+    const QRgb k = qRgb(0, 0, 0), r = qRgb(255, 0, 0), g = qRgb(0, 255, 0), b = qRgb(0, 0, 255);
+    const QRgb expected[3][4] = {{k, r, k, k}, {b, b, k, k}, {r, g, b, r}};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(read.image.pixel(x, y) | 0xff000000u, expected[y][x]) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(BmpFileTest, PicturesOverSixtyFourMillionPixelsAreTooLargeWhateverTheirCompression)
+{
+    // Without the image reader's own limit, the 64-million-pixel rule still holds.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    const QByteArray end = QByteArray::fromHex("0001");
+    WriteAll(path("rle-at.bmp"), RunLengthFile(8000, 8000, 8, kFourColours, end));
+    WriteAll(path("rle-over.bmp"), RunLengthFile(8001, 8000, 8, kFourColours, end));
+    WriteAll(path("rgb-over.bmp"), BmpHeader(8001, 8000));
+    QFile rgb(path("rgb-over.bmp"));
+    const bool sparse = rgb.resize(54 + qint64(24004) * 8000);
+    const BmpError at = ReadBmp(path("rle-at.bmp")).error;
+    const BmpError over = ReadBmp(path("rle-over.bmp")).error;
+    const BmpError rgbOver = ReadBmp(path("rgb-over.bmp")).error;
+    QImageReader::setAllocationLimit(limit);
+
+    EXPECT_EQ(at, BmpError::None);
+    EXPECT_EQ(over, BmpError::TooLarge);
+    ASSERT_TRUE(sparse);
+    EXPECT_EQ(rgbOver, BmpError::TooLarge);
+    EXPECT_EQ(BmpErrorText(BmpError::TooLarge), QStringLiteral("画像が大きすぎるため開けません。"));
+}
+
 TEST_F(BmpFileTest, MissingFileOrFolderCannotBeOpened)
 {
     EXPECT_EQ(ReadBmp(path("none.bmp")).error, BmpError::CannotOpen);
@@ -205,7 +297,9 @@ TEST_F(BmpFileTest, WritingIntoAMissingFolderOrOverAFolderFails)
 
 TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
-    ASSERT_EQ(WriteBmp(path("old.bmp"), QImage(4, 4, QImage::Format_RGB32)), BmpError::None);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_EQ(WriteBmp(path("old.bmp"), picture), BmpError::None);
     const QByteArray old = ReadAll(path("old.bmp"));
 
     EXPECT_EQ(WriteBmp(path("old.bmp"), QImage()), BmpError::WriteFailed);

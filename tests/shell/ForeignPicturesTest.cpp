@@ -139,7 +139,8 @@ TEST_P(PicturesFromOtherPrograms, OpenAsTheDecoderShowsThemOverWhite)
 
 INSTANTIATE_TEST_SUITE_P(Rows, PicturesFromOtherPrograms,
                          ::testing::Values("palette1", "palette4", "palette8", "rle4", "rle8",
-                                           "rgb555", "rgb555_v5", "rgb565", "rgb565_v5",
+                                           "rle8_long_run", "rgb555", "rgb555_v5",
+                                           "rgb16_zero_masks", "rgb565", "rgb565_v5",
                                            "rgb24_core", "rgb24", "rgb24_v5", "rgb24_top_down",
                                            "rgb32", "rgb32_alpha", "rgb32_bit_fields", "larger"),
                          [](const auto& info) { return std::string(info.param); });

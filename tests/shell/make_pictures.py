@@ -5,8 +5,9 @@
 beside each the reading of an independent decoder (ImageMagick), composited over white (Pillow),
 as <row>.ppm.
 
-Pillow and ImageMagick write the kinds they can; the kinds neither writes (run-length 4-bit,
-16-bit pixels, top-down rows, 32-bit bit fields) are written byte by byte here.
+Pillow and ImageMagick write the kinds they can; the kinds neither writes (run-length 4-bit, a
+run-length row with too long a run, 16-bit pixels, bit fields without some channel, top-down rows,
+32-bit bit fields) are written byte by byte here.
 
 usage: make_pictures.py FOLDER
 """
@@ -117,6 +118,25 @@ def rle4(path):
     bmp(path, image.convert("RGB"), 4, compression=2, palette=palette, pixels=bytes(data))
 
 
+def rle8_long_run(path):
+    """8-bit run-length data of whole rows as they are, the first and a middle one with a run
+    longer than its row, whose surplus reads like an end of the picture: the surplus is dropped,
+    the rows before and after it come out whole."""
+    image = photo().quantize(200)
+    colours = image.getpalette()[:600]
+    colours += [0] * (768 - len(colours))
+    palette = b"".join(bytes((colours[3 * i + 2], colours[3 * i + 1], colours[3 * i], 0))
+                       for i in range(256))
+    data = bytearray()
+    for y in reversed(range(HEIGHT)):
+        row = [image.getpixel((x, y)) for x in range(WIDTH)]
+        if y in (HEIGHT - 1, HEIGHT // 2):
+            row += [5, 0, 1, 0, 1]
+        data += bytes((0, len(row))) + bytes(row) + bytes(len(row) % 2) + b"\x00\x00"
+    data[-2:] = b"\x00\x01"
+    bmp(path, image.convert("RGB"), 8, compression=1, palette=palette, pixels=bytes(data))
+
+
 def magick(source, path, *options):
     subprocess.run(["convert", source, *options, path], check=True)
 
@@ -133,7 +153,10 @@ def main(folder):
     rle4(at("rle4.bmp"))
     magick(at("photo.png"), "BMP3:" + at("rle8.bmp"), "-colors", "200", "-type", "palette",
            "-compress", "RLE")
+    rle8_long_run(at("rle8_long_run.bmp"))
     bmp(at("rgb555.bmp"), photo(), 16)
+    # 5-5-5 pixels under bit fields that name no red bits: red reads 0 everywhere.
+    bmp(at("rgb16_zero_masks.bmp"), photo(), 16, compression=3, masks=(0, 0x03E0, 0x001F))
     bmp(at("rgb555_v5.bmp"), photo(), 16, info_size=124)
     bmp(at("rgb565.bmp"), photo(), 16, compression=3, masks=(0xF800, 0x07E0, 0x001F))
     bmp(at("rgb565_v5.bmp"), photo(), 16, info_size=124, compression=3,
