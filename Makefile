@@ -25,7 +25,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench; do ./$(BUILD)/bench/$$b || exit 1; done
+	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench kurvio_paper_bench; do ./$(BUILD)/bench/$$b || exit 1; done
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; the system's D-Bus library
 # keeps a buffer until exit, which LeakSanitizer is told to leave alone.
