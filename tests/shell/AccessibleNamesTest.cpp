@@ -102,6 +102,16 @@ void ExpectSpoken(QWidget* window)
             EXPECT_FALSE(names.contains(spoken)) << "two controls speak " << spoken.toStdString();
             names << spoken;
         }
+        // A list's column header, hidden or not, speaks what the column holds, not its number.
+        QAccessibleInterface* accessible = Accessible(child);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* part = accessible->child(i);
+            if (part != nullptr && part->role() == QAccessible::ColumnHeader) {
+                EXPECT_TRUE(IsJapanese(part->text(QAccessible::Name)))
+                    << child->objectName().toStdString() << " header "
+                    << part->text(QAccessible::Name).toStdString();
+            }
+        }
     }
     EXPECT_GT(controls, 0);
 }
