@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "CanvasDescription.h"
 #include "MessageBox.h"
+#include "OpenDialogSteps.h"
 #include "ModalAnswer.h"
 #include "SolidDomain.h"
 #include "PictureBox.h"
@@ -24,6 +25,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,8 +390,8 @@ TEST(CanvasDescription, EveryPaletteColourHasItsOwnName)
 }
 
 // The canvas of the real window follows the document: a draw through the real dialog, an undo, a
-// redo and a clear. That assistive technology hears of each change is checked through AT-SPI,
-// end to end: offscreen, Qt tells it nothing.
+// redo, a clear and an open. That assistive technology hears of each change is checked through
+// AT-SPI, end to end: offscreen, Qt tells it nothing.
 TEST(CanvasFollows, TheDocument)
 {
     AppState state;
@@ -421,6 +424,23 @@ TEST(CanvasFollows, TheDocument)
     choose("menuClear");
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
+
+    // A picture opened through the open dialog, which lists the current folder.
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QStringLiteral("photo.bmp"), "BMP"));
+    answers.press(QMessageBox::No);  // not saving the drawing first
+    answers.handle([](QWidget* dialog) {
+        PickAndOpen(dialog, QStringLiteral("photo.bmp"));
+        dialog->close();
+    });
+    choose("menuOpen");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(told(), QStringLiteral("グラフなし、背景に開いた画像、倍率100%"));
 }
 
 }  // namespace
