@@ -25,7 +25,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench; do ./$(BUILD)/bench/$$b || exit 1; done
+	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench kurvio_paper_bench; do ./$(BUILD)/bench/$$b || exit 1; done
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; the system's D-Bus library
 # keeps a buffer until exit, which LeakSanitizer is told to leave alone.
@@ -39,7 +39,7 @@ package: build
 
 # The README's picture, made again from the real program under Xvfb.
 screenshot: build
-	./scripts/screenshot $(BUILD)/src/shell/kurvio docs/screenshot.png
+	./scripts/screenshot $(BUILD)/src/shell/kurvio docs/screenshot.png docs/graph-info.png
 
 # libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

@@ -54,21 +54,6 @@ std::vector<double> Coefficients(const GraphRecord& record)
     return out;
 }
 
-Relation ToRelation(graphs::Relation relation)
-{
-    switch (relation) {
-    case graphs::Relation::Less:
-        return Relation::Less;
-    case graphs::Relation::LessOrEqual:
-        return Relation::LessOrEqual;
-    case graphs::Relation::Blank:
-        return Relation::Blank;
-    case graphs::Relation::Unselected:
-        break;
-    }
-    return Relation::Unselected;
-}
-
 // The record's domain as the dialog handed it to the domain rule.
 DomainInput DomainOf(const GraphRecord& record)
 {
@@ -78,8 +63,8 @@ DomainInput DomainOf(const GraphRecord& record)
         const graphs::Domain& d = *record.domain;
         input.low = d.lowText;
         input.high = d.highText;
-        input.lower = ToRelation(d.lower);
-        input.upper = ToRelation(d.upper);
+        input.lower = d.lower;
+        input.upper = d.upper;
         input.domainFlag = Flag::fromTicked(d.domainFlag);
         input.dashFlag = Flag::fromTicked(d.dashFlag);
     }
@@ -207,6 +192,9 @@ private:
 
     void block(double x, double y, int canvasPixels, double smoothSize, int color)
     {
+        if (!(std::fabs(x - 2400) < 2400 + kOutlineMargin && std::fabs(y - 2400) < 2400 + kOutlineMargin)) {
+            return;  // off the canvas, or no number at all
+        }
         const QColor rgb = QColor::fromRgb(PaletteColor(color));
         if (sharp()) {
             // The pixel the point rounds to, and the ones right of and below it for a wider block.

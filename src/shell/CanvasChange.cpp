@@ -113,8 +113,12 @@ CanvasLayers CanvasChange::paste(const Side& side, bool hasBackground, CanvasLay
     if (rect_.isEmpty()) {
         return layers;
     }
-    const QByteArray background = qUncompress(side.background);
-    const QByteArray drawing = qUncompress(side.drawing);
+    // An empty array stands for no pixels (the background unchanged): nothing to uncompress.
+    auto unpack = [](const QByteArray& packed) {
+        return packed.isEmpty() ? QByteArray() : qUncompress(packed);
+    };
+    const QByteArray background = unpack(side.background);
+    const QByteArray drawing = unpack(side.drawing);
     const auto* bg = background.isEmpty() ? nullptr
                                         : reinterpret_cast<const QRgb*>(background.constData());
     const auto* dr = reinterpret_cast<const QRgb*>(drawing.constData());

@@ -5,20 +5,32 @@
 #include "AppState.h"
 #include "Canvas.h"
 
+#include <QSignalBlocker>
 #include <QUndoCommand>
 
+#include <utility>
+
+// What a step keeps: how the canvas changed, and the document state before and after it.
+struct History::StepData {
+    CanvasChange change;
+    DocumentState before;
+    DocumentState after;
+};
+
+// A step on the stack. It is listed in History::steps_ from its construction to its deletion by
+// the stack, so the history reaches the steps as they are, in the stack's order.
 class History::Step : public QUndoCommand {
 public:
-    Step(History& history, const CanvasLayers& beforeLayers, const CanvasLayers& afterLayers,
-         const DocumentState& before, const DocumentState& after)
-        : history_(history), change_(beforeLayers, afterLayers), before_(before), after_(after)
+    Step(History& history, StepData data) : history_(history), data_(std::move(data))
     {
+        history_.steps_.push_back(this);
     }
+    ~Step() override { std::erase(history_.steps_, this); }
 
     void undo() override
     {
-        change_.restoreBefore(history_.canvas_);
-        history_.apply(before_);
+        data_.change.restoreBefore(history_.canvas_);
+        history_.apply(data_.before);
     }
 
     void redo() override
@@ -28,8 +40,8 @@ public:
             pushed_ = false;
             return;
         }
-        change_.restoreAfter(history_.canvas_);
-        history_.apply(after_);
+        data_.change.restoreAfter(history_.canvas_);
+        history_.apply(data_.after);
     }
 
     // Takes in what happened after this step outside any step (a draw command that ended at a
@@ -37,17 +49,16 @@ public:
     // state as it is now.
     void fold(const CanvasLayers& layers, const CanvasLayers& now, const DocumentState& state)
     {
-        change_ = CanvasChange(change_.before(layers), now);
-        after_ = state;
+        data_.change = CanvasChange(data_.change.before(layers), now);
+        data_.after = state;
     }
 
-    qsizetype storedBytes() const { return change_.storedBytes(); }
+    qsizetype storedBytes() const { return data_.change.storedBytes(); }
+    StepData takeData() { return std::move(data_); }
 
 private:
     History& history_;
-    CanvasChange change_;
-    DocumentState before_;
-    DocumentState after_;
+    StepData data_;
     bool pushed_ = true;
 };
 
@@ -56,6 +67,8 @@ History::History(AppState& state, Canvas& canvas, MenuMarksPort& menus)
 {
     stack_.setUndoLimit(kSteps);
 }
+
+History::~History() = default;
 
 DocumentState History::capture() const
 {
@@ -86,6 +99,9 @@ void History::foldStray()
                                 state.colorIndex != tipState_.colorIndex ||
                                 state.scaleFixed != tipState_.scaleFixed ||
                                 state.graphRecords != tipState_.graphRecords;
+    if (!drawingChanged && state == tipState_) {
+        return;
+    }
     if (drawingChanged && stack_.canRedo()) {
         // The undone steps were taken on a canvas that is no longer there: they go, as before any
         // new step. An obsolete command is pushed only for that and never kept.
@@ -93,10 +109,50 @@ void History::foldStray()
         dropRedo->setObsolete(true);
         stack_.push(dropRedo);
     }
-    if ((drawingChanged || state != tipState_) && stack_.index() > 0) {
-        // Every command on the stack is a Step; the stack hands them out only as const.
-        auto* step = static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)));
-        step->fold(tipLayers_, now, state);
+    if (stack_.index() > 0) {
+        steps_[static_cast<std::size_t>(stack_.index() - 1)]->fold(tipLayers_, now, state);
+    }
+    if (drawingChanged) {
+        // The saved point no longer shows what the file holds: no point of the history does.
+        if (stack_.isClean()) {
+            stack_.resetClean();
+        }
+        keepWithinBytes();
+    }
+}
+
+void History::keepWithinBytes()
+{
+    qsizetype bytes = storedBytes();
+    int drop = 0;
+    while (bytes > kBytes && drop < stack_.count() - 1) {
+        bytes -= steps_[static_cast<std::size_t>(drop)]->storedBytes();
+        ++drop;
+    }
+    // Only ever called with nothing to redo, so the steps kept end at the current point.
+    if (drop == 0 || stack_.index() != stack_.count()) {
+        return;
+    }
+    // Qt's stack drops its oldest steps only by their number: the kept ones go onto it anew. Nothing
+    // that its signals report changes (there is still something to undo and nothing to redo), so
+    // they stay quiet.
+    const int savedAt = stack_.cleanIndex() - drop;
+    std::vector<StepData> kept;
+    for (std::size_t i = static_cast<std::size_t>(drop); i < steps_.size(); ++i) {
+        kept.push_back(steps_[i]->takeData());
+    }
+    const QSignalBlocker quiet(&stack_);
+    stack_.clear();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (std::cmp_equal(savedAt, i)) {
+            stack_.setClean();
+        }
+        stack_.push(new Step(*this, std::move(kept[i])));
+    }
+    if (std::cmp_equal(savedAt, kept.size())) {
+        stack_.setClean();
+    } else if (savedAt < 0) {
+        stack_.resetClean();
     }
 }
 
@@ -117,7 +173,8 @@ void History::recordStep()
     const CanvasLayers before = tipLayers_;
     const DocumentState beforeState = tipState_;
     takeTip();
-    stack_.push(new Step(*this, before, tipLayers_, beforeState, tipState_));
+    stack_.push(new Step(*this, {CanvasChange(before, tipLayers_), beforeState, tipState_}));
+    keepWithinBytes();
 }
 
 void History::markSaved()
@@ -149,8 +206,8 @@ void History::redo()
 qsizetype History::storedBytes() const
 {
     qsizetype bytes = 0;
-    for (int i = 0; i < stack_.count(); ++i) {
-        bytes += static_cast<const Step*>(stack_.command(i))->storedBytes();
+    for (const Step* step : steps_) {
+        bytes += step->storedBytes();
     }
     return bytes;
 }

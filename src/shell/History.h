@@ -11,7 +11,11 @@
 // it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
 // the end of that command or the start of the next command, undo, redo or save: undoing that step
 // takes it away too, and redoing it brings it back. A drawing change of that kind after an undo
-// drops the undone steps, as a new step would, since they were taken on another canvas.
+// drops the undone steps, as a new step would, since they were taken on another canvas; one at the
+// saved point leaves it, since the canvas then no longer shows what the file holds.
+//
+// The history holds at most kSteps steps and at most kBytes bytes of pixels; the oldest steps go
+// first.
 #pragma once
 
 #include "CanvasChange.h"
@@ -22,6 +26,7 @@
 #include <QUndoStack>
 
 #include <cstdint>
+#include <vector>
 
 class Canvas;
 struct AppState;
@@ -39,11 +44,14 @@ struct DocumentState {
 
 class History {
 public:
-    // Holds at least this many steps; older ones are dropped.
+    // Holds at most this many steps, and steps of at most this many bytes of pixels (the newest
+    // step is always kept); older ones are dropped.
     static constexpr int kSteps = 100;
+    static constexpr qsizetype kBytes = 32 * 1024 * 1024;
 
     // Reads nothing yet: the menus may not exist. restart() begins the first history.
     History(AppState& state, Canvas& canvas, MenuMarksPort& menus);
+    ~History();
 
     // A new history from what the canvas and the state show now; the start is the saved point.
     void restart();
@@ -71,15 +79,19 @@ public:
     const QUndoStack& stack() const { return stack_; }
 
 private:
+    struct StepData;
     class Step;
     DocumentState capture() const;
     void apply(const DocumentState& document);
     void foldStray();
+    void keepWithinBytes();
     void takeTip();
 
     AppState& state_;
     Canvas& canvas_;
     MenuMarksPort& menus_;
+    // The steps on the stack, oldest first (before the stack, which deletes them as it goes).
+    std::vector<Step*> steps_;
     QUndoStack stack_;
     // The canvas and the document state as the history last left them.
     CanvasLayers tipLayers_;

@@ -3,6 +3,7 @@
 #include "RecoveryCopy.h"
 
 #include "Canvas.h"
+#include "Deflate.h"
 #include "FileCommands.h"
 #include "MainWindowPort.h"
 
@@ -17,20 +18,26 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
-// The file: the magic line, the format version (32 bits, little-endian), three sections (the
-// state as a JSON object, the background layer as a BMP file, the whole image as a BMP file),
-// each a 32-bit length and its bytes, then the BLAKE2b-256 sum of everything before it.
+// The file: the magic line, the format version (32 bits, little-endian), the body, then the
+// BLAKE2b-256 sum of everything before it. The body is a run of sections, each a 32-bit length and
+// its bytes, in the order of Section. From version 2 on the body is written as the length of the
+// body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kUncompressedVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr qsizetype kSumSize = 32;
-// Far more than a copy of the canvas ever needs; a larger file is not read into memory.
+// Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
+
+// The sections of the body, in their order. A later version adds its sections before Count.
+enum Section { State, Background, Image, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -220,26 +227,40 @@ BmpPicture ReadPicture(QByteArrayView bytes)
     return ReadBmp(buffer);
 }
 
-void AppendSection(QByteArray& out, const QByteArray& section)
+void AppendNumber(QByteArray& out, quint32 number)
 {
-    const quint32 size = qToLittleEndian(static_cast<quint32>(section.size()));
-    out.append(reinterpret_cast<const char*>(&size), sizeof size);
-    out.append(section);
+    const quint32 bytes = qToLittleEndian(number);
+    out.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
 }
 
-// Takes the next section from the front of bytes; nothing when the bytes are cut short.
-std::optional<QByteArrayView> TakeSection(QByteArrayView& bytes)
+// Takes a 32-bit number from the front of bytes; nothing when fewer than four bytes are left.
+std::optional<quint32> TakeNumber(QByteArrayView& bytes)
 {
     if (bytes.size() < 4) {
         return std::nullopt;
     }
-    const quint32 size = qFromLittleEndian<quint32>(bytes.data());
-    if (size > static_cast<quint64>(bytes.size() - 4)) {
+    const quint32 number = qFromLittleEndian<quint32>(bytes.data());
+    bytes = bytes.sliced(4);
+    return number;
+}
+
+// The body's sections, in their order; nothing when it is cut short or holds another number of
+// sections.
+std::optional<std::array<QByteArrayView, Count>> Sections(QByteArrayView body)
+{
+    std::array<QByteArrayView, Count> sections;
+    for (QByteArrayView& section : sections) {
+        const std::optional<quint32> size = TakeNumber(body);
+        if (!size || *size > static_cast<quint64>(body.size())) {
+            return std::nullopt;
+        }
+        section = body.first(*size);
+        body = body.sliced(*size);
+    }
+    if (!body.isEmpty()) {
         return std::nullopt;
     }
-    const QByteArrayView section = bytes.sliced(4, size);
-    bytes = bytes.sliced(4 + size);
-    return section;
+    return sections;
 }
 
 QByteArray Sum(QByteArrayView bytes)
@@ -295,12 +316,19 @@ QString CopyErrorText(const CopyRead& read)
 
 QByteArray EncodeCopy(const RecoveryCopy& copy)
 {
+    std::array<QByteArray, Count> sections;
+    sections[State] = StateJson(copy);
+    sections[Background] = PictureBytes(copy.background);
+    sections[Image] = PictureBytes(copy.image);
+    QByteArray body;
+    for (const QByteArray& section : sections) {
+        AppendNumber(body, static_cast<quint32>(section.size()));
+        body.append(section);
+    }
     QByteArray out(kMagic.data(), kMagic.size());
-    const quint32 version = qToLittleEndian(kVersion);
-    out.append(reinterpret_cast<const char*>(&version), sizeof version);
-    AppendSection(out, StateJson(copy));
-    AppendSection(out, PictureBytes(copy.background));
-    AppendSection(out, PictureBytes(copy.image));
+    AppendNumber(out, kVersion);
+    AppendNumber(out, static_cast<quint32>(body.size()));
+    out.append(Deflate(body));
     out.append(Sum(out));
     return out;
 }
@@ -311,30 +339,37 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         return Refused(CopyError::NotCopy);
     }
     QByteArrayView rest = bytes.sliced(kMagic.size());
-    if (rest.size() < 4) {
+    const std::optional<quint32> version = TakeNumber(rest);
+    if (!version) {
         return Refused(CopyError::Damaged);
     }
-    if (qFromLittleEndian<quint32>(rest.data()) != kVersion) {
+    if (*version != kVersion && *version != kUncompressedVersion) {
         return Refused(CopyError::OtherVersion);
     }
-    if (rest.size() < 4 + kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
+    if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
         return Refused(CopyError::Damaged);
     }
-    rest = rest.sliced(4).chopped(kSumSize);
-    const std::optional<QByteArrayView> json = TakeSection(rest);
-    const std::optional<QByteArrayView> background = json ? TakeSection(rest) : std::nullopt;
-    const std::optional<QByteArrayView> image = background ? TakeSection(rest) : std::nullopt;
-    if (!image || !rest.isEmpty()) {
+    rest.chop(kSumSize);
+    std::optional<QByteArray> inflated;
+    if (*version != kUncompressedVersion) {
+        const std::optional<quint32> size = TakeNumber(rest);
+        if (!size || *size > kLargestCopy || !(inflated = Inflate(rest, *size))) {
+            return Refused(CopyError::Damaged);
+        }
+        rest = *inflated;
+    }
+    const std::optional<std::array<QByteArrayView, Count>> sections = Sections(rest);
+    if (!sections) {
         return Refused(CopyError::Damaged);
     }
 
     CopyRead read;
-    if (!ReadState(*json, read.copy)) {
+    if (!ReadState((*sections)[State], read.copy)) {
         return Refused(CopyError::BadValue);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
-    for (auto [section, target] : {std::pair{*background, &read.copy.background},
-                                   std::pair{*image, &read.copy.image}}) {
+    for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},
+                                   std::pair{(*sections)[Image], &read.copy.image}}) {
         BmpPicture picture = ReadPicture(section);
         if (picture.error != BmpError::None) {
             return Refused(CopyError::BadPicture, picture.error);

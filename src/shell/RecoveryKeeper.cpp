@@ -58,7 +58,7 @@ void RecoveryKeeper::sync()
     if (ended_ || offer_ != Offer::None) {
         return;
     }
-    if (state_.drawnFlag.isOn()) {
+    if (state_.drawnFlag.isOn() && window_.holdsUnsavedDrawing()) {
         store_.write(capture());
     } else {
         store_.remove();

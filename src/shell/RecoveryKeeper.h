@@ -5,9 +5,10 @@
 // the session logged out, the process killed or crashed), and offers it back at the next start.
 //
 // The rule: after each event that may change the document the copy is brought up to date once,
-// when control is back in the event loop: written while drawnFlag is "ON" (the canvas holds a
-// drawing that no file holds), removed otherwise. So a save removes it, and so does an open that
-// leaves nothing unsaved. When the program ends through its own commands the copy goes too.
+// when control is back in the event loop: written while the canvas holds a drawing that no file
+// holds (drawnFlag is "ON" and the window's history is not at a saved point), removed otherwise.
+// So a save removes it, and so does an open, which leaves drawnFlag as it was but shows a file.
+// When the program ends through its own commands the copy goes too.
 #pragma once
 
 #include "RecoveryStore.h"
@@ -22,6 +23,8 @@ struct AppState;
 // What the keeper reads from the main window, and puts back into it, besides the canvas.
 class RecoveryWindow : public MenuMarksPort {
 public:
+    // Whether the canvas differs from every point that a save or an open gave it.
+    virtual bool holdsUnsavedDrawing() const = 0;
     virtual QString fileLabel() const = 0;
     virtual void setFileLabel(const QString& text) = 0;
 };

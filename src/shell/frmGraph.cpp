@@ -67,13 +67,12 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
                                     QRect(0, 4920, 2655, 255), 11.25);
     buildMenus();
     canvasMenu_ = std::make_unique<CanvasMenu>(this, pctFigure_);
-    connect(canvasMenu_->undo(), &QAction::triggered, this, &frmGraph::menuUndo_Click);
-    connect(canvasMenu_->redo(), &QAction::triggered, this, &frmGraph::menuRedo_Click);
-    connect(canvasMenu_->copy(), &QAction::triggered, this, &frmGraph::menuCopy_Click);
-    connect(canvasMenu_->exportPlane(), &QAction::triggered, this, &frmGraph::menuExport_Click);
-    connect(canvasMenu_->fittedPrint(), &QAction::triggered, this,
-            &frmGraph::menuFittedPrint_Click);
-    connect(canvasMenu_->info(), &QAction::triggered, this, &frmGraph::menuInfo_Click);
+    connectCommand(canvasMenu_->undo(), &frmGraph::menuUndo_Click, Command::Document);
+    connectCommand(canvasMenu_->redo(), &frmGraph::menuRedo_Click, Command::Document);
+    connectCommand(canvasMenu_->copy(), &frmGraph::menuCopy_Click, Command::View);
+    connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
+    connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
+    connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -110,12 +109,24 @@ QAction* frmGraph::action(MenuItem item) const
 }
 
 QAction* frmGraph::addItem(QMenu* menu, const QString& name, const QString& caption,
-                           void (frmGraph::*handler)())
+                           void (frmGraph::*handler)(), Command kind)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
-    connect(item, &QAction::triggered, this, handler);
+    connectCommand(item, handler, kind);
     return item;
+}
+
+void frmGraph::connectCommand(QAction* item, void (frmGraph::*handler)(), Command kind)
+{
+    if (kind == Command::Document) {
+        connect(item, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            emit drawingChanged();
+        });
+    } else {
+        connect(item, &QAction::triggered, this, handler);
+    }
 }
 
 void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
@@ -124,8 +135,10 @@ void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
     QAction* entry = menu->addAction(caption);
     entry->setObjectName(name);
     entry->setCheckable(true);
-    connect(entry, &QAction::triggered, this,
-            [this, item, shape] { shapeItem_Click(item, shape); });
+    connect(entry, &QAction::triggered, this, [this, item, shape] {
+        shapeItem_Click(item, shape);
+        emit drawingChanged();
+    });
     action(item) = entry;
 }
 
@@ -164,14 +177,15 @@ void frmGraph::buildMenus()
                                       QStringLiteral("グラフの消去(&C)"),
                                       &frmGraph::menuClear_Click);
     action(MenuItem::Print) = addItem(menuFile, QStringLiteral("menuPrint"),
-                                      QStringLiteral("印刷(&P)"), &frmGraph::menuPrint_Click);
+                                      QStringLiteral("印刷(&P)"), &frmGraph::menuPrint_Click,
+                                      Command::View);
     addSeparator(menuFile, QStringLiteral("menuLine"));
     addItem(menuFile, QStringLiteral("menuExit"), QStringLiteral("終了(&X)"),
             &frmGraph::menuExit_Click);
 
     QAction* menuOpt = bar->addAction(QStringLiteral("オプション(&O)"));
     menuOpt->setObjectName(QStringLiteral("menuOpt"));
-    connect(menuOpt, &QAction::triggered, this, &frmGraph::menuOpt_Click);
+    connectCommand(menuOpt, &frmGraph::menuOpt_Click, Command::Document);
     action(MenuItem::Opt) = menuOpt;
 
     QMenu* menuArticle = addMenu(QStringLiteral("menuArticle"), QStringLiteral("グラフの描画(&A)"));
@@ -191,7 +205,7 @@ void frmGraph::buildMenus()
 
     QMenu* menuHelp = addMenu(QStringLiteral("menuHelp"), QStringLiteral("ヘルプ(&H)"));
     addItem(menuHelp, QStringLiteral("menuAbout"), QStringLiteral("バージョン情報(&A)"),
-            &frmGraph::menuAbout_Click);
+            &frmGraph::menuAbout_Click, Command::View);
 }
 
 void frmGraph::Form_Load()
@@ -254,6 +268,12 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
 {
     if (recovery_ == nullptr) {
         recovery_ = new RecoveryKeeper(state_, canvas_, *this, this);
+        // The copy follows every document command and every move of the history.
+        connect(this, &frmGraph::drawingChanged, recovery_, &RecoveryKeeper::documentChanged);
+        connect(&history_.stack(), &QUndoStack::indexChanged, recovery_,
+                &RecoveryKeeper::documentChanged);
+        connect(&history_.stack(), &QUndoStack::cleanChanged, recovery_,
+                &RecoveryKeeper::documentChanged);
         // A drawing brought back was saved nowhere: no point of its new history is the saved one.
         connect(recovery_, &RecoveryKeeper::restored, this, [this] {
             history_.restart();
@@ -265,12 +285,9 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
     return recovery_;
 }
 
-void frmGraph::documentChanged()
+bool frmGraph::holdsUnsavedDrawing() const
 {
-    if (recovery_ != nullptr) {
-        recovery_->documentChanged();
-    }
-    emit drawingChanged();
+    return !history_.isAtSavedPoint();
 }
 
 void frmGraph::drawStarting()
@@ -290,7 +307,7 @@ void frmGraph::drawEnded()
     // A command that ended at a message may have drawn; it makes no step.
     history_.settle();
     updateCanvasMenu();
-    documentChanged();
+    emit drawingChanged();
 }
 
 MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
@@ -335,13 +352,11 @@ void frmGraph::menuNew_Click()
     if (NewGraph(state_, *this)) {
         history_.restart();
     }
-    documentChanged();
 }
 
 void frmGraph::menuOpen_Click()
 {
     OpenGraph(state_, *this);
-    documentChanged();
 }
 
 void frmGraph::menuUpon_Click()
@@ -349,13 +364,11 @@ void frmGraph::menuUpon_Click()
     if (OverwriteSave(state_, canvas_, *this, this)) {
         history_.markSaved();
     }
-    documentChanged();
 }
 
 void frmGraph::menuSave_Click()
 {
     runSaveDialog();
-    documentChanged();
 }
 
 void frmGraph::menuClear_Click()
@@ -367,7 +380,6 @@ void frmGraph::menuClear_Click()
     if (usable && !menuEnabled(MenuItem::Clear)) {
         history_.recordStep();
     }
-    documentChanged();
 }
 
 void frmGraph::menuPrint_Click()
@@ -379,9 +391,7 @@ void frmGraph::menuExit_Click()
 {
     if (ExitProgram(state_, *this) == ExitOutcome::End) {
         EndProgram();
-        return;
     }
-    documentChanged();
 }
 
 void frmGraph::menuOpt_Click()
@@ -391,7 +401,6 @@ void frmGraph::menuOpt_Click()
     // Fixing the magnification after an undo leaves nothing to redo.
     history_.settle();
     updateCanvasMenu();
-    documentChanged();
 }
 
 void frmGraph::menuAbout_Click()
@@ -404,7 +413,6 @@ void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
     setMenuChecked(item, true);
     dialogs_.show(shape);
-    documentChanged();
 }
 
 void frmGraph::menuUndo_Click()
@@ -481,14 +489,13 @@ void frmGraph::writePointMarks()
     setMenuEnabled(MenuItem::Upon, true);
     history_.recordStep();
     updateCanvasMenu();
-    documentChanged();
+    emit drawingChanged();
 }
 
 void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
     updateCanvasMenu();
-    documentChanged();
 }
 
 void frmGraph::updateCanvasMenu()
@@ -532,7 +539,7 @@ void frmGraph::closeEvent(QCloseEvent* event)
     }
     if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
         event->ignore();
-        documentChanged();
+        emit drawingChanged();
         return;
     }
     ending_ = true;

@@ -48,6 +48,7 @@ public:
 
     // MainWindowPort and RecoveryWindow
     QString fileLabel() const override;
+    bool holdsUnsavedDrawing() const override;
     void setFileLabel(const QString& text) override;
     void setMenuEnabled(MenuItem item, bool enabled) override;
     MenuMarks menuMarks() const override;
@@ -58,7 +59,7 @@ public:
 signals:
     // After every command that may have changed the document: a draw, undo, redo, グラフの消去,
     // 新規グラフ, an open or a restore. Views of the document (the graph records, the canvas's
-    // description) follow it.
+    // description) and the recovery copy follow it.
     void drawingChanged();
 
 public:
@@ -82,9 +83,13 @@ private:
     void removeBackground() override;
     void setMenuChecked(MenuItem item, bool checked) override;
 
+    // A document command may change the document: drawingChanged follows it. A view command
+    // (print, copy, the about box) does not.
+    enum class Command { Document, View };
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     void (frmGraph::*handler)());
+                     void (frmGraph::*handler)(), Command kind = Command::Document);
+    void connectCommand(QAction* item, void (frmGraph::*handler)(), Command kind);
     void addShapeItem(QMenu* menu, MenuItem item, const QString& name, const QString& caption,
                       Shape shape);
     void addSeparator(QMenu* menu, const QString& name);
@@ -126,8 +131,6 @@ private:
     void EndProgram();
     // Closes the shape dialogs and the graph information as the main window closes.
     void closeViews();
-    // After each command that may have changed the document: the recovery copy follows it.
-    void documentChanged();
 
     AppState& state_;
     Canvas canvas_;

@@ -4,7 +4,7 @@
 # What a screen reader finds, read through AT-SPI as one reads it: the program runs with its
 # accessibility bridge on, on an accessibility bus of its own. Its controls speak their Japanese
 # names in their roles; the canvas, a picture, says what is drawn on it, and announces each
-# change.
+# change: after the magnification is fixed, after two parabolas are drawn and after one is undone.
 set -eu
 # A session bus of our own, which the accessibility bus is found through.
 if [ -z "${KURVIO_A11Y_SESSION:-}" ]; then
@@ -57,12 +57,22 @@ $probe controls "$E2E_TITLE_QUADRATIC" \
   "list=下限の不等号" "list=上限の不等号" "check box=元のグラフの消去" \
   "push button=閉じる" "push button=描画" "label=xの変域" ||
   e2e_fail "the quadratic dialog's controls"
+e2e_quadratic_draw 1 "" -4
+e2e_quadratic_draw 1 "" -3
+$probe description "グラフ2個: y = x^2 - 4(黒)、y = x^2 - 3(紺)、倍率200%" ||
+  e2e_fail "the canvas after two draws"
 e2e_quadratic_close
+e2e_focus "$MAIN"
+e2e_menu ctrl+z
+one="グラフ1個: y = x^2 - 4(黒)、倍率200%"
+$probe description "$one" || e2e_fail "the canvas after an undo"
+e2e_screenshot undone
 
-# The change was announced to assistive technology, once.
-a11y_heard() { grep -qxF "グラフなし、倍率200%" "$announced"; }
-e2e_poll 10 a11y_heard || e2e_fail "the magnification was not announced: $(tr '\n' '|' <"$announced")"
-[ "$(tr '\n' '|' <"$announced")" = "listening|グラフなし、倍率200%|" ] ||
+# Each change was announced to assistive technology, once, in order.
+a11y_heard() { [ "$(tail -n 1 "$announced")" = "$one" ]; }
+e2e_poll 10 a11y_heard || e2e_fail "the undo was not announced: $(tr '\n' '|' <"$announced")"
+expected="listening|グラフなし、倍率200%|$one|グラフ2個: y = x^2 - 4(黒)、y = x^2 - 3(紺)、倍率200%|$one|"
+[ "$(tr '\n' '|' <"$announced")" = "$expected" ] ||
   e2e_fail "announced: $(tr '\n' '|' <"$announced")"
 
 e2e_menu alt+a c
@@ -77,4 +87,5 @@ e2e_wait_gone "円の描画"
 $probe controls "$E2E_TITLE_MAIN" "label=新規グラフ: 名称未設定" || e2e_fail "the file label"
 e2e_focus "$MAIN"
 e2e_menu alt+f x
+e2e_answer "確認" alt+n
 e2e_wait_exit

@@ -453,6 +453,13 @@ e2e_file_whole() {
   [ "$(stat -c %s "$1")" = "$(od -An -tu4 -j2 -N4 "$1" | tr -d ' ')" ]
 }
 
+# e2e_clipboard TARGET FILE: reads the clipboard in that form (image/png, image/svg+xml) into the
+# file with xclip, polling until the program has put something there; fails when nothing comes.
+e2e_clipboard() {
+  e2e_poll 5 e2e_clipboard_read "$1" "$2" || e2e_fail "nothing of $1 on the clipboard"
+}
+e2e_clipboard_read() { xclip -selection clipboard -t "$1" -o >"$2" 2>/dev/null && [ -s "$2" ]; }
+
 # e2e_expect_running MESSAGE: proves that the program still runs and answers its main window: the
 # About box opens from the access keys and closes again with Enter.
 e2e_expect_running() {

@@ -44,10 +44,7 @@ e2e_expect_point "$bmp" 1.5 3.25 0,128,0 "the new graph y = x^2 + 1, in the thir
 e2e_popup Menu
 e2e_key c
 clip=$E2E_DIR/clipboard.png
-for _ in $(seq 100); do
-  xclip -selection clipboard -t image/png -o >"$clip" 2>/dev/null && [ -s "$clip" ] && break
-  sleep 0.05
-done
+e2e_clipboard image/png "$clip"
 [ "$(identify -format '%wx%h' "$clip" 2>/dev/null)" = 316x316 ] || e2e_fail "no 316 x 316 picture on the clipboard"
 diff=$(compare -metric AE "$clip" "$bmp" null: 2>&1 || true)
 [ "$diff" = 0 ] || e2e_fail "the clipboard differs from the saved picture in $diff pixels"

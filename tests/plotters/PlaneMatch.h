@@ -10,6 +10,7 @@
 #include "Domain.h"
 #include "DrawCommand.h"
 #include "GraphRecord.h"
+#include "SolidDomain.h"
 #include "Palette.h"
 #include "PlaneRenderer.h"
 #include "frmCircle.h"
@@ -52,21 +53,6 @@ inline graphs::Rational Exact(const QString& text)
     return negative ? graphs::Rational(-value) : value;
 }
 
-inline graphs::Relation ToGraphRelation(Relation relation)
-{
-    switch (relation) {
-    case Relation::Less:
-        return graphs::Relation::Less;
-    case Relation::LessOrEqual:
-        return graphs::Relation::LessOrEqual;
-    case Relation::Blank:
-        return graphs::Relation::Blank;
-    case Relation::Unselected:
-        break;
-    }
-    return graphs::Relation::Unselected;
-}
-
 // Runs the draw command of the shape on the context, as its dialog's draw button does, and when
 // the graph was counted adds the record the draw describes. False when it was not counted.
 inline bool DrawAndRecord(DrawContext& context, const Draw& draw, graphs::GraphRecords& records)
@@ -106,14 +92,8 @@ inline bool DrawAndRecord(DrawContext& context, const Draw& draw, graphs::GraphR
     }
     if (draw.kind == Kind::Linear || draw.kind == Kind::Quadratic || draw.kind == Kind::Cubic) {
         const DomainInput& d = draw.domain;
-        graphs::Domain domain;
-        domain.lowText = d.low;
-        domain.highText = d.high;
-        domain.lower = ToGraphRelation(d.lower);
-        domain.upper = ToGraphRelation(d.upper);
-        domain.domainFlag = d.domainFlag.isOn();
-        domain.dashFlag = d.dashFlag.isOn();
-        record.domain = domain;
+        record.domain = graphs::MakeDomain(d.low, d.high, d.lower, d.upper, d.domainFlag.isOn(),
+                                           d.dashFlag.isOn());
     }
     if (!RunDrawCommand(context, false, *plotter)) {
         return false;

@@ -9,7 +9,9 @@
 #include "PlaneRenderer.h"
 #include "ShapeFixture.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
@@ -111,7 +113,12 @@ TEST_P(PlaneMatchTest, RenderingAtCanvasSizeMatchesTheCanvas)
         ASSERT_TRUE(DrawAndRecord(scene.context, draw, records)) << draw.texts.join(' ').toStdString();
     }
 
-    const QImage rendered = RenderAtCanvasSize(state, records, scene.canvas);
+    // The draw commands recorded the same graphs; the plane is rendered from their records.
+    ASSERT_EQ(state.graphRecords.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_TRUE(state.graphRecords[i] == records[i]) << "record " << i;
+    }
+    const QImage rendered = RenderAtCanvasSize(state, state.graphRecords, scene.canvas);
     const MatchFigure figure = CompareWithCanvas(scene.canvas, rendered);
     std::printf("[ match ] %s: %d of %d graph pixels (%.2f %%)\n", doc.name, figure.matched,
                 figure.total, 100.0 * figure.share());
@@ -188,6 +195,50 @@ TEST(PlaneRenderer, MonochromeDrawsEveryGraphInBlackWithLineSamples)
         const QRect labelAndSample = BoundsOf(mono.copy(band), 0xff000000u);
         EXPECT_GE(labelAndSample.right(), label.right() + 20) << "slot " << record.slot;
     }
+}
+
+// Coefficients beyond what the canvas can show, or beyond a double, draw nothing of the graph
+// and nothing broken: no crash, and no number that is none in the vector output.
+TEST(PlaneRenderer, HugeValuesDrawNothingBroken)
+{
+    AppState state;
+    AssignStartValues(state);
+    state.centerFlag = Flag::on();
+    state.focusFlag = Flag::on();
+    state.showFormulaFlag = Flag::on();
+    const graphs::Rational huge = graphs::Rational(boost::multiprecision::cpp_int(1) << 1100);
+    const graphs::Rational big(boost::multiprecision::cpp_int("9000000000000000000000"));
+    auto record = [](Kind kind, std::vector<graphs::Rational> c, int slot) {
+        graphs::GraphRecord r;
+        r.kind = kind;
+        r.coefficients = std::move(c);
+        r.slot = slot;
+        return r;
+    };
+    const graphs::GraphRecords records{
+        record(Kind::Cubic, {1, huge, -huge, big}, 1),
+        record(Kind::Circle, {huge, 0, 0}, 2),
+        record(Kind::Ellipse, {huge, 1, -big, big}, 3),
+        record(Kind::VerticalLine, {-huge}, 4),
+    };
+    QImage image(316, 316, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPlane(painter, QRectF(0, 0, 316, 316), {state, records, QImage()}, {});
+    painter.end();
+    // The axes and the labels, nothing in the plane's quadrants away from them.
+    EXPECT_GT(CountInk(image), 100);
+    EXPECT_EQ(CountInk(image, QRect(200, 200, 100, 100)), 0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(316, 316));
+    painter.begin(&svg);
+    RenderPlane(painter, QRectF(0, 0, 316, 316), {state, records, QImage()}, {});
+    painter.end();
+    EXPECT_FALSE(bytes.toLower().contains("inf")) << "a coordinate that is no number";
+    EXPECT_FALSE(bytes.toLower().contains("nan")) << "a coordinate that is no number";
 }
 
 // The outlines follow the true curves closely at any resolution, and huge shapes give short

@@ -5,12 +5,14 @@
 #include "AppState.h"
 #include "CanvasDescription.h"
 #include "MessageBox.h"
+#include "OpenDialogSteps.h"
 #include "ModalAnswer.h"
 #include "SolidDomain.h"
 #include "PictureBox.h"
 #include "ShapeDialogs.h"
 #include "frmAbout.h"
 #include "frmExport.h"
+#include "frmGraphInfo.h"
 #include "frmGraph.h"
 #include "frmOpen.h"
 #include "frmOpt.h"
@@ -23,6 +25,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +105,16 @@ void ExpectSpoken(QWidget* window)
             EXPECT_FALSE(names.contains(spoken)) << "two controls speak " << spoken.toStdString();
             names << spoken;
         }
+        // A list's column header, hidden or not, speaks what the column holds, not its number.
+        QAccessibleInterface* accessible = Accessible(child);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* part = accessible->child(i);
+            if (part != nullptr && part->role() == QAccessible::ColumnHeader) {
+                EXPECT_TRUE(IsJapanese(part->text(QAccessible::Name)))
+                    << child->objectName().toStdString() << " header "
+                    << part->text(QAccessible::Name).toStdString();
+            }
+        }
     }
     EXPECT_GT(controls, 0);
 }
@@ -122,6 +136,8 @@ struct Windows {
         own(std::make_unique<frmOpen>(state, main.canvas(), main, &main));
         own(std::make_unique<frmAbout>(&main));
         own(std::make_unique<frmExport>(1.0, &main));
+        own(std::make_unique<frmGraphInfo>(
+            state, main.findChild<QFrame*>(QStringLiteral("pctFigure")), &main));
     }
     ~Windows() { main.shapeDialogs().closeAll(); }
 
@@ -373,23 +389,58 @@ TEST(CanvasDescription, EveryPaletteColourHasItsOwnName)
     EXPECT_EQ(names.size(), 16);
 }
 
-// The canvas of the real window follows the document. That assistive technology hears of each
-// change is checked through AT-SPI, end to end: offscreen, Qt tells it nothing.
+// The canvas of the real window follows the document: a draw through the real dialog, an undo, a
+// redo, a clear and an open. That assistive technology hears of each change is checked through
+// AT-SPI, end to end: offscreen, Qt tells it nothing.
 TEST(CanvasFollows, TheDocument)
 {
     AppState state;
     frmGraph window{state};
-    QWidget* canvas = window.findChild<QWidget*>(QStringLiteral("pctFigure"));
-    QAccessibleInterface* accessible = Accessible(canvas);
-    EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("グラフなし"));
+    window.show();
+    QAccessibleInterface* canvas = Accessible(window.findChild<QWidget*>(QStringLiteral("pctFigure")));
+    const auto told = [canvas] { return canvas->text(QAccessible::Description); };
+    const auto choose = [&window](const char* item) {
+        window.findChild<QAction*>(QLatin1String(item))->trigger();
+    };
+    EXPECT_EQ(told(), QStringLiteral("グラフなし"));
 
-    graphs::GraphRecord line = Record(1, 12, 2);
-    line.kind = graphs::Kind::VerticalLine;
-    line.coefficients = {3};
-    state.graphRecords = {line};
-    emit window.drawingChanged();
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              QStringLiteral("グラフ1個: x = 3(赤)、倍率200%"));
+    choose("menuNew");
+    QWidget* circle = window.shapeDialogs().show(Shape::Circle);
+    for (const auto& [box, text] : {std::pair{"Text1", "2"}, {"Text2", "1"}, {"Text3", "-1"}}) {
+        circle->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(text));
+    }
+    circle->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+    const QString drawn = QStringLiteral("グラフ1個: (x - 1)^2 + (y + 1)^2 = 4(黒)、倍率100%");
+    EXPECT_EQ(told(), drawn);
+    window.shapeDialogs().closeAll();
+
+    choose("menuUndo");
+    EXPECT_EQ(told(), QStringLiteral("グラフなし"));
+    choose("menuRedo");
+    EXPECT_EQ(told(), drawn);
+
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    choose("menuClear");
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
+
+    // A picture opened through the open dialog, which lists the current folder.
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QStringLiteral("photo.bmp"), "BMP"));
+    answers.press(QMessageBox::No);  // not saving the drawing first
+    answers.handle([](QWidget* dialog) {
+        PickAndOpen(dialog, QStringLiteral("photo.bmp"));
+        dialog->close();
+    });
+    choose("menuOpen");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(told(), QStringLiteral("グラフなし、背景に開いた画像、倍率100%"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,11 +269,11 @@ TEST_P(HistoryTableTest, UndoRestoresWhatWasBeforeAndRedoWhatWasAfter)
             savedAt = static_cast<int>(undoable.size());
             written = window.canvas().image().copy();
             ASSERT_TRUE(savedPicture() == written);
-        } else if ((act == Act::Fail || act == Act::FailErase) && !(seen().image == before.image) &&
-                   !redoable.empty()) {
-            // What the undone steps were taken on has changed: they can no longer be redone.
+        } else if ((act == Act::Fail || act == Act::FailErase) && !(seen().image == before.image)) {
+            // What the undone steps were taken on has changed: they can no longer be redone; and
+            // a canvas at the saved point no longer shows what the file holds.
             redoable.clear();
-            if (savedAt > static_cast<int>(undoable.size())) {
+            if (savedAt >= static_cast<int>(undoable.size())) {
                 savedAt = -1;
             }
         } else if (act == Act::Open) {
@@ -343,6 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                          A::Undo, A::Redo}},
         HistoryCase{"AFailedDrawAtTheStartDropsTheRedo", {A::Open, A::Draw, A::Undo, A::FailErase,
                                                           A::Redo, A::Draw, A::Undo}},
+        HistoryCase{"AFailedDrawAtTheSavedPointLeavesIt", {A::Draw, A::Save, A::FailErase, A::Undo,
+                                                            A::Redo, A::Save, A::Fail, A::Undo,
+                                                            A::Redo}},
         HistoryCase{"OpenBeginsANewHistory", {A::Draw, A::Draw, A::Open, A::Undo, A::Draw, A::Undo,
                                               A::Undo}},
         HistoryCase{"UndoAtTheStartDoesNothing", {A::Undo, A::Redo, A::Draw, A::Undo, A::Undo}}),
@@ -411,6 +415,54 @@ TEST_F(HistoryTest, HoldsTheLastHundredStepsOfErasedCanvases)
     EXPECT_TRUE(window.canvas().image() == first) << "the oldest step is dropped";
     EXPECT_FALSE(window.canvas().image() == start);
     EXPECT_EQ(state.drawnFlag, Flag::on()) << "the start of the history is gone";
+}
+
+TEST_F(HistoryTest, HoldsAtMostThirtyTwoMegabytesOfStepsDroppingTheOldest)
+{
+    // Steps that change the whole canvas and do not compress: a new photo-like background each.
+    auto noise = [](int seed) {
+        QImage picture(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
+        QRandomGenerator random(static_cast<quint32>(seed));
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+            }
+        }
+        return picture;
+    };
+    constexpr int kChanges = 60;
+    std::vector<QImage> pictures;
+    pictures.push_back(window.canvas().image().copy());
+    History& history = window.history();
+    for (int i = 1; i <= kChanges; ++i) {
+        history.settle();
+        window.canvas().setBackground(noise(i));
+        history.recordStep();
+        pictures.push_back(window.canvas().image().copy());
+        if (i == kChanges - 2) {
+            history.markSaved();
+        }
+        ASSERT_LE(history.storedBytes(), History::kBytes) << "after change " << i;
+    }
+    const int kept = history.stepCount();
+    EXPECT_LT(kept, kChanges);
+    EXPECT_GT(history.storedBytes(), History::kBytes * 9 / 10) << "the bound is used, not undercut";
+
+    undo();
+    undo();
+    EXPECT_TRUE(window.canvas().image() == pictures[kChanges - 2]);
+    EXPECT_EQ(state.drawnFlag, Flag::off()) << "the saved point is kept";
+    for (int i = 2; i < kept; ++i) {
+        undo();
+    }
+    EXPECT_TRUE(window.canvas().image() == pictures[kChanges - kept]) << "the newest steps are kept";
+    EXPECT_FALSE(item(QStringLiteral("menuUndo"))->isEnabled());
+    EXPECT_EQ(state.drawnFlag, Flag::on());
+    for (int i = 0; i < kept; ++i) {
+        redo();
+    }
+    EXPECT_TRUE(window.canvas().image() == pictures[kChanges]);
 }
 
 TEST_F(HistoryTest, FixingTheMagnificationAfterAnUndoLeavesNothingToRedo)

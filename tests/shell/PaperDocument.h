@@ -56,7 +56,8 @@ struct PaperDocument {
 
     void draw(const Draw& d) { EXPECT_TRUE(DrawAndRecord(context, d, records)); }
 
-    PlaneScene scene() const { return {state, records, QImage()}; }
+    // The plane from the records the draw commands kept.
+    PlaneScene scene() const { return {state, state.graphRecords, QImage()}; }
 };
 
 // The standard output of a tool, or empty when it cannot run.

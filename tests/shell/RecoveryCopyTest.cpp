@@ -77,6 +77,25 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy")});
 }
 
+TEST(RecoveryCopy, IsWrittenCompressed)
+{
+    // Two canvas layers of 316 x 316 pixels take 600 kB as BMP files.
+    EXPECT_LT(EncodeCopy(SampleCopy()).size(), 20 * 1024);
+}
+
+TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
+{
+    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinUncompressed();
+    const CopyRead read = DecodeCopy(old);
+    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    EXPECT_EQ(read.copy.state.graphCount, 3);
+    ExpectSameImage(read.copy.image, SampleCopy().image, "image");
+    // Its check sum is still checked.
+    QByteArray changed = old;
+    changed[100] = char(changed[100] ^ 1);
+    EXPECT_EQ(DecodeCopy(changed).error, CopyError::Damaged);
+}
+
 TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 {
     QTemporaryDir folder;
@@ -119,18 +138,47 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CutInThePictures", [](QByteArray f) { return f.left(f.size() / 2); },
                CopyError::Damaged},
         Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, CopyError::Damaged},
-        Damage{"OneByteOfAPictureChanged", [](QByteArray f) { return Flip(f, f.size() - 5000); },
+        Damage{"OneByteOfAPictureChanged", [](QByteArray f) { return Flip(f, f.size() - 40); },
                CopyError::Damaged},
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
                CopyError::Damaged},
         Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, CopyError::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 2; return f; }, CopyError::OtherVersion},
-        Damage{"ASectionLongerThanTheFile",
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 3; return f; }, CopyError::OtherVersion},
+        Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
-                   QByteArray file = f.chopped(32);
-                   file[23] = char(0x7f);  // the state section's length, highest byte
-                   return file + QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256);
+                   QByteArray body = CopyParts::Split(f).body();
+                   body[3] = char(0x7f);  // the state section's length, highest byte
+                   return CopyParts::JoinBody(body);
                },
+               CopyError::Damaged},
+        Damage{"BytesAfterTheSections",
+               [](QByteArray f) { return CopyParts::JoinBody(CopyParts::Split(f).body() + "x"); },
+               CopyError::Damaged},
+        Damage{"ABodyLongerThanItsLength",
+               [](QByteArray f) {
+                   const QByteArray body = CopyParts::Split(f).body();
+                   return CopyParts::JoinStream(body.size() - 1, Deflate(body));
+               },
+               CopyError::Damaged},
+        Damage{"ABodyShorterThanItsLength",
+               [](QByteArray f) {
+                   const QByteArray body = CopyParts::Split(f).body();
+                   return CopyParts::JoinStream(body.size() + 1, Deflate(body));
+               },
+               CopyError::Damaged},
+        Damage{"ABodyThatInflatesFarBeyondItsLength",
+               [](QByteArray) {
+                   return CopyParts::JoinStream(1000, Deflate(QByteArray(64 << 20, '\0')));
+               },
+               CopyError::Damaged},
+        Damage{"ALengthOverTheLimit",
+               [](QByteArray f) {
+                   const QByteArray body = CopyParts::Split(f).body();
+                   return CopyParts::JoinStream(0xffffffffu, Deflate(body));
+               },
+               CopyError::Damaged},
+        Damage{"NoZlibStream",
+               [](QByteArray) { return CopyParts::JoinStream(100, QByteArray(100, 'x')); },
                CopyError::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies for the tests: a copy whose every kept field differs from the start values,
 // and the file taken apart and put together again, as someone who edits it by hand would, so that
-// a test can change one part and still pass the check sum.
+// a test can change one part and still pass the check sum, in both format versions.
 #pragma once
 
 #include "Canvas.h"
+#include "Deflate.h"
 #include "RecoveryCopy.h"
 
 #include <QCryptographicHash>
@@ -63,21 +64,22 @@ inline RecoveryCopy SampleCopy()
     return copy;
 }
 
-// The file in its parts: everything before the first section, the three sections (state, background
-// picture, image), and the check sum.
+// The file in its parts: the three sections of its body (state, background picture, image).
 struct CopyParts {
-    QByteArray head;
     std::array<QByteArray, 3> sections;
 
     static CopyParts Split(const QByteArray& file)
     {
+        // The magic line (16 bytes), the version and the body's length (4 bytes each), the
+        // compressed body, the check sum (32 bytes).
+        const auto size = qFromLittleEndian<quint32>(file.constData() + 20);
+        const QByteArray body = Inflate(file.mid(24, file.size() - 24 - 32), size).value();
         CopyParts parts;
-        qsizetype at = 20;  // the magic line (16 bytes) and the version (4 bytes)
-        parts.head = file.left(at);
+        qsizetype at = 0;
         for (QByteArray& section : parts.sections) {
-            const auto size = qFromLittleEndian<quint32>(file.constData() + at);
-            section = file.mid(at + 4, size);
-            at += 4 + size;
+            const auto length = qFromLittleEndian<quint32>(body.constData() + at);
+            section = body.mid(at + 4, length);
+            at += 4 + length;
         }
         return parts;
     }
@@ -88,17 +90,41 @@ struct CopyParts {
         sections[0] = QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
 
-    // The file again, with a check sum that matches.
-    QByteArray join() const
+    QByteArray body() const
     {
-        QByteArray file = head;
+        QByteArray body;
         for (const QByteArray& section : sections) {
-            const quint32 size = qToLittleEndian(static_cast<quint32>(section.size()));
-            file.append(reinterpret_cast<const char*>(&size), 4);
-            file.append(section);
+            body.append(Number(static_cast<quint32>(section.size())));
+            body.append(section);
         }
-        file.append(QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256));
-        return file;
+        return body;
+    }
+
+    // The file again, with a check sum that matches.
+    QByteArray join() const { return JoinBody(body()); }
+    // The file as the first format version wrote it: the body uncompressed.
+    QByteArray joinUncompressed() const { return Seal(Head(1) + body()); }
+
+    // A file of the current version around any body, and one with any bytes where the compressed
+    // body goes, each with a matching check sum.
+    static QByteArray JoinBody(const QByteArray& body)
+    {
+        return JoinStream(static_cast<quint32>(body.size()), Deflate(body));
+    }
+    static QByteArray JoinStream(quint32 size, const QByteArray& stream)
+    {
+        return Seal(Head(2) + Number(size) + stream);
+    }
+
+    static QByteArray Number(quint32 number)
+    {
+        const quint32 bytes = qToLittleEndian(number);
+        return QByteArray(reinterpret_cast<const char*>(&bytes), 4);
+    }
+    static QByteArray Head(quint32 version) { return QByteArray("KURVIO RECOVERY\n") + Number(version); }
+    static QByteArray Seal(QByteArray file)
+    {
+        return file + QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256);
     }
 };
 

@@ -6,6 +6,7 @@
 // Yes puts everything back, No removes it, and a copy that cannot be trusted is refused.
 #include "FileCommands.h"
 #include "ModalAnswer.h"
+#include "OpenDialogSteps.h"
 #include "RecoveryFiles.h"
 #include "ShellFixture.h"
 
@@ -94,6 +95,36 @@ TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
     run.item("menuUpon")->trigger();
     ASSERT_TRUE(QFile::exists(run.state.currentFilePath));
     EXPECT_TRUE(WaitUntil([] { return !HasCopy(); }));
+}
+
+TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QImage picture(50, 40, QImage::Format_RGB32);
+    picture.fill(kCopyPictureColor);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.bmp"))));
+
+    ProgramRun run;
+    run.drawOne();
+    {
+        ModalAnswer answers;
+        answers.press(QMessageBox::No);  // not saved first
+        answers.handle([](QWidget* dialog) {
+            PickAndOpen(dialog, QStringLiteral("picture.bmp"));
+            dialog->close();
+        });
+        run.item("menuOpen")->trigger();
+        EXPECT_EQ(answers.pending(), 0u);
+    }
+    EXPECT_EQ(run.fileLabel(), QStringLiteral("picture.bmp"));
+    EXPECT_TRUE(run.state.drawnFlag.isOn()) << "the open leaves drawnFlag as it was";
+    EXPECT_TRUE(WaitUntil([] { return !HasCopy(); })) << "the canvas shows what the file holds";
+
+    DrawDotGraph(run.state, run.window);
+    EXPECT_TRUE(WaitUntil(HasCopy)) << "a drawing on the opened picture is unsaved";
+    QDir::setCurrent(previous);
 }
 
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test executable: a real QApplication (offscreen unless told otherwise), the
-// program's font substitutes, a state folder of the run's own (so that no test reads or writes the
-// user's), then GoogleTest.
+// program's font substitutes, a state folder and a runtime folder of the run's own (so that no
+// test reads or writes the user's), then GoogleTest.
+//
+// With QT_FATAL_WARNINGS set, or with the argument --fatal-warnings, every Qt warning ends the test run, as Qt itself would end it, but
+// for the offscreen platform's notes that it has no window manager to pass a call on to ("This
+// plugin does not support raise()"): those come from the test's platform, not from the program.
 
 #include "Forms.h"
 
@@ -10,8 +14,34 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.startsWith(QLatin1String("This plugin does not support "))) {
+        std::fprintf(stderr, "A Qt warning is fatal in this test run.\n");
+        std::abort();
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    bool fatalWarnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+    for (int i = 1; i < argc; ++i) {
+        fatalWarnings = fatalWarnings || std::strcmp(argv[i], "--fatal-warnings") == 0;
+    }
+    if (fatalWarnings) {
+        qunsetenv("QT_FATAL_WARNINGS");
+        qInstallMessageHandler(FailOnWarning);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -20,6 +50,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());
+    const QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
