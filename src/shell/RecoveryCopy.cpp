@@ -10,12 +10,10 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -382,28 +380,21 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     return read;
 }
 
-bool WriteCopy(const QString& path, const RecoveryCopy& copy)
+WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = EncodeCopy(copy);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WritePrivateFile(path, EncodeCopy(copy));
 }
 
 CopyRead ReadCopy(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const PlainFileRead file = ReadPlainFile(path, kLargestCopy);
+    switch (file.outcome) {
+    case PlainFileRead::Outcome::CannotOpen:
         return Refused(CopyError::CannotOpen);
-    }
-    if (file.size() > kLargestCopy) {
+    case PlainFileRead::Outcome::TooLarge:
         return Refused(CopyError::Damaged);
+    case PlainFileRead::Outcome::Read:
+        break;
     }
-    return DecodeCopy(file.readAll());
+    return DecodeCopy(file.bytes);
 }

@@ -27,7 +27,7 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy written = SampleCopy();
     written.state.coefX2 = 7;  // a plotter working value: not part of the copy
-    ASSERT_TRUE(WriteCopy(path, written));
+    ASSERT_EQ(WriteCopy(path, written), WriteProblem::None);
 
     const CopyRead read = ReadCopy(path);
     ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
@@ -66,10 +66,10 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy copy = SampleCopy();
-    ASSERT_TRUE(WriteCopy(path, copy));
+    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     copy.state.graphCount = 1;
     copy.hasBackground = false;
-    ASSERT_TRUE(WriteCopy(path, copy));
+    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     const CopyRead read = ReadCopy(path);
     ASSERT_EQ(read.error, CopyError::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);

@@ -127,6 +127,35 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
     QDir::setCurrent(previous);
 }
 
+TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
+{
+    // A state folder that anyone may write in: no copy is kept there.
+    ASSERT_TRUE(QDir().mkpath(RecoveryFolder()));
+    ASSERT_TRUE(QFile::setPermissions(RecoveryFolder(), QFileDevice::Permissions(0x7777)));
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    ProgramRun run;
+    run.window.show();
+    run.item("menuNew")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.seen().empty()) << "nothing to keep yet";
+    DrawDotGraph(run.state, run.window);
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("復元用のコピーを保存できません(フォルダー %1 にほかのユーザーも書き込めま"
+                             "す)。グラフはこまめに保存してください。")
+                  .arg(RecoveryFolder()));
+    EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+
+    ModalAnswer more;
+    more.press(QMessageBox::Ok);
+    DrawDotGraph(run.state, run.window);
+    EXPECT_FALSE(WaitUntil([&] { return more.pending() == 0; }, 300)) << "said once per run";
+    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
 {
     ProgramRun run;
