@@ -195,12 +195,22 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     copy.fileLabel = label.toString();
     copy.hasBackground = hasBackground.toBool();
 
-    const AppState& state = copy.state;
+    AppState& state = copy.state;
     // Only a drawing that no file holds is kept; only shape items carry check marks.
-    return state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
-           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
-           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
-           LabelFitsTarget(copy.fileLabel, state.currentFilePath);
+    if (!(state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+          (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
+          (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
+          LabelFitsTarget(copy.fileLabel, state.currentFilePath))) {
+        return false;
+    }
+    // 上書き保存 writes only where the program itself could have saved or opened a picture: a
+    // copy that names anything else keeps its drawing, but no target.
+    if (!state.currentFilePath.isEmpty() &&
+        !state.currentFilePath.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        state.currentFilePath.clear();
+        copy.fileLabel = kUntitledLabel;
+    }
+    return true;
 }
 
 QByteArray PictureBytes(const QImage& image)
