@@ -130,10 +130,16 @@ void RecoveryKeeper::offerRestore()
         ShowMessage(parent_, text, QStringLiteral("復元エラー"), MessageButtons::Ok);
         return;
     }
-    const MessageAnswer answer =
-        ShowMessage(parent_, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo);
+    const MessageAnswer answer = ShowMessage(parent_, kRestorePrompt, kConfirmTitle,
+                                             MessageButtons::YesNo, Unanswered::Counts);
     offer_ = Offer::None;
-    if (answer != MessageAnswer::Yes) {
+    if (answer == MessageAnswer::None) {
+        // Closed without an answer (Escape, the close box, the session's end): the copy waits for
+        // the next start, and this run keeps its own copies in another slot.
+        store_.passOver();
+        return;
+    }
+    if (answer == MessageAnswer::No) {
         store_.remove();
         return;
     }

@@ -61,7 +61,7 @@ public:
     bool sessionEnds() const { return sessionEnds_; }
     // Offers a copy left behind: refused with a message when it cannot be trusted (it is then
     // moved aside), otherwise the restore question; Yes puts the picture and the state back, No
-    // removes the copy.
+    // removes the copy, and a question closed without an answer leaves it for the next start.
     void offerRestore();
 
     const RecoveryStore& store() const { return store_; }

@@ -89,11 +89,18 @@ RecoveryStore::RecoveryStore(const QString& folderPath) : folder_(folderPath)
         problem_ = FolderText(folderProblem, folderPath);
         return;
     }
-    const QDir folder(folderPath);
+    takeSlot(Want::LeftBehind);
+}
+
+void RecoveryStore::takeSlot(Want want)
+{
+    const QDir folder(folder_);
+    std::unique_ptr<SlotLock> taken;
+    QString takenPath;
     // Every slot that may hold a copy left behind is looked at; past them, the first free one
     // is taken, however many runs hold the slots before it.
     const int highest = HighestSlot(folder);
-    for (int slot = 1; slot > 0 && !(lock_ && slot > highest); ++slot) {
+    for (int slot = 1; slot > 0 && !(taken && slot > highest); ++slot) {
         SlotLock::Outcome outcome;
         std::unique_ptr<SlotLock> lock = SlotLock::Take(LockPath(folder, slot), outcome);
         if (outcome == SlotLock::Outcome::Unusable && slot > highest) {
@@ -104,18 +111,33 @@ RecoveryStore::RecoveryStore(const QString& folderPath) : folder_(folderPath)
             continue;
         }
         const bool leftBehind = IsPlainFile(CopyPath(folder, slot));
-        if (!lock_ || leftBehind) {
-            lock_ = std::move(lock);
-            copyPath_ = CopyPath(folder, slot);
+        if (want == Want::Empty && leftBehind) {
+            continue;
+        }
+        if (!taken || leftBehind) {
+            taken = std::move(lock);
+            takenPath = CopyPath(folder, slot);
         }
         if (leftBehind || slot > highest) {
-            return;
+            break;
         }
     }
+    lock_ = std::move(taken);
+    copyPath_ = takenPath;
     if (!lock_) {
         problem_ = QStringLiteral("フォルダー %1 に復元用のファイルを作れません")
-                       .arg(QDir::toNativeSeparators(folderPath));
+                       .arg(QDir::toNativeSeparators(folder_));
     }
+}
+
+void RecoveryStore::passOver()
+{
+    if (!isActive()) {
+        return;
+    }
+    // The slot held until now is skipped: its lock is held, by this run.
+    std::unique_ptr<SlotLock> held = std::move(lock_);
+    takeSlot(Want::Empty);
 }
 
 RecoveryStore::~RecoveryStore() = default;

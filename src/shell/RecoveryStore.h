@@ -42,10 +42,18 @@ public:
     // Moves a copy that must not be trusted out of the way, beside it under a name of its own
     // (replacing an older one); returns that name, or empty when it had to be removed instead.
     QString moveAside();
+    // Leaves the copy in its slot for a later run, and takes a free slot without a copy for this
+    // one; the store is inactive when there is none.
+    void passOver();
     // Gives the slot up: the store is inactive afterwards.
     void release();
 
 private:
+    enum class Want { LeftBehind, Empty };
+    // Takes a free slot: the first one that holds a copy left behind (with LeftBehind) or else
+    // the first free one without a copy.
+    void takeSlot(Want want);
+
     QString folder_;
     std::unique_ptr<SlotLock> lock_;
     QString copyPath_;

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -339,6 +341,65 @@ TEST_F(RecoveryKeeperTest, NoRemovesTheCopyAndStartsAsUsual)
     EXPECT_EQ(run.state.graphCount, 0);
     EXPECT_TRUE(run.state.drawnFlag.isOff());
     EXPECT_FALSE(run.item("menuClear")->isEnabled());
+}
+
+struct Unanswered {
+    const char* name;
+    std::function<void(QWidget*)> close;
+};
+
+class UnansweredRestore : public RecoveryKeeperTest,
+                          public ::testing::WithParamInterface<Unanswered> {};
+
+TEST_P(UnansweredRestore, LeavesTheCopyForTheNextStart)
+{
+    const Left left = leaveTwoGraphs();
+    QFile file(CopyPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray leftCopy = file.readAll();
+    file.close();
+    {
+        ProgramRun run;
+        ModalAnswer answers;
+        answers.handle(GetParam().close);
+        run.window.show();
+        ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+        EXPECT_EQ(run.state.graphCount, 0) << "nothing was put back";
+        // This run's own drawing is kept too, in a slot of its own.
+        run.item("menuNew")->trigger();
+        DrawDotGraph(run.state, run.window);
+        const QString own = QDir(RecoveryFolder()).filePath(QStringLiteral("recovery-2.kurvio"));
+        EXPECT_TRUE(WaitUntil([&] { return QFile::exists(own); }));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), leftCopy);
+        file.close();
+    }
+    ProgramRun next;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    next.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(answers.seen().at(0).text, kRestorePrompt);
+    EXPECT_EQ(next.window.canvas().image(), left.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, UnansweredRestore,
+    ::testing::Values(
+        Unanswered{"Escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        Unanswered{"CloseBox", [](QWidget* box) { box->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryKeeperTest, ReturnAnswersTheRestoreQuestionYes)
+{
+    const Left left = leaveTwoGraphs();
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.handle([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(run.window.canvas().image(), left.image);
+    EXPECT_EQ(run.state.graphCount, 2);
 }
 
 struct Corruption {
