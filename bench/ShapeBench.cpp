@@ -5,6 +5,9 @@
 // into a QImage. Text needs a GUI application, so this executable has its own main.
 
 #include "AppState.h"
+#include "CanvasDescription.h"
+#include "FormulaText.h"
+#include "SolidDomain.h"
 #include "Canvas.h"
 #include "DrawCommand.h"
 #include "Module1.h"
@@ -123,6 +126,33 @@ void BM_VerticalLineRawLoop(benchmark::State& bench)
 }
 
 void BM_VerticalLineCommand(benchmark::State& bench) { RunCommand(bench, VerticalLine); }
+
+// What a screen reader is told after each command, for a full canvas of four graphs (one with a
+// domain): next to the cheapest draw command it follows.
+void BM_DescribeFourGraphs(benchmark::State& bench)
+{
+    const auto record = [](graphs::Kind kind, std::vector<graphs::Rational> coefficients,
+                           int slot) {
+        graphs::GraphRecord r;
+        r.kind = kind;
+        r.coefficients = std::move(coefficients);
+        r.slot = slot;
+        r.color = slot;
+        return r;
+    };
+    graphs::GraphRecords records{
+        record(graphs::Kind::Quadratic, {1, -2, -3}, 1),
+        record(graphs::Kind::Cubic, {1, 0, -3, 0}, 2),
+        record(graphs::Kind::Circle, {4, 1, -1}, 3),
+        record(graphs::Kind::Ellipse, {3, 2, 0, 0}, 4),
+    };
+    records[0].domain = graphs::MakeDomain(QStringLiteral("-1"), QStringLiteral("2"),
+                                           graphs::Relation::LessOrEqual, graphs::Relation::Less,
+                                           true, true);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(DescribeCanvas({records, false, 1.0}, FormulaText));
+    }
+}
 void BM_VerticalLinePlot(benchmark::State& bench) { RunPlot(bench, VerticalLine); }
 void BM_Circle20Command(benchmark::State& bench) { RunCommand(bench, Circle20); }
 void BM_Circle20Plot(benchmark::State& bench) { RunPlot(bench, Circle20); }
@@ -134,6 +164,7 @@ void BM_Circle1e9RawPixels(benchmark::State& bench) { RunRaw(bench, Circle1e9); 
 BENCHMARK(BM_VerticalLineRawLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VerticalLinePlot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VerticalLineCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DescribeFourGraphs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20RawPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20Plot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20Command)->Unit(benchmark::kMicrosecond);

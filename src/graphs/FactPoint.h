@@ -18,7 +18,9 @@ enum class Touch {
 struct FactPoint {
     QString xText;  // exact ("3/2", "1 - √2") or approximate ("≈1.260")
     QString yText;
-    double x = 0;  // the plane coordinates, for marking the point and for snapping to it
+    // The plane coordinates, for marking the point and for snapping to it; always finite (beyond
+    // the range of a real, the largest finite one with its sign).
+    double x = 0;
     double y = 0;
     Touch touch = Touch::No;
     bool outsideDomain = false;  // outside the domain of a graph it belongs to: "定義域外"

@@ -8,6 +8,7 @@
 #include "RealRoots.h"
 #include "SolidDomain.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace graphs {
@@ -290,7 +291,14 @@ Intersection Intersect(const GraphRecord& first, const GraphRecord& second)
     const auto rank = [](const Curve& c) {
         return c.type == Curve::Type::Point ? -1 : static_cast<int>(c.type);
     };
-    Intersection out = rank(a) <= rank(b) ? Ordered(a, b) : Ordered(b, a);
+    // Two curves of one kind go in the order of their coefficients, so that a pair is solved the
+    // same way whichever is asked first (where the numbers are too large to solve exactly, the
+    // decimals may otherwise differ).
+    const bool inOrder = rank(a) != rank(b) ? rank(a) < rank(b)
+                                            : !std::lexicographical_compare(
+                                                  second.coefficients.begin(), second.coefficients.end(),
+                                                  first.coefficients.begin(), first.coefficients.end());
+    Intersection out = inOrder ? Ordered(a, b) : Ordered(b, a);
     SortPoints(out.points);
     return out;
 }

@@ -154,14 +154,19 @@ QString ShiftedSquare(const Rational& p)
            RationalText(boost::multiprecision::abs(p)) + QStringLiteral(")^2");
 }
 
-// "y = a(x - p)^2 + q" as a textbook writes it.
+// "y = a(x - p)^2 + q" as a textbook writes it: "y = 2(x - 1)^2 + 1", "y = -x^2 + 4",
+// "y = 1/10 (x - 3/2)^2 - 9/40".
 QString StandardForm(const Rational& a, const Rational& p, const Rational& q)
 {
     QString out = QStringLiteral("y = ");
     if (a == -1) {
         out += QStringLiteral("-");
     } else if (a != 1) {
+        // A fraction stands apart from what it multiplies, as in "y = 1/2 x^2".
         out += RationalText(a);
+        if (boost::multiprecision::denominator(a) != 1) {
+            out += QLatin1Char(' ');
+        }
     }
     out += ShiftedSquare(p);
     if (q != 0) {

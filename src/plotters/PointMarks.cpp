@@ -15,12 +15,17 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int kBlack = 0;
 // The gap between a dot and its coordinates, in pixels.
 constexpr int kGap = 3;
+// What a pixel of a label, a dot or coordinates written before counts for against a pixel of the
+// drawing, when a place for coordinates is chosen.
+constexpr long long kTaken = 1000;
 
 QString GraphName(int index) { return QStringLiteral("グラフ%1").arg(index + 1); }
 
@@ -66,7 +71,6 @@ long long Cover(const QRect& box, const std::vector<QRect>& taken, const Canvas&
     if (!QRect(0, 0, Canvas::kPixels, Canvas::kPixels).contains(box)) {
         return std::numeric_limits<long long>::max();
     }
-    constexpr long long kTaken = 1000;
     long long cover = 0;
     for (const QRect& other : taken) {
         const QRect common = box.intersected(other);
@@ -84,8 +88,9 @@ long long Cover(const QRect& box, const std::vector<QRect>& taken, const Canvas&
 
 // The box of the coordinates beside the dot at `pixel`: of the places around the dot (upper right,
 // lower right, upper left, lower left, right, left, above, below, and the same one and two lines
-// further out), the one that covers least; the nearest of those that cover nothing.
-QRect PlaceText(const QPoint& pixel, const QSize& size, const std::vector<QRect>& taken,
+// further out), the one that covers least of the drawing, the nearest of those that cover nothing;
+// none where every place covers a label, a dot or other coordinates.
+std::optional<QRect> PlaceText(const QPoint& pixel, const QSize& size, const std::vector<QRect>& taken,
                 const Canvas& canvas)
 {
     const int w = size.width();
@@ -113,6 +118,9 @@ QRect PlaceText(const QPoint& pixel, const QSize& size, const std::vector<QRect>
                 bestCover = cover;
             }
         }
+    }
+    if (bestCover >= kTaken) {
+        return std::nullopt;
     }
     return best;
 }
@@ -163,24 +171,33 @@ bool PixelOf(double x, double y, double scale, QPoint& pixel)
 void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<NamedPoint>& points)
 {
     std::vector<QRect> taken = Labels(state);
-    const QFontMetrics metrics(Canvas::font());
     const double unitsPerPixel = Canvas::kUnits / Canvas::kPixels;
+    // The dots first, so that no coordinates cover one.
+    std::vector<std::pair<const NamedPoint*, QPoint>> shown;
     const int width = canvas.drawWidth();
+    canvas.setDrawWidth(2);
     for (const NamedPoint& named : points) {
         QPoint pixel;
         if (named.point.outsideDomain ||
             !PixelOf(named.point.x, named.point.y, state.scaleFactor, pixel)) {
             continue;
         }
-        canvas.setDrawWidth(2);
         canvas.pset(pixel.x() * unitsPerPixel, pixel.y() * unitsPerPixel, named.color);
-        canvas.setDrawWidth(width);
-        const QString text = Coordinates(named.point);
-        const QRect box =
-            PlaceText(pixel, QSize(metrics.horizontalAdvance(text), metrics.height()), taken, canvas);
-        taken.push_back(box);
-        canvas.setForeColor(named.color);
-        canvas.moveTo(box.x() * unitsPerPixel, box.y() * unitsPerPixel);
+        taken.emplace_back(pixel - QPoint(1, 1), QSize(4, 4));
+        shown.emplace_back(&named, pixel);
+    }
+    canvas.setDrawWidth(width);
+    const QFontMetrics metrics(Canvas::font());
+    for (const auto& [named, pixel] : shown) {
+        const QString text = Coordinates(named->point);
+        const std::optional<QRect> box = PlaceText(
+            pixel, QSize(metrics.horizontalAdvance(text), metrics.height()), taken, canvas);
+        if (!box) {
+            continue;
+        }
+        taken.push_back(*box);
+        canvas.setForeColor(named->color);
+        canvas.moveTo(box->x() * unitsPerPixel, box->y() * unitsPerPixel);
         canvas.print(text);
     }
 }

@@ -35,6 +35,7 @@ bool PixelOf(double x, double y, double scale, QPoint& pixel);
 
 // Writes every point that lies on the canvas and inside its graphs' domains as a dot two pixels
 // wide and its coordinates, in the point's colour. The coordinates go beside the dot, on the
-// canvas, where they cover no formula label, no magnification label and no coordinates written
-// before; where no place near the dot is clear, where they cover least.
+// canvas, where they cover no formula label, no magnification label, no dot and no coordinates
+// written before, and as little of the drawing as can be; where there is no such place near the
+// dot (points crowded together), the dot stands alone: the window lists its coordinates.
 void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<NamedPoint>& points);

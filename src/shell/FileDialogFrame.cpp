@@ -98,6 +98,8 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     Dir1_ = Named(new FolderTree(this), QStringLiteral("Dir1"), QRect(120, 600, 2295, 1365));
     Dir1_->setIconSize(QSize(16, 16));
     Dir1_->setHeaderHidden(true);
+    // Hidden, but a screen reader still reads the column's header: not its number.
+    Dir1_->setHeaderLabels({QStringLiteral("フォルダ")});
     Dir1_->setRootIsDecorated(false);
     Dir1_->setItemsExpandable(false);
     Dir1_->setExpandsOnDoubleClick(false);

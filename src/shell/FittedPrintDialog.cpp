@@ -83,6 +83,8 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     grid->addWidget(txtTitle_, 1, 3, 1, 3);
     grid->addWidget(chkFormulas_, 1, 6);
     grid->setColumnStretch(7, 1);
+    // The box follows its option, whose caption alone does not say what it holds.
+    forms::NameControls(this, {{"txtUnit", "", "1目盛の長さ(mm)"}});
     forms::SetTabOrder({cboPaper_, optFit_, optUnit_, txtUnit_, chkMono_, chkHeader_, txtTitle_,
                         chkFormulas_});
 

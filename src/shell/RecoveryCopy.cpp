@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Deflate.h"
 #include "FileCommands.h"
+#include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
 
 #include <QBuffer>
@@ -19,23 +20,26 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 // The file: the magic line, the format version (32 bits, little-endian), the body, then the
 // BLAKE2b-256 sum of everything before it. The body is a run of sections, each a 32-bit length and
 // its bytes, in the order of Section. From version 2 on the body is written as the length of the
 // body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
+// Version 3 adds the graph records; a copy of an earlier version is read as one without records.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersionWithoutRecords = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Count };
+enum Section { State, Background, Image, Records, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -252,12 +256,12 @@ std::optional<quint32> TakeNumber(QByteArrayView& bytes)
     return number;
 }
 
-// The body's sections, in their order; nothing when it is cut short or holds another number of
-// sections.
-std::optional<std::array<QByteArrayView, Count>> Sections(QByteArrayView body)
+// The body's first `count` sections, in their order (the later ones stay empty); nothing when it
+// is cut short or holds another number of sections.
+std::optional<std::array<QByteArrayView, Count>> Sections(QByteArrayView body, int count)
 {
     std::array<QByteArrayView, Count> sections;
-    for (QByteArrayView& section : sections) {
+    for (QByteArrayView& section : std::span(sections).first(static_cast<std::size_t>(count))) {
         const std::optional<quint32> size = TakeNumber(body);
         if (!size || *size > static_cast<quint64>(body.size())) {
             return std::nullopt;
@@ -297,6 +301,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.scaleFactor = from.scaleFactor;
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
+    to.graphRecords = from.graphRecords;
 }
 
 QString CopyErrorText(const CopyRead& read)
@@ -328,6 +333,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[State] = StateJson(copy);
     sections[Background] = PictureBytes(copy.background);
     sections[Image] = PictureBytes(copy.image);
+    sections[Records] = GraphRecordsJson(copy.state.graphRecords);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -351,7 +357,8 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     if (!version) {
         return Refused(CopyError::Damaged);
     }
-    if (*version != kVersion && *version != kUncompressedVersion) {
+    if (*version != kVersion && *version != kVersionWithoutRecords &&
+        *version != kUncompressedVersion) {
         return Refused(CopyError::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
@@ -366,7 +373,9 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         }
         rest = *inflated;
     }
-    const std::optional<std::array<QByteArrayView, Count>> sections = Sections(rest);
+    const bool withRecords = *version == kVersion;
+    const std::optional<std::array<QByteArrayView, Count>> sections =
+        Sections(rest, withRecords ? Count : Records);
     if (!sections) {
         return Refused(CopyError::Damaged);
     }
@@ -374,6 +383,14 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     CopyRead read;
     if (!ReadState((*sections)[State], read.copy)) {
         return Refused(CopyError::BadValue);
+    }
+    if (withRecords) {
+        // No more graphs than the count says are on the canvas.
+        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson((*sections)[Records]);
+        if (!records || std::ssize(*records) > read.copy.state.graphCount) {
+            return Refused(CopyError::BadValue);
+        }
+        read.copy.state.graphRecords = std::move(*records);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},

@@ -35,11 +35,16 @@ grep -q '<svg' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG is no S
 grep -q '<path' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG has no curve"
 grep -q 'y = x^2 -' "$E2E_DIR/clipboard.svg" || e2e_fail "the clipboard's SVG lacks the formula"
 
-# e2e_export KEYS FILE: opens 書き出し from the canvas menu, types KEYS into its dialog (ending
-# with the key that presses OK), then names FILE in the file dialog and waits for it.
+# e2e_export KEYS FILE [shortcut]: opens 書き出し from the canvas menu (or with its shortcut
+# Ctrl+E), types KEYS into its dialog (ending with the key that presses OK), then names FILE in
+# the file dialog and waits for it.
 e2e_export() {
-  e2e_popup Menu
-  e2e_key e
+  if [ "${3:-}" = shortcut ]; then
+    e2e_menu ctrl+e
+  else
+    e2e_popup Menu
+    e2e_key e
+  fi
   e2e_answer "$E2E_TITLE_EXPORT" $1
   e2e_wait_window "$E2E_TITLE_FILE"
   e2e_focus "$WIN"
@@ -56,8 +61,8 @@ grep -q 'width="266.6[0-9]*mm"' "$E2E_DIR/plane.svg" || e2e_fail "the SVG is not
 grep -q '>y = x^2 -' "$E2E_DIR/plane.svg" || e2e_fail "the SVG lacks the formula as text"
 ! grep -q '<image' "$E2E_DIR/plane.svg" || e2e_fail "the SVG holds a picture"
 
-# PDF, monochrome: the formula as text.
-e2e_export "alt+p alt+m Return" plane.pdf
+# PDF, monochrome, from the shortcut: the formula as text.
+e2e_export "alt+p alt+m Return" plane.pdf shortcut
 pdftotext "$E2E_DIR/plane.pdf" - | grep -q 'y = x^2 - 4' || e2e_fail "pdftotext does not find the formula"
 
 # PNG at 150 dpi with a width of 10 cm: round(100 / 25.4 x 150) = 591 pixels.

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FactsCase{"decimal_coefficients", Record(Kind::Quadratic, {"0.1", "-0.3", ""}),
                 "頂点: (3/2, -9/40)\n"
                 "軸: x = 3/2\n"
-                "標準形: y = 1/10(x - 3/2)^2 - 9/40\n"
+                "標準形: y = 1/10 (x - 3/2)^2 - 9/40\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, 0)\n"
                 "x切片: (0, 0), (3, 0)\n"},
@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "凸の向き: 下に凸\n"
                 "y切片: (0, 1)\n"
                 "x切片: (1, 0) 接する\n"},
+        FactsCase{"fraction_before_x", Record(Kind::Quadratic, {"1/2", "", "-5"}),
+                "頂点: (0, -5)\n"
+                "軸: x = 0\n"
+                "標準形: y = 1/2 x^2 - 5\n"
+                "凸の向き: 下に凸\n"
+                "y切片: (0, -5)\n"
+                "x切片: (-√10, 0), (√10, 0)\n"},
         FactsCase{"opening_down", Record(Kind::Quadratic, {"-1", "2", "3"}),
                 "頂点: (1, 4)\n"
                 "軸: x = 1\n"

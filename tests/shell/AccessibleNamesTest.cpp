@@ -5,10 +5,12 @@
 #include "AppState.h"
 #include "CanvasDescription.h"
 #include "MessageBox.h"
+#include "OpenDialogSteps.h"
 #include "ModalAnswer.h"
 #include "SolidDomain.h"
 #include "PictureBox.h"
 #include "ShapeDialogs.h"
+#include "FittedPrintDialog.h"
 #include "frmAbout.h"
 #include "frmExport.h"
 #include "frmGraphInfo.h"
@@ -24,10 +26,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -102,6 +107,16 @@ void ExpectSpoken(QWidget* window)
             EXPECT_FALSE(names.contains(spoken)) << "two controls speak " << spoken.toStdString();
             names << spoken;
         }
+        // A list's column header, hidden or not, speaks what the column holds, not its number.
+        QAccessibleInterface* accessible = Accessible(child);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* part = accessible->child(i);
+            if (part != nullptr && part->role() == QAccessible::ColumnHeader) {
+                EXPECT_TRUE(IsJapanese(part->text(QAccessible::Name)))
+                    << child->objectName().toStdString() << " header "
+                    << part->text(QAccessible::Name).toStdString();
+            }
+        }
     }
     EXPECT_GT(controls, 0);
 }
@@ -159,6 +174,10 @@ TEST(AccessibleNames, EveryControlOfEveryWindowSpeaksItsCaptionOrItsLabel)
     EXPECT_EQ(SpokenName(&windows.main), QStringLiteral("Kurvio Ver1.2"));
     frmSplash splash;
     ExpectSpoken(&splash);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    FittedPrintOptions fitted(printer, nullptr);
+    ExpectSpoken(&fitted);
 
     for (QAction* action : windows.main.findChildren<QAction*>()) {
         if (action->isSeparator() || action->text().isEmpty()) {
@@ -377,8 +396,8 @@ TEST(CanvasDescription, EveryPaletteColourHasItsOwnName)
 }
 
 // The canvas of the real window follows the document: a draw through the real dialog, an undo, a
-// redo and a clear. That assistive technology hears of each change is checked through AT-SPI,
-// end to end: offscreen, Qt tells it nothing.
+// redo, a clear and an open. That assistive technology hears of each change is checked through
+// AT-SPI, end to end: offscreen, Qt tells it nothing.
 TEST(CanvasFollows, TheDocument)
 {
     AppState state;
@@ -411,6 +430,23 @@ TEST(CanvasFollows, TheDocument)
     choose("menuClear");
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
+
+    // A picture opened through the open dialog, which lists the current folder.
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QStringLiteral("photo.bmp"), "BMP"));
+    answers.press(QMessageBox::No);  // not saving the drawing first
+    answers.handle([](QWidget* dialog) {
+        PickAndOpen(dialog, QStringLiteral("photo.bmp"));
+        dialog->close();
+    });
+    choose("menuOpen");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(told(), QStringLiteral("グラフなし、背景に開いた画像、倍率100%"));
 }
 
 }  // namespace

@@ -2,14 +2,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing fitted to the paper, into a PDF file: the tick spacing measured on the page, the
 // curves as vector paths, the header and the formula list as text.
+#include "CupsServer.h"
 #include "FittedPrint.h"
 #include "FormulaText.h"
 #include "PaperDocument.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 namespace {
+
+// The real default-printer path: the fitted page reaches a cups-pdf queue in vector.
+// First in this file, since libcups must not have been asked before in the process.
+TEST(FittedPrint, DefaultPrinterReceivesThePage)
+{
+    CupsServer server;
+    if (const QString why = server.makeDefault(); !why.isEmpty()) {
+        GTEST_SKIP() << why.toStdString();
+    }
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "PDF");
+    const QString folder = CupsPdfFolder();
+    const bool folderExisted = QFileInfo(folder).isDir();
+    const QString title = QStringLiteral("kurvio-fitted-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
+    PaperDocument doc;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(title);
+    FittedPrintSettings settings;
+    settings.header = true;
+    settings.title = title;
+    ASSERT_TRUE(PrintFitted(printer, doc.scene(), settings));
+    const QStringList printed = WaitForPdfs(folder, title);
+    ASSERT_EQ(printed.size(), 1) << "no PDF in " << folder.toStdString() << "\n"
+                                 << server.errorLog().toStdString();
+    // cups-pdf rewrites the page through Ghostscript, which keeps text and curves but not the
+    // text's character codes: the page holds an embedded font and Bezier curves, and no picture.
+    const QString fonts = QString::fromUtf8(ToolOutput(QStringLiteral("pdffonts"), {printed.value(0)}));
+    EXPECT_TRUE(fonts.contains(QStringLiteral(" yes "))) << fonts.toStdString();
+    const QString svg = printed.value(0) + QStringLiteral(".svg");
+    ToolOutput(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), printed.value(0), svg});
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_GE(bytes.count(" C "), 20);
+    EXPECT_FALSE(bytes.contains("<image"));
+    QFile::remove(svg);
+    for (const QString& file : printed) {
+        QFile::remove(file);
+    }
+    if (!folderExisted) {
+        QDir().rmdir(folder);
+    }
+}
 
 QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
                    const FittedPrintSettings& settings, QPageLayout::Orientation orientation,

@@ -4,6 +4,8 @@
 // tips, the settings they give, and the messages for numbers out of range.
 #include "FittedPrintDialog.h"
 #include "ModalAnswer.h"
+#include "PaperCommands.h"
+#include "PaperDocument.h"
 #include "ShapeFixture.h"
 #include "frmExport.h"
 
@@ -11,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +144,32 @@ TEST(FittedPrintOptions, ChangesTheSettingsAndThePaper)
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい"));
     EXPECT_EQ(unit->text(), QStringLiteral("7.5"));
     EXPECT_EQ(options.settings().unitMm, 7.5);
+}
+
+// The command opens Qt's print preview with the options under its tool bar, one page of the plane,
+// and every change of an option draws the page again.
+TEST(FittedPrintCommand, OpensThePreviewWithItsOptions)
+{
+    PaperDocument doc;
+    ModalAnswer answer;
+    bool seen = false;
+    answer.handle([&seen](QWidget* dialog) {
+        seen = true;
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(dialog), nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("用紙に合わせて印刷"));
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        auto* options = dialog->findChild<FittedPrintOptions*>();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(options->isVisible());
+        EXPECT_TRUE(WaitUntil([pages] { return pages->pageCount() == 1; }));
+        QSignalSpy painted(dialog, SIGNAL(paintRequested(QPrinter*)));
+        Control<QCheckBox>(options, "chkHeader")->click();
+        EXPECT_TRUE(WaitUntil([&painted] { return painted.count() > 0; }));
+        dialog->close();
+    });
+    FittedPrintCommand(nullptr, doc.scene());
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     EXPECT_EQ(got.saveFileName, sent.saveFileName);
     EXPECT_EQ(got.currentFilePath, sent.currentFilePath);
     EXPECT_EQ(got.coefX2, 0);
+    ASSERT_EQ(got.graphRecords.size(), 3u);
+    EXPECT_TRUE(got.graphRecords == sent.graphRecords) << "the graph records differ";
     EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
     EXPECT_EQ(read.copy.menus, written.menus);
     EXPECT_TRUE(read.copy.hasBackground);
@@ -69,6 +71,7 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     RecoveryCopy copy = SampleCopy();
     ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     copy.state.graphCount = 1;
+    copy.state.graphRecords.resize(1);
     copy.hasBackground = false;
     ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     const CopyRead read = ReadCopy(path);
@@ -90,12 +93,93 @@ TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
+    EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // Its check sum is still checked.
     QByteArray changed = old;
     changed[100] = char(changed[100] ^ 1);
     EXPECT_EQ(DecodeCopy(changed).error, CopyError::Damaged);
 }
+
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
+{
+    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutRecords();
+    const CopyRead read = DecodeCopy(old);
+    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    EXPECT_EQ(read.copy.state.graphCount, 3);
+    EXPECT_TRUE(read.copy.state.graphRecords.empty());
+    ExpectSameImage(read.copy.image, SampleCopy().image, "image");
+    // A copy of the current version must hold its records.
+    QByteArray cut = old;
+    cut[16] = 3;
+    EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, CopyError::Damaged);
+}
+
+struct RecordEdit {
+    const char* name;
+    std::function<void(QJsonArray&)> edit;
+};
+
+void PrintTo(const RecordEdit& edit, std::ostream* os) { *os << edit.name; }
+
+class EditedGraphRecords : public ::testing::TestWithParam<RecordEdit> {};
+
+TEST_P(EditedGraphRecords, AreRefusedAsABadValue)
+{
+    EXPECT_EQ(DecodeCopy(EditedRecords(GetParam().edit)).error, CopyError::BadValue);
+}
+
+// Changes one key of the first record.
+std::function<void(QJsonArray&)> SetFirst(const char* key, QJsonValue value)
+{
+    return [key, value](QJsonArray& records) {
+        QJsonObject first = records[0].toObject();
+        first.insert(QLatin1String(key), value);
+        records[0] = first;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditedGraphRecords,
+    ::testing::Values(
+        RecordEdit{"NotAnArray", [](QJsonArray& r) { r = QJsonArray{QJsonObject{}}; }},
+        RecordEdit{"MoreGraphsThanCounted", [](QJsonArray& r) { r.append(r[2]); }},
+        RecordEdit{"SlotsOutOfOrder", [](QJsonArray& r) {
+                       const QJsonValue first = r[0];
+                       r[0] = r[1];
+                       r[1] = first;
+                   }},
+        RecordEdit{"UnknownKind", SetFirst("kind", QStringLiteral("hyperbola"))},
+        RecordEdit{"TooFewCoefficients", SetFirst("coefficients", QJsonArray{QStringLiteral("1")})},
+        RecordEdit{"ZeroDenominator",
+                   SetFirst("coefficients", QJsonArray{QStringLiteral("1/0"), QStringLiteral("0"),
+                                                       QStringLiteral("0")})},
+        RecordEdit{"ADecimal",
+                   SetFirst("coefficients", QJsonArray{QStringLiteral("0.1"), QStringLiteral("0"),
+                                                       QStringLiteral("0")})},
+        RecordEdit{"NoDomain",
+                   [](QJsonArray& r) {
+                       QJsonObject first = r[0].toObject();
+                       first.remove(QStringLiteral("domain"));
+                       r[0] = first;
+                   }},
+        RecordEdit{"ADomainOnACircle",
+                   [](QJsonArray& r) {
+                       QJsonObject circle = r[1].toObject();
+                       circle.insert(QStringLiteral("domain"), r[0].toObject().value(QStringLiteral("domain")));
+                       r[1] = circle;
+                   }},
+        RecordEdit{"RelationOutOfRange",
+                   [](QJsonArray& r) {
+                       QJsonObject first = r[0].toObject();
+                       QJsonObject domain = first.value(QStringLiteral("domain")).toObject();
+                       domain.insert(QStringLiteral("lower"), 4);
+                       first.insert(QStringLiteral("domain"), domain);
+                       r[0] = first;
+                   }},
+        RecordEdit{"WhiteGraph", SetFirst("color", 15)},
+        RecordEdit{"SlotFive", SetFirst("slot", 5)},
+        RecordEdit{"MagnificationThree", SetFirst("magnification", 3)}));
 
 TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 {
@@ -144,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
                CopyError::Damaged},
         Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, CopyError::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 3; return f; }, CopyError::OtherVersion},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 4; return f; }, CopyError::OtherVersion},
         Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
                    QByteArray body = CopyParts::Split(f).body();

@@ -8,8 +8,10 @@
 #include "Canvas.h"
 #include "Deflate.h"
 #include "RecoveryCopy.h"
+#include "SolidDomain.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtEndian>
@@ -45,6 +47,23 @@ inline RecoveryCopy SampleCopy()
     s.openPath = QStringLiteral("/home/生徒/グラフ 1.bmp");
     s.saveFileName = QStringLiteral("前回.bmp");
     s.currentFilePath = s.openPath;
+    // The three graphs: a parabola over a domain, a circle and an ellipse with extreme values.
+    using graphs::Kind;
+    using graphs::Rational;
+    graphs::GraphRecord parabola{Kind::Quadratic, {Rational(1, 10), Rational(-3, 10), Rational(0)}};
+    parabola.domain = graphs::MakeDomain(QStringLiteral("-1"), QStringLiteral("5/2"),
+                                         graphs::Relation::LessOrEqual, graphs::Relation::Less,
+                                         true, true);
+    graphs::GraphRecord circle{Kind::Circle, {Rational(3), Rational(1, 3), Rational(-2)}};
+    const Rational huge("1" + std::string(300, '0'));
+    graphs::GraphRecord ellipse{Kind::Ellipse, {huge, 1 / huge, Rational(-7, 2), Rational(0)}};
+    int slot = 0;
+    for (graphs::GraphRecord* record : {&parabola, &circle, &ellipse}) {
+        record->color = 11 + slot;
+        record->slot = ++slot;
+        record->magnification = 2;
+        s.graphRecords.push_back(*record);
+    }
     copy.fileLabel = QStringLiteral("グラフ 1.bmp");
     copy.menus = {0x7fb, 0x260};  // all but the overwrite save; quadratic, cubic, ellipse ticked
 
@@ -64,9 +83,10 @@ inline RecoveryCopy SampleCopy()
     return copy;
 }
 
-// The file in its parts: the three sections of its body (state, background picture, image).
+// The file in its parts: the four sections of its body (state, background picture, image, graph
+// records).
 struct CopyParts {
-    std::array<QByteArray, 3> sections;
+    std::array<QByteArray, 4> sections;
 
     static CopyParts Split(const QByteArray& file)
     {
@@ -90,20 +110,27 @@ struct CopyParts {
         sections[0] = QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
 
-    QByteArray body() const
+    // The body of the first `count` sections.
+    QByteArray body(std::size_t count = 4) const
     {
         QByteArray body;
-        for (const QByteArray& section : sections) {
-            body.append(Number(static_cast<quint32>(section.size())));
-            body.append(section);
+        for (std::size_t i = 0; i < count; ++i) {
+            body.append(Number(static_cast<quint32>(sections[i].size())));
+            body.append(sections[i]);
         }
         return body;
     }
 
     // The file again, with a check sum that matches.
     QByteArray join() const { return JoinBody(body()); }
-    // The file as the first format version wrote it: the body uncompressed.
-    QByteArray joinUncompressed() const { return Seal(Head(1) + body()); }
+    // The file as the first format version wrote it: no graph records, the body uncompressed.
+    QByteArray joinUncompressed() const { return Seal(Head(1) + body(3)); }
+    // The file as the second format version wrote it: no graph records.
+    QByteArray joinWithoutRecords() const
+    {
+        const QByteArray three = body(3);
+        return Seal(Head(2) + Number(static_cast<quint32>(three.size())) + Deflate(three));
+    }
 
     // A file of the current version around any body, and one with any bytes where the compressed
     // body goes, each with a matching check sum.
@@ -113,7 +140,7 @@ struct CopyParts {
     }
     static QByteArray JoinStream(quint32 size, const QByteArray& stream)
     {
-        return Seal(Head(2) + Number(size) + stream);
+        return Seal(Head(3) + Number(size) + stream);
     }
 
     static QByteArray Number(quint32 number)
@@ -127,6 +154,16 @@ struct CopyParts {
         return file + QCryptographicHash::hash(file, QCryptographicHash::Blake2b_256);
     }
 };
+
+// The sample copy with its graph records changed by hand, the sum made to match.
+inline QByteArray EditedRecords(const std::function<void(QJsonArray&)>& edit)
+{
+    CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
+    QJsonArray records = QJsonDocument::fromJson(parts.sections[3]).array();
+    edit(records);
+    parts.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
+    return parts.join();
+}
 
 // The sample copy with its state object changed by hand, the sum made to match.
 inline QByteArray EditedState(const std::function<void(QJsonObject&)>& edit)

@@ -58,6 +58,7 @@ protected:
         QImage image;
         QString label;
         MenuMarks menus;
+        graphs::GraphRecords records;
     };
     Left leaveTwoGraphs()
     {
@@ -68,7 +69,8 @@ protected:
         run.item("menuDiFunction")->setChecked(true);
         DrawDotGraph(run.state, run.window);
         EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
-        return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks()};
+        return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks(),
+                run.state.graphRecords};
     }
 };
 
@@ -280,6 +282,8 @@ TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
     EXPECT_TRUE(run.state.scaleFixed.isOn());
     EXPECT_EQ(run.fileLabel(), left.label);
     EXPECT_EQ(run.window.menuMarks(), left.menus);
+    EXPECT_EQ(left.records.size(), 2u);
+    EXPECT_TRUE(run.state.graphRecords == left.records) << "the graph records differ";
     EXPECT_TRUE(run.item("menuDiFunction")->isChecked());
     EXPECT_EQ(restored.count(), 1);
     // The canvas no longer tells a screen reader that it is empty.
