@@ -107,7 +107,9 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     forms::SetTabOrder({lstFacts_, cmdCopy_, cmdWrite_});
     resize(440, 460);
 
-    tip_ = new CanvasTip(canvas, state_.scaleFactor, points_, this);
+    tip_ = new CanvasTip(canvas, state_.scaleFactor, [this]() -> const std::vector<NamedPoint>& {
+        return points();
+    }, this);
     refresh();
     lstFacts_->setFocus();
 }
@@ -139,9 +141,17 @@ void frmGraphInfo::refresh()
     }
     lstFacts_->expandAll();
     lstFacts_->setCurrentItem(lstFacts_->topLevelItem(0));
-    points_ = NamedPoints(records);
+    points_.reset();
     cmdCopy_->setEnabled(!records.empty());
     cmdWrite_->setEnabled(!records.empty());
+}
+
+const std::vector<NamedPoint>& frmGraphInfo::points() const
+{
+    if (!points_) {
+        points_ = NamedPoints(state_.graphRecords);
+    }
+    return *points_;
 }
 
 QString frmGraphInfo::reportText() const
