@@ -76,6 +76,8 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     lstFacts_->setAccessibleName(QStringLiteral("グラフの情報"));
     lstFacts_->setHeaderHidden(true);
     lstFacts_->setColumnCount(1);
+    // Hidden, but a screen reader may still name the column.
+    lstFacts_->setHeaderLabels({QStringLiteral("グラフと交点")});
     // Hidden, but a screen reader still reads the column's header: not its number.
     lstFacts_->setHeaderLabels({lstFacts_->accessibleName()});
     lstFacts_->setRootIsDecorated(false);
