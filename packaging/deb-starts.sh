@@ -19,9 +19,12 @@ deb=$DEB
 mkdir -p "$scratch/root"
 dpkg -x "$deb" "$scratch/root"
 
+# The libraries with the versions dpkg-shlibdeps finds (libxcb1 and libgcc-s1 among them), the
+# fonts by name.
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-ipafont-gothic fonts-urw-base35; do
-  [[ ", $depends," == *", $p,"* ]] || { echo "FAIL: Depends lacks $p: $depends" >&2; exit 1; }
+for p in "libqt6widgets6 (>=" "libqt6printsupport6 (>=" "libqt6gui6 (>=" "libqt6core6 (>=" \
+         "libstdc++6 (>=" "libgcc-s1 (>=" libxcb1 fonts-ipafont-gothic fonts-urw-base35; do
+  [[ ", $depends," == *", $p"[\ ,]* ]] || { echo "FAIL: Depends lacks $p: $depends" >&2; exit 1; }
 done
 for f in usr/bin/kurvio usr/share/applications/io.github.kurvio.Kurvio.desktop \
          usr/share/metainfo/io.github.kurvio.Kurvio.metainfo.xml \
@@ -31,6 +34,12 @@ for f in usr/bin/kurvio usr/share/applications/io.github.kurvio.Kurvio.desktop \
 done
 grep -qx 'Exec=kurvio' "$scratch/root/usr/share/applications/io.github.kurvio.Kurvio.desktop" ||
   { echo "FAIL: the desktop entry does not start kurvio" >&2; exit 1; }
+
+# Without a display the installed program says so and exits with code 1, not with Qt's abort.
+rc=0
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/root/usr/bin/kurvio" 2>&1) || rc=$?
+[ "$rc" -eq 1 ] && [[ "$message" == "kurvio: ディスプレイに接続できないため"* ]] ||
+  { echo "FAIL: without a display the packaged program ended with $rc: $message" >&2; exit 1; }
 
 export KURVIO_BIN="$scratch/root/usr/bin/kurvio"
 e2e_init deb

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kurvio developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package of a build folder and runs lintian on it: any error or warning fails
-# the test (lintian's informational notes do not). Exits 77 (skipped) when lintian is missing.
+# Builds the Debian package of a build folder and runs lintian on it: any error, warning or
+# informational note (the hardening ones among them) fails the test. Exits 77 (skipped) when
+# lintian is missing.
 # Usage: lintian-clean.sh BUILD_FOLDER SCRATCH_FOLDER
 set -eu
 . "$(dirname "$0")/build-deb.sh"
@@ -11,9 +12,10 @@ for tool in cpack lintian; do
 done
 build_deb "$1" "$2"
 # lintian warns that it runs as root; that line is about the machine, not the package.
-if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" >"$2/lintian.log" 2>&1; then
+if ! lintian --display-info --fail-on error,warning,info --tag-display-limit 0 "$DEB" \
+    >"$2/lintian.log" 2>&1; then
   grep -v '^running with root privileges' "$2/lintian.log" >&2
-  echo "FAIL: lintian found errors or warnings in $(basename "$DEB")" >&2
+  echo "FAIL: lintian found errors, warnings or notes in $(basename "$DEB")" >&2
   exit 1
 fi
 echo "lintian: $(basename "$DEB") is clean"

@@ -17,7 +17,7 @@ void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().co
 QString HelpText(const QString& program)
 {
     return QStringLiteral("使い方: %1 [オプション]\n"
-                          "一次・二次・三次関数、円や楕円のグラフを座標平面に描きます。\n"
+                          "一次・二次・三次関数、x = h の直線、円、楕円のグラフを座標平面に描きます。\n"
                           "引数を付けずに起動すると、ウィンドウが開きます。\n"
                           "\n"
                           "オプション:\n"

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "Forms.h"
+#include "NoDisplay.h"
 #include "ProgramIcon.h"
 #include "frmGraph.h"
 #include "frmSplash.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[])
         return *exitCode;
     }
 
-    QApplication app(argc, argv);
+    const auto app = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvio"));
     forms::RegisterFontSubstitutes();
 

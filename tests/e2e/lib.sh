@@ -111,7 +111,7 @@ e2e_init() {
 e2e_start_x() {
   local fifo="$E2E_DIR/xvfb.displayfd" n=""
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp \
+  Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp \
     3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
   e2e_x_pid=$!
   read -r -t 20 n <"$fifo" || true

@@ -10,6 +10,7 @@
 #include "SolidDomain.h"
 #include "PictureBox.h"
 #include "ShapeDialogs.h"
+#include "FittedPrintDialog.h"
 #include "frmAbout.h"
 #include "frmExport.h"
 #include "frmGraphInfo.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -172,6 +174,10 @@ TEST(AccessibleNames, EveryControlOfEveryWindowSpeaksItsCaptionOrItsLabel)
     EXPECT_EQ(SpokenName(&windows.main), QStringLiteral("Kurvio Ver1.2"));
     frmSplash splash;
     ExpectSpoken(&splash);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    FittedPrintOptions fitted(printer, nullptr);
+    ExpectSpoken(&fitted);
 
     for (QAction* action : windows.main.findChildren<QAction*>()) {
         if (action->isSeparator() || action->text().isEmpty()) {

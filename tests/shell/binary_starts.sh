@@ -26,7 +26,7 @@ trap cleanup EXIT
 # connections, whatever other X servers run on the machine.
 fifo="$XDG_STATE_HOME/displayfd"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 n=""
 read -r -t 20 n <"$fifo" || true

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary's command line, with no display at all (a window would end it with Qt's
 # "could not connect to display"): --help and --version answer on standard output and exit 0,
-# any other argument gets a message on standard error and exit code 2.
+# any other argument gets a message on standard error and exit code 2. Without arguments, with no
+# display or one that cannot be reached, the program (started directly or by scripts/run-kurvio)
+# says so on standard error and exits with code 1, never with Qt's abort.
 # Usage: command_line.sh BINARY VERSION
 set -u
 binary=$1
@@ -21,7 +23,7 @@ run() {
 }
 
 help_text="使い方: kurvio [オプション]
-一次・二次・三次関数、円や楕円のグラフを座標平面に描きます。
+一次・二次・三次関数、x = h の直線、円、楕円のグラフを座標平面に描きます。
 引数を付けずに起動すると、ウィンドウが開きます。
 
 オプション:
@@ -59,6 +61,25 @@ graph.bmp|graph.bmp
 -hx|-hx
 --|--
 CASES
+
+no_display="kurvio: ディスプレイに接続できないため、ウィンドウを開けません。
+デスクトップの中で起動するか、環境変数 DISPLAY を設定してください。"
+run_kurvio="$(dirname "$0")/../../scripts/run-kurvio"
+for how in "no display" "unreachable display" "run-kurvio"; do
+  case $how in
+  "no display") run ;;
+  "unreachable display")
+    env DISPLAY=:64999 QT_QPA_PLATFORM=xcb timeout 10 "$binary" >"$out/stdout" 2>"$out/stderr"
+    rc=$? ;;
+  run-kurvio)
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$run_kurvio" "$binary" \
+      >"$out/stdout" 2>"$out/stderr"
+    rc=$? ;;
+  esac
+  [ "$rc" -eq 1 ] || fail "($how)" "exit code $rc, expected 1 ($(cat "$out/stderr"))"
+  [ "$(cat "$out/stderr")" = "$no_display" ] || fail "($how)" "said: $(cat "$out/stderr")"
+  [ ! -s "$out/stdout" ] || fail "($how)" "wrote to standard output: $(cat "$out/stdout")"
+done
 
 [ "$failed" -eq 0 ] && echo "the command line answers as it should"
 exit "$failed"
