@@ -96,6 +96,7 @@ protected:
 // same as ours.
 TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
 {
+    KURVIO_REQUIRE_TOOLS("rsvg-convert");
     ExportSettings settings;
     settings.format = ExportFormat::Svg;
     settings.size = ExportSize::WidthCentimetres;
@@ -148,6 +149,7 @@ TEST_F(PlaneExportTest, SvgHoldsAnImageOnlyForABackgroundPicture)
 // PDF: the page is the plane, every formula is text, and the unit ticks stand 1目盛 apart.
 TEST_F(PlaneExportTest, PdfIsTrueToScaleWithItsText)
 {
+    KURVIO_REQUIRE_TOOLS("pdfinfo", "pdftotext", "pdffonts", "pdftoppm");
     ExportSettings settings;
     settings.format = ExportFormat::Pdf;
     settings.value = 5;
@@ -175,6 +177,7 @@ TEST_F(PlaneExportTest, PdfIsTrueToScaleWithItsText)
 // PNG: the side that the size and the resolution give, and the resolution in the file.
 TEST_F(PlaneExportTest, PngHasItsExactSizeAndResolution)
 {
+    KURVIO_REQUIRE_TOOLS("identify");
     struct Row {
         ExportSize size;
         double value;
