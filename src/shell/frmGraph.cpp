@@ -481,7 +481,8 @@ void frmGraph::writePointMarks()
 {
     history_.settle();
     const QImage before = canvas_.image();
-    WritePointMarks(canvas_, state_, NamedPoints(state_.graphRecords));
+    WritePointMarks(canvas_, state_,
+                    info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
     if (canvas_.image() == before) {
         return;
     }

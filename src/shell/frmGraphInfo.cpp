@@ -76,6 +76,8 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     lstFacts_->setAccessibleName(QStringLiteral("グラフの情報"));
     lstFacts_->setHeaderHidden(true);
     lstFacts_->setColumnCount(1);
+    // Hidden, but a screen reader may still name the column.
+    lstFacts_->setHeaderLabels({QStringLiteral("グラフと交点")});
     // Hidden, but a screen reader still reads the column's header: not its number.
     lstFacts_->setHeaderLabels({lstFacts_->accessibleName()});
     lstFacts_->setRootIsDecorated(false);
@@ -107,7 +109,9 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     forms::SetTabOrder({lstFacts_, cmdCopy_, cmdWrite_});
     resize(440, 460);
 
-    tip_ = new CanvasTip(canvas, state_.scaleFactor, points_, this);
+    tip_ = new CanvasTip(canvas, state_.scaleFactor, [this]() -> const std::vector<NamedPoint>& {
+        return points();
+    }, this);
     refresh();
     lstFacts_->setFocus();
 }
@@ -139,9 +143,17 @@ void frmGraphInfo::refresh()
     }
     lstFacts_->expandAll();
     lstFacts_->setCurrentItem(lstFacts_->topLevelItem(0));
-    points_ = NamedPoints(records);
+    points_.reset();
     cmdCopy_->setEnabled(!records.empty());
     cmdWrite_->setEnabled(!records.empty());
+}
+
+const std::vector<NamedPoint>& frmGraphInfo::points() const
+{
+    if (!points_) {
+        points_ = NamedPoints(state_.graphRecords);
+    }
+    return *points_;
 }
 
 QString frmGraphInfo::reportText() const
