@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,6 +129,35 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
     DrawDotGraph(run.state, run.window);
     EXPECT_TRUE(WaitUntil(HasCopy)) << "a drawing on the opened picture is unsaved";
     QDir::setCurrent(previous);
+}
+
+TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
+{
+    // A state folder that anyone may write in: no copy is kept there.
+    ASSERT_TRUE(QDir().mkpath(RecoveryFolder()));
+    ASSERT_TRUE(QFile::setPermissions(RecoveryFolder(), QFileDevice::Permissions(0x7777)));
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    ProgramRun run;
+    run.window.show();
+    run.item("menuNew")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.seen().empty()) << "nothing to keep yet";
+    DrawDotGraph(run.state, run.window);
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("復元用のコピーを保存できません(フォルダー %1 にほかのユーザーも書き込めま"
+                             "す)。グラフはこまめに保存してください。")
+                  .arg(RecoveryFolder()));
+    EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+
+    ModalAnswer more;
+    more.press(QMessageBox::Ok);
+    DrawDotGraph(run.state, run.window);
+    EXPECT_FALSE(WaitUntil([&] { return more.pending() == 0; }, 300)) << "said once per run";
+    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
@@ -314,6 +345,65 @@ TEST_F(RecoveryKeeperTest, NoRemovesTheCopyAndStartsAsUsual)
     EXPECT_EQ(run.state.graphCount, 0);
     EXPECT_TRUE(run.state.drawnFlag.isOff());
     EXPECT_FALSE(run.item("menuClear")->isEnabled());
+}
+
+struct Unanswered {
+    const char* name;
+    std::function<void(QWidget*)> close;
+};
+
+class UnansweredRestore : public RecoveryKeeperTest,
+                          public ::testing::WithParamInterface<Unanswered> {};
+
+TEST_P(UnansweredRestore, LeavesTheCopyForTheNextStart)
+{
+    const Left left = leaveTwoGraphs();
+    QFile file(CopyPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray leftCopy = file.readAll();
+    file.close();
+    {
+        ProgramRun run;
+        ModalAnswer answers;
+        answers.handle(GetParam().close);
+        run.window.show();
+        ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+        EXPECT_EQ(run.state.graphCount, 0) << "nothing was put back";
+        // This run's own drawing is kept too, in a slot of its own.
+        run.item("menuNew")->trigger();
+        DrawDotGraph(run.state, run.window);
+        const QString own = QDir(RecoveryFolder()).filePath(QStringLiteral("recovery-2.kurvio"));
+        EXPECT_TRUE(WaitUntil([&] { return QFile::exists(own); }));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), leftCopy);
+        file.close();
+    }
+    ProgramRun next;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    next.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(answers.seen().at(0).text, kRestorePrompt);
+    EXPECT_EQ(next.window.canvas().image(), left.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, UnansweredRestore,
+    ::testing::Values(
+        Unanswered{"Escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        Unanswered{"CloseBox", [](QWidget* box) { box->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryKeeperTest, ReturnAnswersTheRestoreQuestionYes)
+{
+    const Left left = leaveTwoGraphs();
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.handle([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(run.window.canvas().image(), left.image);
+    EXPECT_EQ(run.state.graphCount, 2);
 }
 
 struct Corruption {
