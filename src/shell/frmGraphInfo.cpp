@@ -120,6 +120,14 @@ void frmGraphInfo::refresh()
 {
     const graphs::GraphRecords& records = state_.graphRecords;
     const QStringList formulas = Formulas(records);
+    // The row the keyboard was on stays current where the list still has it.
+    int top = 0;
+    int line = -1;
+    if (QTreeWidgetItem* current = lstFacts_->currentItem()) {
+        QTreeWidgetItem* parent = current->parent();
+        top = lstFacts_->indexOfTopLevelItem(parent != nullptr ? parent : current);
+        line = parent != nullptr ? parent->indexOfChild(current) : -1;
+    }
     lstFacts_->clear();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -142,7 +150,11 @@ void frmGraphInfo::refresh()
         AddRow(lstFacts_, QStringLiteral("描かれたグラフはありません"));
     }
     lstFacts_->expandAll();
-    lstFacts_->setCurrentItem(lstFacts_->topLevelItem(0));
+    QTreeWidgetItem* current = lstFacts_->topLevelItem(std::min(top, lstFacts_->topLevelItemCount() - 1));
+    if (current != nullptr && line >= 0 && line < current->childCount()) {
+        current = current->child(line);
+    }
+    lstFacts_->setCurrentItem(current);
     points_.reset();
     cmdCopy_->setEnabled(!records.empty());
     cmdWrite_->setEnabled(!records.empty());

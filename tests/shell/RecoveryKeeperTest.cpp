@@ -397,6 +397,45 @@ INSTANTIATE_TEST_SUITE_P(
         Unanswered{"CloseBox", [](QWidget* box) { box->close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
+{
+    // A copy left in the slot whose overwrite target is the user's shell start file.
+    QTemporaryDir home;
+    const QString bashrc = home.filePath(QStringLiteral(".bashrc"));
+    QFile rc(bashrc);
+    ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+    rc.write("export PATH\n");
+    rc.close();
+    ASSERT_TRUE(QDir().mkpath(RecoveryFolder()));
+    ASSERT_TRUE(QFile::setPermissions(RecoveryFolder(), QFileDevice::Permissions(0x7700)));
+    ASSERT_EQ(WritePrivateFile(CopyPath(), EditedState([&](QJsonObject& o) {
+                  o.insert(QStringLiteral("currentFilePath"), bashrc);
+                  o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
+                  o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
+              })),
+              WriteProblem::None);
+
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(run.state.graphCount, 3) << "the drawing comes back";
+    EXPECT_EQ(run.fileLabel(), kUntitledLabel);
+
+    // 上書き保存 now asks for a name, as for a drawing never saved.
+    QString asked;
+    answers.handle([&](QWidget* dialog) {
+        asked = dialog->windowTitle();
+        dialog->close();
+    });
+    run.item("menuUpon")->trigger();
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(asked, QStringLiteral("グラフの保存"));
+    ASSERT_TRUE(rc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rc.readAll(), QByteArray("export PATH\n"));
+}
+
 TEST_F(RecoveryKeeperTest, ReturnAnswersTheRestoreQuestionYes)
 {
     const Left left = leaveTwoGraphs();
