@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "ConsoleText.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 namespace {
 
 constexpr int kUsageError = 2;
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
 QString HelpText(const QString& program)
 {
@@ -110,16 +110,17 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
 
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() ||
         !(parser.isSet(help) || parser.isSet(version))) {
-        Print(stderr, QStringLiteral("%1: 使えない引数です: %2\n"
+        WriteConsoleText(ConsoleStream::Error, QStringLiteral("%1: 使えない引数です: %2\n"
                                      "このプログラムは引数を取りません。"
                                      "使い方は「%1 --help」で表示されます。\n")
                           .arg(program, FirstUnknown(arguments)));
         return kUsageError;
     }
     if (parser.isSet(help)) {
-        Print(stdout, HelpText(program));
+        WriteConsoleText(ConsoleStream::Output, HelpText(program));
     } else {
-        Print(stdout, QStringLiteral("Kurvio %1\n").arg(QStringLiteral(KURVIO_VERSION)));
+        WriteConsoleText(ConsoleStream::Output,
+                         QStringLiteral("Kurvio %1\n").arg(QStringLiteral(KURVIO_VERSION)));
     }
     return 0;
 }

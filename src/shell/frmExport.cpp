@@ -60,7 +60,10 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
                     "文字を含むPDF文書として保存します。印刷や配布に向いています");
     optPng_ = Named(new QRadioButton(QStringLiteral("PNG(&N)")), "optPng",
                     "指定した解像度の画像として保存します");
-    optSvg_->setChecked(true);
+    // Without SVG in this build, PDF is the vector format offered first.
+    QRadioButton* first = SvgExportAvailable() ? optSvg_ : optPdf_;
+    optSvg_->setEnabled(SvgExportAvailable());
+    first->setChecked(true);
     auto* formatRow = new QHBoxLayout(format);
     for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
         formatRow->addWidget(option);
@@ -138,7 +141,7 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     }
     formatChanged();
     sizeChanged();
-    optSvg_->setFocus();
+    first->setFocus();
     forms::MoveToScreenCorner(this);
 }
 

@@ -131,6 +131,8 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
     QDir::setCurrent(previous);
 }
 
+// POSIX modes make the folder unsafe; Windows keeps the user's application data to the user.
+#ifndef Q_OS_WIN
 TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
 {
     // A state folder that anyone may write in: no copy is kept there.
@@ -159,6 +161,7 @@ TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
     EXPECT_FALSE(WaitUntil([&] { return more.pending() == 0; }, 300)) << "said once per run";
     EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
 }
+#endif
 
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
 {

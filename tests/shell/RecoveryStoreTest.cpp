@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "RecoveryFiles.h"
 #include "RecoveryStore.h"
+#include "SlotLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,12 +23,15 @@
 #include <memory>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifndef Q_OS_WIN
 // While it lives, no file of this process grows past the given size: a write beyond it fails as
 // on a full disk.
 class FileSizeLimit {
@@ -49,6 +54,7 @@ private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
 };
+#endif
 
 QByteArray Bytes(const QString& path)
 {
@@ -68,9 +74,12 @@ TEST_F(RecoveryStoreTest, MakesTheFolderForItsOwnerOnly)
     ASSERT_TRUE(store.isActive());
     const QFileInfo info(folder());
     EXPECT_TRUE(info.isDir());
+#ifndef Q_OS_WIN
+    // POSIX modes; on Windows the user's own folder keeps others out, and Qt's bits do not show it.
     EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                     QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
+#endif
     EXPECT_FALSE(store.hasCopy());
 }
 
@@ -136,6 +145,8 @@ TEST_F(RecoveryStoreTest, ARefusedCopyIsMovedAsideAndAnOlderOneReplaced)
     }
 }
 
+#ifndef Q_OS_WIN
+// POSIX modes and links; on Windows the user's local application data is the user's own.
 TEST_F(RecoveryStoreTest, CopiesAreForTheirOwnerOnly)
 {
     RecoveryStore store(folder());
@@ -147,7 +158,9 @@ TEST_F(RecoveryStoreTest, CopiesAreForTheirOwnerOnly)
               QStringList{QStringLiteral("recovery-1.kurvio")})
         << "no temporary file is left";
 }
+#endif
 
+#ifndef Q_OS_WIN
 TEST_F(RecoveryStoreTest, ALinkAtASlotIsReplacedNeverWrittenThrough)
 {
     // Someone made links to the user's own file at the first slot's copy and at the second
@@ -177,7 +190,9 @@ TEST_F(RecoveryStoreTest, ALinkAtASlotIsReplacedNeverWrittenThrough)
     EXPECT_TRUE(store.remove());
     EXPECT_EQ(Bytes(precious), QByteArray("mine"));
 }
+#endif
 
+#ifndef Q_OS_WIN
 TEST_F(RecoveryStoreTest, ALinkLeftAtTheSlotIsNeverRead)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
@@ -188,6 +203,7 @@ TEST_F(RecoveryStoreTest, ALinkLeftAtTheSlotIsNeverRead)
     EXPECT_FALSE(store.hasCopy());
     EXPECT_EQ(store.read().error, CopyError::CannotOpen);
 }
+#endif
 
 TEST_F(RecoveryStoreTest, EveryRunAtTheSameTimeGetsASlot)
 {
@@ -201,6 +217,8 @@ TEST_F(RecoveryStoreTest, EveryRunAtTheSameTimeGetsASlot)
     EXPECT_EQ(paths.size(), 12);
 }
 
+#ifndef Q_OS_WIN
+// flock(1) holds the lock from another process.
 TEST_F(RecoveryStoreTest, TheLockIsHeldByTheProcessNotJudgedByItsId)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
@@ -230,7 +248,10 @@ TEST_F(RecoveryStoreTest, TheLockIsHeldByTheProcessNotJudgedByItsId)
     const RecoveryStore store(folder());
     EXPECT_TRUE(store.copyPath().endsWith(QStringLiteral("recovery-1.kurvio")));
 }
+#endif
 
+#ifndef Q_OS_WIN
+// A full disk through the file-size limit of Linux.
 TEST_F(RecoveryStoreTest, AFailedWriteRemovesTheOlderCopyAndSaysWhy)
 {
     RecoveryStore store(folder());
@@ -246,7 +267,9 @@ TEST_F(RecoveryStoreTest, AFailedWriteRemovesTheOlderCopyAndSaysWhy)
     EXPECT_TRUE(store.write(SampleCopy()));
     EXPECT_TRUE(store.problem().isEmpty());
 }
+#endif
 
+#ifndef Q_OS_WIN
 struct UnsafeFolder {
     const char* name;
     std::function<bool(const QString& folder)> make;  // false: cannot be made here
@@ -296,6 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "%1 はフォルダーではありません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#endif
+
 TEST_F(RecoveryStoreTest, WithoutAWritableFolderNothingIsKept)
 {
     QFile blocker(root.filePath(QStringLiteral("state")));
@@ -305,9 +330,11 @@ TEST_F(RecoveryStoreTest, WithoutAWritableFolderNothingIsKept)
     EXPECT_FALSE(store.isActive());
     EXPECT_FALSE(store.write(SampleCopy()));
     EXPECT_TRUE(store.remove());
-    EXPECT_EQ(store.problem(), QStringLiteral("フォルダー %1 を作れません").arg(folder()));
+    EXPECT_EQ(store.problem(),
+              QStringLiteral("フォルダー %1 を作れません").arg(QDir::toNativeSeparators(folder())));
 }
 
+#ifndef Q_OS_WIN
 struct FolderCase {
     const char* name;
     const char* stateHome;  // null: unset
@@ -339,5 +366,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"Empty", "", ".local/state/kurvio"},
                       FolderCase{"Relative", "state", ".local/state/kurvio"}),
     [](const auto& info) { return std::string(info.param.name); });
+#else
+// On Windows the copies live in the user's local application data, in the program's own folder.
+TEST(RecoveryFolder, IsTheProgramsLocalApplicationData)
+{
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_TRUE(RecoveryFolder().startsWith(local + u'/')) << RecoveryFolder().toStdString();
+    EXPECT_TRUE(RecoveryFolder().endsWith(u'/' + QCoreApplication::applicationName()));
+}
+
+// The lock is held by the open file, not judged by a process id: a second open of a held lock,
+// even by the same process, is refused, and a lock file that names a running process holds
+// nothing once no one has it open (as after a run that was killed, whose id Wine gives again).
+TEST_F(RecoveryStoreTest, TheLockIsHeldByTheOpenFileNotJudgedByAnId)
+{
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString lock = QDir(folder()).filePath(QStringLiteral("recovery-1.lock"));
+    SlotLock::Outcome outcome{};
+    {
+        const std::unique_ptr<SlotLock> held = SlotLock::Take(lock, outcome);
+        ASSERT_EQ(outcome, SlotLock::Outcome::Taken);
+        SlotLock::Outcome again{};
+        EXPECT_EQ(SlotLock::Take(lock, again), nullptr);
+        EXPECT_EQ(again, SlotLock::Outcome::Held);
+        const RecoveryStore store(folder());
+        EXPECT_TRUE(store.copyPath().endsWith(QStringLiteral("recovery-2.kurvio")));
+    }
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nkurvio\nhost\n");
+    file.close();
+    const RecoveryStore store(folder());
+    EXPECT_TRUE(store.copyPath().endsWith(QStringLiteral("recovery-1.kurvio")));
+}
+#endif
 
 }  // namespace
