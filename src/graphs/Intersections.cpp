@@ -202,14 +202,21 @@ std::optional<Intersection> SymmetricParabolaConic(const Curve& a, const Curve& 
 
 Intersection FunctionConic(const Curve& a, const Curve& c)
 {
-    if (auto symmetric = SymmetricParabolaConic(a, c)) {
-        return *std::move(symmetric);
-    }
     Intersection out;
+    bool exact = true;
     for (const Root& root : RealRoots(c.conic.along(a.f))) {
         FactPoint point = MakePoint(root.x, a.f(root.x), TouchOf(root.multiplicity));
         point.outsideDomain = a.outside(root.x);
         out.points.push_back(point);
+        exact = exact && root.x.isExact();
+    }
+    // Where x has an exact form (the equation in x splits into rational quadratics: y = x^2/2 - 5
+    // and x^2 + y^2 = 16 meet at x = ±1 ± √7), both coordinates are exact; otherwise a parabola
+    // and a conic symmetric about the y axis still give y exactly.
+    if (!exact) {
+        if (auto symmetric = SymmetricParabolaConic(a, c)) {
+            return *std::move(symmetric);
+        }
     }
     return out;
 }

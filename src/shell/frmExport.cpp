@@ -130,7 +130,9 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     }
     connect(optUnit_, &QRadioButton::toggled, this, &frmExport::sizeChanged);
     // Choosing a size, by click or access key, puts the cursor in its number.
-    for (auto [option, box] : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+    for (const auto& pair : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+        QRadioButton* const option = pair.first;
+        QLineEdit* const box = pair.second;
         connect(option, &QRadioButton::pressed, box, [option, box] {
             option->setChecked(true);
             box->setFocus();
