@@ -15,10 +15,12 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -204,6 +206,48 @@ TEST_F(RecoveryStoreTest, ALinkLeftAtTheSlotIsNeverRead)
     EXPECT_EQ(store.read().error, CopyError::CannotOpen);
 }
 #endif
+
+// A run that was killed leaves its copy and its lock file; the lock dies with the process, so the
+// next run is offered the copy, however process ids repeat (under Wine every run may get the same
+// id). The killed run is this test program itself, started again as a child that takes a slot,
+// writes its copy and waits to be killed.
+TEST(RecoveryStoreRuns, TheCopyOfAKilledRunIsOfferedToTheNext)
+{
+    const QString childFolder = qEnvironmentVariable("KURVIO_TEST_SLOT_HOLDER");
+    if (!childFolder.isEmpty()) {
+        RecoveryStore store(childFolder);
+        ASSERT_TRUE(store.write(SampleCopy()));
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return;
+    }
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("state/kurvio"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KURVIO_TEST_SLOT_HOLDER"), folder);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RecoveryStoreRuns.TheCopyOfAKilledRunIsOfferedToTheNext")});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(WaitUntil([&] {
+        child.waitForReadyRead(50);
+        return child.readAllStandardOutput().contains("ready") || child.state() == QProcess::NotRunning;
+    }, 30000));
+    ASSERT_EQ(child.state(), QProcess::Running);
+    {
+        // While it runs, its slot is its own.
+        const RecoveryStore next(folder);
+        EXPECT_TRUE(next.copyPath().endsWith(QStringLiteral("recovery-2.kurvio")));
+        EXPECT_FALSE(next.hasCopy());
+    }
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    const RecoveryStore after(folder);
+    EXPECT_TRUE(after.copyPath().endsWith(QStringLiteral("recovery-1.kurvio")));
+    EXPECT_TRUE(after.hasCopy());
+}
 
 TEST_F(RecoveryStoreTest, EveryRunAtTheSameTimeGetsASlot)
 {
