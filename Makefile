@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan package screenshot fuzz clean
+.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows clean
 
 deps:
 	@./scripts/install-deps
@@ -50,5 +50,16 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 	./fuzz/run build-fuzz $(FUZZ_SECONDS)
 
+# Kurvio for Windows, cross-built against Qt for Windows (scripts/build-qt-mingw, cached in
+# ~/.cache/kurvio): $(WINDOWS_BUILD)/kurvio-<version>-windows-x64.zip and kurvio-<version>-setup.exe.
+WINDOWS_BUILD ?= build-windows
+windows:
+	@./scripts/install-deps --windows
+	./scripts/build-windows $(WINDOWS_BUILD) $(JOBS)
+
+# The cross-built unit tests under Wine, in the build's own Wine prefix.
+test-windows: windows
+	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)

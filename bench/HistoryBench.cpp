@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the undo history costs: resident memory of the process after 100 cubic draws through the
 // real main window and cubic dialog, each with the erase box ticked, so that every step changes
-// the whole canvas; against the resident memory right after 新規グラフ. Run alone, so that no
-// other benchmark's allocations count.
+// the whole canvas; against the resident memory right after 新規グラフ. Then the worst case for
+// its bound in bytes. Run alone, so that no other benchmark's allocations count.
 
 #include "AppState.h"
 #include "ShapeDialogs.h"
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 #include <unistd.h>
 
@@ -72,5 +73,40 @@ void BM_History_HundredErasedCubics(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_History_HundredErasedCubics)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The worst case for the history's size: 100 steps that each change the whole canvas with pixels
+// that do not compress (a new photo-like background each time), against the bound in bytes.
+void BM_History_HundredIncompressibleSteps(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        AppState state;
+        frmGraph window(state);
+        window.show();
+        window.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
+        QApplication::processEvents();
+        const double fresh = ResidentBytes();
+        QRandomGenerator random(7);
+        QImage picture(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
+        for (int i = 0; i < 100; ++i) {
+            for (int y = 0; y < picture.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x) {
+                    line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+                }
+            }
+            window.history().settle();
+            window.canvas().setBackground(picture);
+            window.history().recordStep();
+        }
+        bench.counters["history_MB"] = static_cast<double>(window.history().storedBytes()) / 1e6;
+        bench.counters["bound_MB"] = static_cast<double>(History::kBytes) / 1e6;
+        bench.counters["steps"] = window.history().stepCount();
+        bench.counters["rss_growth_MB"] = (ResidentBytes() - fresh) / 1e6;
+        if (window.history().storedBytes() > History::kBytes) {
+            bench.SkipWithError("the history holds more than its bound");
+        }
+    }
+}
+BENCHMARK(BM_History_HundredIncompressibleSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ void BM_RecoveryWrite(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("recovery-1.kurvio"));
     const RecoveryCopy copy = DrawnCopy();
     for (auto _ : state) {
-        if (!WriteCopy(path, copy)) {
+        if (WriteCopy(path, copy) != WriteProblem::None) {
             state.SkipWithError("the copy could not be written");
             break;
         }

@@ -3,7 +3,8 @@
 // Reading a recovery copy: any bytes as a whole file, and the same bytes with a matching check sum
 // appended, so that the reader's checks of the sections, the state and the pictures are reached.
 //  - A refused copy carries no picture.
-//  - An accepted copy holds two canvas-sized pictures and state values within their ranges.
+//  - An accepted copy holds two canvas-sized pictures, state values within their ranges and no
+//    more graph records than graphs.
 //  - Writing an accepted copy and reading it again gives the same copy.
 
 #include "Canvas.h"
@@ -34,6 +35,8 @@ void Check(const CopyRead& read)
     FUZZ_CHECK(s.scaleFactor == 0.5 || s.scaleFactor == 1 || s.scaleFactor == 2, "scaleFactor %g",
                s.scaleFactor);
     FUZZ_CHECK(s.drawnFlag.isOn(), "an accepted copy with nothing unsaved");
+    FUZZ_CHECK(std::ssize(s.graphRecords) <= s.graphCount, "%d graph records for %d graphs",
+               int(s.graphRecords.size()), s.graphCount);
 
     const CopyRead again = DecodeCopy(EncodeCopy(copy));
     FUZZ_CHECK(again.error == CopyError::None, "the copy written again is refused: %d",
@@ -44,7 +47,8 @@ void Check(const CopyRead& read)
     FUZZ_CHECK(again.copy.state.graphCount == s.graphCount &&
                    again.copy.state.colorIndex == s.colorIndex &&
                    again.copy.state.currentFilePath == s.currentFilePath &&
-                   again.copy.fileLabel == copy.fileLabel && again.copy.menus == copy.menus,
+                   again.copy.fileLabel == copy.fileLabel && again.copy.menus == copy.menus &&
+                   again.copy.state.graphRecords == s.graphRecords,
                "the state written again differs");
 }
 

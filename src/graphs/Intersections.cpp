@@ -9,6 +9,7 @@
 #include "SolidDomain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace graphs {
@@ -163,13 +164,59 @@ Intersection FunctionVertical(const Curve& a, const Curve& v)
     return out;
 }
 
+// A parabola y = kx^2 + m and a conic, both symmetric about the y axis: with x^2 = (y - m) / k
+// the conic is a quadratic in y, so y stays exact where x has no exact form (y = x^2 - 3 and
+// x^2 + y^2 = 4 meet at y = (-1 ± √5)/2).
+std::optional<Intersection> SymmetricParabolaConic(const Curve& a, const Curve& c)
+{
+    if (a.f.degree() != 2 || a.f[1] != 0 || c.conic.x != 0) {
+        return std::nullopt;
+    }
+    Intersection out;
+    const Rational k = a.f[2];
+    const Rational m = a.f[0];
+    const ConicForm& g = c.conic;
+    for (const Root& root : RealRoots(Polynomial({g.c - g.xx * m / k, g.xx / k + g.y, g.yy}))) {
+        const Value square = (root.x - Value(m)) / Value(k);
+        if (square.sign() < 0) {
+            continue;
+        }
+        // x = 0 is a double root in x: the curves touch there.
+        if (square.sign() == 0) {
+            FactPoint point = MakePoint(0, root.x, Touch::Graph);
+            point.outsideDomain = a.outside(Value(0));
+            out.points.push_back(point);
+            continue;
+        }
+        const Value x = square.isRational()
+                            ? Value::SquareRoot(square.rationalPart())
+                            : Value::Approximate(std::sqrt(square.toDouble()));
+        for (const Value& signedX : {-x, x}) {
+            FactPoint point = MakePoint(signedX, root.x, TouchOf(root.multiplicity));
+            point.outsideDomain = a.outside(signedX);
+            out.points.push_back(point);
+        }
+    }
+    return out;
+}
+
 Intersection FunctionConic(const Curve& a, const Curve& c)
 {
     Intersection out;
+    bool exact = true;
     for (const Root& root : RealRoots(c.conic.along(a.f))) {
         FactPoint point = MakePoint(root.x, a.f(root.x), TouchOf(root.multiplicity));
         point.outsideDomain = a.outside(root.x);
         out.points.push_back(point);
+        exact = exact && root.x.isExact();
+    }
+    // Where x has an exact form (the equation in x splits into rational quadratics: y = x^2/2 - 5
+    // and x^2 + y^2 = 16 meet at x = ±1 ± √7), both coordinates are exact; otherwise a parabola
+    // and a conic symmetric about the y axis still give y exactly.
+    if (!exact) {
+        if (auto symmetric = SymmetricParabolaConic(a, c)) {
+            return *std::move(symmetric);
+        }
     }
     return out;
 }

@@ -47,15 +47,6 @@ Value Polynomial::operator()(const Value& x) const
     return sum;
 }
 
-double Polynomial::at(double x) const
-{
-    long double sum = 0;
-    for (auto it = c_.rbegin(); it != c_.rend(); ++it) {
-        sum = sum * x + static_cast<long double>(ToDouble(*it));
-    }
-    return static_cast<double>(sum);
-}
-
 Polynomial Polynomial::derivative() const
 {
     std::vector<Rational> d;

@@ -27,7 +27,6 @@ public:
 
     Rational operator()(const Rational& x) const;
     Value operator()(const Value& x) const;
-    double at(double x) const;
 
     Polynomial derivative() const;
     Polynomial monic() const;

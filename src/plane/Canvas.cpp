@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
 
+#include "Forms.h"
 #include "Palette.h"
 
 #include <QFontMetrics>
@@ -54,9 +55,7 @@ bool ToPixel(double pixelSpace, int& pixel)
 QFont CanvasFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("VL PGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(forms::JapaneseFamilies());
     font.setPixelSize(13);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -25,6 +26,10 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
+
+// "MS UI Gothic", then what stands in for it where it is missing: on Windows the system's later
+// Japanese UI fonts ("Yu Gothic UI", "Meiryo"), then the free fonts that Linux installs.
+QStringList JapaneseFamilies();
 
 // "MS UI Gothic" at the given size in points, with the installed Japanese stand-ins after it.
 QFont UiFont(double points);

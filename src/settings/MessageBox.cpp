@@ -6,9 +6,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                          MessageButtons buttons)
+                          MessageButtons buttons, Unanswered unanswered)
 {
     if (parent == nullptr) {
         parent = QApplication::activeWindow();
@@ -43,6 +44,22 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& t
     // Plain text buttons, as every message of the program has; some styles add icons to them.
     for (QAbstractButton* button : box.buttons()) {
         button->setIcon(QIcon());
+    }
+    if (unanswered == Unanswered::Counts) {
+        // Escape and the close box press a button that is never shown; a box that is closed from
+        // outside presses none.
+        QPushButton* none = box.addButton(QString(), QMessageBox::RejectRole);
+        none->hide();
+        box.setEscapeButton(none);
+        box.exec();
+        QAbstractButton* pressed = box.clickedButton();
+        if (pressed == nullptr || pressed == none) {
+            return MessageAnswer::None;
+        }
+        return pressed == box.button(QMessageBox::Yes)  ? MessageAnswer::Yes
+               : pressed == box.button(QMessageBox::No) ? MessageAnswer::No
+               : pressed == box.button(QMessageBox::Ok) ? MessageAnswer::Ok
+                                                        : MessageAnswer::Cancel;
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -9,8 +9,14 @@
 class QWidget;
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+// None: the box was closed without an answer (only with Unanswered::Counts).
+enum class MessageAnswer { Ok, Cancel, Yes, No, None };
+
+// What a box closed without pressing a button (Escape, the title bar's close box, the end of the
+// desktop session) answers: as a rule its escape button (OK, いいえ or キャンセル); for a question
+// whose いいえ cannot be undone, nothing.
+enum class Unanswered { AsEscape, Counts };
 
 // parent may be null: the box then centres on the active window.
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                          MessageButtons buttons);
+                          MessageButtons buttons, Unanswered unanswered = Unanswered::AsEscape);

@@ -49,9 +49,8 @@ QString CanvasTipText(const QPoint& pixel, double scale, const std::vector<Named
     return QStringLiteral("(%1, %2)").arg(Decimal(x), Decimal(y));
 }
 
-CanvasTip::CanvasTip(QFrame* canvas, const double& scale, const std::vector<NamedPoint>& points,
-                     QObject* parent)
-    : QObject(parent), canvas_(canvas), scale_(scale), points_(points)
+CanvasTip::CanvasTip(QFrame* canvas, const double& scale, Points points, QObject* parent)
+    : QObject(parent), canvas_(canvas), scale_(scale), points_(std::move(points))
 {
     canvas_->setMouseTracking(true);
     canvas_->installEventFilter(this);
@@ -78,6 +77,6 @@ bool CanvasTip::eventFilter(QObject* watched, QEvent* event)
         QToolTip::hideText();
         return event->type() == QEvent::ToolTip;
     }
-    QToolTip::showText(canvas_->mapToGlobal(pos), CanvasTipText(pixel, scale_, points_), canvas_);
+    QToolTip::showText(canvas_->mapToGlobal(pos), CanvasTipText(pixel, scale_, points_()), canvas_);
     return event->type() == QEvent::ToolTip;
 }

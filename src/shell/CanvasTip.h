@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -25,9 +26,11 @@ QString CanvasTipText(const QPoint& pixel, double scale, const std::vector<Named
 // shows no tip before and after.
 class CanvasTip : public QObject {
 public:
-    // `points` and `scale` are read at every move; they must outlive the tip.
-    CanvasTip(QFrame* canvas, const double& scale, const std::vector<NamedPoint>& points,
-              QObject* parent);
+    // The named points the tip snaps to, asked for at every move.
+    using Points = std::function<const std::vector<NamedPoint>&()>;
+
+    // `scale` is read at every move; it must outlive the tip.
+    CanvasTip(QFrame* canvas, const double& scale, Points points, QObject* parent);
     ~CanvasTip() override;
 
 protected:
@@ -36,5 +39,5 @@ protected:
 private:
     QPointer<QFrame> canvas_;
     const double& scale_;
-    const std::vector<NamedPoint>& points_;
+    Points points_;
 };

@@ -3,7 +3,6 @@
 #include "Drives.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -48,9 +47,9 @@ Drive NamedDrive(const QString& path, const QString& label)
     return {path, name == path ? name : QStringLiteral("%1 (%2)").arg(name, path)};
 }
 
-// Undoes the mount table's octal escapes ("\040" for a blank) or the label links' hexadecimal
-// ones ("\x20").
-QString Unescaped(const QByteArray& text)
+}  // namespace
+
+QString MountTextUnescaped(const QByteArray& text)
 {
     QByteArray out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -75,20 +74,6 @@ QString Unescaped(const QByteArray& text)
     }
     return QFile::decodeName(out);
 }
-
-// The volume labels by device, from the links under /dev/disk/by-label.
-QHash<QString, QString> VolumeLabels()
-{
-    QHash<QString, QString> labels;
-    QDirIterator links(QStringLiteral("/dev/disk/by-label"), QDir::System | QDir::Files);
-    while (links.hasNext()) {
-        const QFileInfo link(links.next());
-        labels.insert(link.canonicalFilePath(), Unescaped(QFile::encodeName(link.fileName())));
-    }
-    return labels;
-}
-
-}  // namespace
 
 QList<Drive> DrivesFrom(const QList<MountEntry>& mounts, const QString& home)
 {
@@ -131,6 +116,19 @@ int DriveHolding(const QList<Drive>& drives, const QString& folder)
     return found;
 }
 
+QStringList FolderChain(const QString& folder)
+{
+    QStringList chain{folder};
+    while (!QDir(chain.first()).isRoot()) {
+        const QString parent = QFileInfo(chain.first()).absolutePath();
+        if (parent == chain.first()) {
+            break;  // nothing above it, though no root either
+        }
+        chain.prepend(parent);
+    }
+    return chain;
+}
+
 QList<MountEntry> ParseMountTable(const QByteArray& mountInfo)
 {
     QList<MountEntry> mounts;
@@ -141,24 +139,43 @@ QList<MountEntry> ParseMountTable(const QByteArray& mountInfo)
         if (dash < 6 || dash + 2 >= fields.size()) {
             continue;
         }
-        mounts << MountEntry{Unescaped(fields[dash + 1]), Unescaped(fields[4]),
-                             Unescaped(fields[dash + 2]), Unescaped(fields[3]), QString()};
+        mounts << MountEntry{MountTextUnescaped(fields[dash + 1]), MountTextUnescaped(fields[4]),
+                             MountTextUnescaped(fields[dash + 2]), MountTextUnescaped(fields[3]), QString()};
     }
     return mounts;
 }
 
-QList<MountEntry> ReadMountTable()
+QList<Drive> DrivesFromVolumes(const QList<Volume>& volumes)
 {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly)) {
-        return {};
+    QList<Drive> drives;
+    for (const Volume& volume : volumes) {
+        const QString shown = QString(volume.root).replace(u'/', u'\\');
+        drives << Drive{volume.root, volume.label.isEmpty()
+                                         ? shown
+                                         : QStringLiteral("%1 (%2)").arg(shown, volume.label)};
     }
-    QList<MountEntry> mounts = ParseMountTable(table.readAll());
-    const QHash<QString, QString> labels = VolumeLabels();
-    for (MountEntry& mount : mounts) {
-        if (mount.device.startsWith(kRoot)) {
-            mount.label = labels.value(QFileInfo(mount.device).canonicalFilePath());
-        }
+    std::sort(drives.begin(), drives.end(), [](const Drive& a, const Drive& b) {
+        return a.path.compare(b.path, Qt::CaseInsensitive) < 0;
+    });
+    return drives;
+}
+
+QString DriveErrorText(const QString& root, DriveFault fault, const QString& detail)
+{
+    const QString shown = QDir::toNativeSeparators(root);
+    switch (fault) {
+    case DriveFault::None:
+        return QString();
+    case DriveFault::Missing:
+        return QStringLiteral("ドライブ %1 が見つかりません。").arg(shown);
+    case DriveFault::Denied:
+        return QStringLiteral("ドライブ %1 にアクセスできません。アクセスが拒否されました。").arg(shown);
+    case DriveFault::NoMedium:
+        return QStringLiteral("ドライブ %1 の準備ができていません。メディアが入っていません。").arg(shown);
+    case DriveFault::Unreadable:
+        return QStringLiteral("ドライブ %1 を読み取れません。入出力エラーが発生しました。").arg(shown);
+    case DriveFault::Other:
+        break;
     }
-    return mounts;
+    return QStringLiteral("ドライブ %1 を読み取れません (%2)。").arg(shown, detail);
 }

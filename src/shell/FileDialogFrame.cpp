@@ -14,9 +14,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <cerrno>
-#include <dirent.h>
-
 namespace {
 
 constexpr int kClientWidthTwips = 5085;
@@ -47,30 +44,6 @@ Widget* Named(Widget* widget, const QString& name, QRect twips)
 
 }  // namespace
 
-QString DriveError(const QString& root)
-{
-    DIR* folder = ::opendir(QFile::encodeName(root).constData());
-    if (folder != nullptr) {
-        ::closedir(folder);
-        return QString();
-    }
-    const int error = errno;
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("ドライブ %1 が見つかりません。").arg(root);
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("ドライブ %1 にアクセスできません。アクセスが拒否されました。").arg(root);
-    case ENOMEDIUM:
-        return QStringLiteral("ドライブ %1 の準備ができていません。メディアが入っていません。").arg(root);
-    case EIO:
-        return QStringLiteral("ドライブ %1 を読み取れません。入出力エラーが発生しました。").arg(root);
-    default:
-        return QStringLiteral("ドライブ %1 を読み取れません (エラー番号 %2)。").arg(root).arg(error);
-    }
-}
-
 FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort& window,
                                  const QString& name, const QString& caption,
                                  int clientHeightTwips, QWidget* parent)
@@ -88,7 +61,7 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     forms::MoveToScreenCorner(this);
 
     Drive1_ = Named(new QComboBox(this), QStringLiteral("Drive1"), QRect(120, 120, 2295, 345));
-    drives_ = DrivesFrom(ReadMountTable(), QDir::homePath());
+    drives_ = MachineDrives();
     for (const Drive& drive : drives_) {
         Drive1_->addItem(drive.text, drive.path);
         Drive1_->setItemData(Drive1_->count() - 1, drive.path, Qt::ToolTipRole);
@@ -196,13 +169,11 @@ void FileDialogFrame::setFolder(const QString& path)
     const QDir folder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     folderPath_ = folder.absolutePath();
 
-    QStringList chain{folderPath_};
-    while (chain.first() != QStringLiteral("/")) {
-        chain.prepend(QFileInfo(chain.first()).absolutePath());
-    }
+    const QStringList chain = FolderChain(folderPath_);
     const auto row = [](QTreeWidgetItem* item, const QIcon& icon, const QString& path) {
         item->setIcon(0, icon);
-        item->setText(0, path == QStringLiteral("/") ? path : QFileInfo(path).fileName());
+        item->setText(0, QDir(path).isRoot() ? QDir::toNativeSeparators(path)
+                                             : QFileInfo(path).fileName());
         item->setToolTip(0, QDir::toNativeSeparators(path));
         item->setData(0, Qt::UserRole, path);
         return item;

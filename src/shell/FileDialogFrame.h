@@ -25,9 +25,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Why a drive's root folder cannot be listed, in Japanese; empty when it can.
-QString DriveError(const QString& root);
-
 class FileDialogFrame : public QDialog {
     Q_OBJECT
 public:

@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#ifdef KURVIO_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <cmath>
 
@@ -24,8 +26,12 @@ constexpr int kVectorDpi = 1200;
 constexpr double kPenMm = 0.3;
 constexpr double kTextMm = 4;
 
-void WriteSvg(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink)
+bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneScene& scene,
+              [[maybe_unused]] double widthMm, [[maybe_unused]] Ink ink)
 {
+#ifndef KURVIO_SVG
+    return false;
+#else
     const int side = std::max(1, static_cast<int>(std::lround(widthMm / kMmPerInch * kVectorDpi)));
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
@@ -36,6 +42,8 @@ void WriteSvg(QIODevice& device, const PlaneScene& scene, double widthMm, Ink in
     QPainter painter(&svg);
     RenderPlane(painter, QRectF(0, 0, side, side), scene,
                 PaperStyle(ink, widthMm, side / widthMm));
+    return true;
+#endif
 }
 
 bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink)
@@ -148,7 +156,7 @@ ExportError ExportPlane(const QString& path, const ExportSettings& settings, con
     bool written = true;
     switch (settings.format) {
     case ExportFormat::Svg:
-        WriteSvg(file, scene, widthMm, settings.ink);
+        written = WriteSvg(file, scene, widthMm, settings.ink);
         break;
     case ExportFormat::Pdf:
         written = WritePdf(file, scene, widthMm, settings.ink);
@@ -162,6 +170,15 @@ ExportError ExportPlane(const QString& path, const ExportSettings& settings, con
         return ExportError::WriteFailed;
     }
     return file.commit() ? ExportError::None : ExportError::WriteFailed;
+}
+
+bool SvgExportAvailable()
+{
+#ifdef KURVIO_SVG
+    return true;
+#else
+    return false;
+#endif
 }
 
 QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink)

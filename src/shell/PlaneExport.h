@@ -52,5 +52,8 @@ QString ExportErrorText(ExportError error);
 // file has been written.
 ExportError ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene);
 
-// The plane as an SVG document widthMm wide.
+// Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
+bool SvgExportAvailable();
+
+// The plane as an SVG document widthMm wide; empty where SVG is not available.
 QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink);

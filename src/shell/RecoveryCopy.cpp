@@ -11,12 +11,10 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -201,12 +199,22 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     copy.fileLabel = label.toString();
     copy.hasBackground = hasBackground.toBool();
 
-    const AppState& state = copy.state;
+    AppState& state = copy.state;
     // Only a drawing that no file holds is kept; only shape items carry check marks.
-    return state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
-           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
-           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
-           LabelFitsTarget(copy.fileLabel, state.currentFilePath);
+    if (!(state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+          (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
+          (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
+          LabelFitsTarget(copy.fileLabel, state.currentFilePath))) {
+        return false;
+    }
+    // 上書き保存 writes only where the program itself could have saved or opened a picture: a
+    // copy that names anything else keeps its drawing, but no target.
+    if (!state.currentFilePath.isEmpty() &&
+        !state.currentFilePath.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        state.currentFilePath.clear();
+        copy.fileLabel = kUntitledLabel;
+    }
+    return true;
 }
 
 QByteArray PictureBytes(const QImage& image)
@@ -399,28 +407,21 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     return read;
 }
 
-bool WriteCopy(const QString& path, const RecoveryCopy& copy)
+WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = EncodeCopy(copy);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WritePrivateFile(path, EncodeCopy(copy));
 }
 
 CopyRead ReadCopy(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const PlainFileRead file = ReadPlainFile(path, kLargestCopy);
+    switch (file.outcome) {
+    case PlainFileRead::Outcome::CannotOpen:
         return Refused(CopyError::CannotOpen);
-    }
-    if (file.size() > kLargestCopy) {
+    case PlainFileRead::Outcome::TooLarge:
         return Refused(CopyError::Damaged);
+    case PlainFileRead::Outcome::Read:
+        break;
     }
-    return DecodeCopy(file.readAll());
+    return DecodeCopy(file.bytes);
 }

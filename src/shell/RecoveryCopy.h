@@ -9,6 +9,7 @@
 #include "AppState.h"
 #include "BmpFile.h"
 #include "MainWindowPort.h"
+#include "StateFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -55,6 +56,8 @@ QString CopyErrorText(const CopyRead& read);
 QByteArray EncodeCopy(const RecoveryCopy& copy);
 CopyRead DecodeCopy(QByteArrayView bytes);
 
-// Writes the copy atomically: a file of that name is replaced only once the new one is complete.
-bool WriteCopy(const QString& path, const RecoveryCopy& copy);
+// Writes the copy atomically, for its owner only: a file of that name is replaced only once the
+// new one is complete, and never written through a symbolic link.
+WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy);
+// Reads the copy, never through a symbolic link.
 CopyRead ReadCopy(const QString& path);

@@ -24,7 +24,11 @@ RecoveryKeeper::RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& 
 {
     syncTimer_.setSingleShot(true);
     syncTimer_.setInterval(0);
-    connect(&syncTimer_, &QTimer::timeout, this, &RecoveryKeeper::sync);
+    connect(&syncTimer_, &QTimer::timeout, this, [this] {
+        if (!update() && !told_) {
+            tellCopyFails();
+        }
+    });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { commitData(); });
     qGuiApp->installEventFilter(this);
@@ -54,15 +58,29 @@ void RecoveryKeeper::documentChanged()
 
 void RecoveryKeeper::sync()
 {
+    update();
+}
+
+bool RecoveryKeeper::update()
+{
     syncTimer_.stop();
     if (ended_ || offer_ != Offer::None) {
-        return;
+        return true;
     }
     if (state_.drawnFlag.isOn() && window_.holdsUnsavedDrawing()) {
-        store_.write(capture());
-    } else {
-        store_.remove();
+        return store_.write(capture());
     }
+    store_.remove();
+    return true;
+}
+
+void RecoveryKeeper::tellCopyFails()
+{
+    told_ = true;
+    ShowMessage(parent_,
+                QStringLiteral("復元用のコピーを保存できません(%1)。グラフはこまめに保存してください。")
+                    .arg(store_.problem()),
+                QStringLiteral("復元エラー"), MessageButtons::Ok);
 }
 
 void RecoveryKeeper::commitData()
@@ -112,10 +130,16 @@ void RecoveryKeeper::offerRestore()
         ShowMessage(parent_, text, QStringLiteral("復元エラー"), MessageButtons::Ok);
         return;
     }
-    const MessageAnswer answer =
-        ShowMessage(parent_, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo);
+    const MessageAnswer answer = ShowMessage(parent_, kRestorePrompt, kConfirmTitle,
+                                             MessageButtons::YesNo, Unanswered::Counts);
     offer_ = Offer::None;
-    if (answer != MessageAnswer::Yes) {
+    if (answer == MessageAnswer::None) {
+        // Closed without an answer (Escape, the close box, the session's end): the copy waits for
+        // the next start, and this run keeps its own copies in another slot.
+        store_.passOver();
+        return;
+    }
+    if (answer == MessageAnswer::No) {
         store_.remove();
         return;
     }

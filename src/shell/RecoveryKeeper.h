@@ -9,6 +9,10 @@
 // holds (drawnFlag is "ON" and the window's history is not at a saved point), removed otherwise.
 // So a save removes it, and so does an open, which leaves drawnFlag as it was but shows a file.
 // When the program ends through its own commands the copy goes too.
+//
+// When a copy cannot be written (a full disk, a state folder that is read-only or not safe to
+// use), the copy written before is removed, so that no older drawing comes back as the latest,
+// and the user is told once per run, the first time it happens.
 #pragma once
 
 #include "RecoveryStore.h"
@@ -41,7 +45,8 @@ public:
     // copy is left as it is.
     RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& window, QWidget* parent);
 
-    // Brings the copy up to date after the current event; many calls before then write once.
+    // Brings the copy up to date after the current event; many calls before then write once. The
+    // first time in a run that a copy cannot be written, a message says so.
     void documentChanged();
     // Brings the copy up to date now, without asking anything.
     void sync();
@@ -56,7 +61,7 @@ public:
     bool sessionEnds() const { return sessionEnds_; }
     // Offers a copy left behind: refused with a message when it cannot be trusted (it is then
     // moved aside), otherwise the restore question; Yes puts the picture and the state back, No
-    // removes the copy.
+    // removes the copy, and a question closed without an answer leaves it for the next start.
     void offerRestore();
 
     const RecoveryStore& store() const { return store_; }
@@ -70,6 +75,9 @@ protected:
 
 private:
     RecoveryCopy capture() const;
+    // Brings the copy up to date; false when a copy was due and could not be written.
+    bool update();
+    void tellCopyFails();
 
     AppState& state_;
     Canvas& canvas_;
@@ -84,4 +92,5 @@ private:
     bool ended_ = false;
     bool sessionSaved_ = false;
     bool sessionEnds_ = false;
+    bool told_ = false;  // that no copy could be written, once per run
 };

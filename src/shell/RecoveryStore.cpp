@@ -5,81 +5,167 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
-
-// More runs at the same time than this keep no copy.
-constexpr int kSlots = 8;
 
 QString CopyPath(const QDir& folder, int slot)
 {
     return folder.filePath(QStringLiteral("recovery-%1.kurvio").arg(slot));
 }
 
-// A slot's lock, held by this process, or null when another running process holds it. A lock
-// left by a process that no longer runs is taken over; the age of a lock never frees it.
-std::unique_ptr<QLockFile> TakeLock(const QDir& folder, int slot)
+QString LockPath(const QDir& folder, int slot)
 {
-    auto lock =
-        std::make_unique<QLockFile>(folder.filePath(QStringLiteral("recovery-%1.lock").arg(slot)));
-    lock->setStaleLockTime(0);
-    return lock->tryLock(0) ? std::move(lock) : nullptr;
+    return folder.filePath(QStringLiteral("recovery-%1.lock").arg(slot));
 }
 
-bool MakeFolder(const QString& path)
+// The highest slot number that a file in the folder names.
+int HighestSlot(const QDir& folder)
 {
-    if (QFileInfo(path).isDir()) {
-        return true;
+    static const QRegularExpression name(QStringLiteral("^recovery-([1-9][0-9]{0,8})\\.(kurvio|lock)$"));
+    int highest = 0;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        const QRegularExpressionMatch match = name.match(entry);
+        if (match.hasMatch()) {
+            highest = std::max(highest, match.captured(1).toInt());
+        }
     }
-    const QFileInfo info(path);
-    return QDir().mkpath(info.absolutePath()) &&
-           QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+    return highest;
+}
+
+QString FolderText(FolderProblem problem, const QString& folder)
+{
+    const QString name = QDir::toNativeSeparators(folder);
+    switch (problem) {
+    case FolderProblem::None:
+        return QString();
+    case FolderProblem::CannotMake:
+        return QStringLiteral("フォルダー %1 を作れません").arg(name);
+    case FolderProblem::NotAFolder:
+        return QStringLiteral("%1 はフォルダーではありません").arg(name);
+    case FolderProblem::OtherOwner:
+        return QStringLiteral("フォルダー %1 の持ち主がほかのユーザーです").arg(name);
+    case FolderProblem::OpenToOthers:
+        return QStringLiteral("フォルダー %1 にほかのユーザーも書き込めます").arg(name);
+    }
+    return QString();
+}
+
+QString WriteText(WriteProblem problem, const QString& folder)
+{
+    switch (problem) {
+    case WriteProblem::None:
+        return QString();
+    case WriteProblem::NoSpace:
+        return QStringLiteral("ディスクに空きがありません");
+    case WriteProblem::ReadOnly:
+        return QStringLiteral("ディスクが読み取り専用です");
+    case WriteProblem::NotAllowed:
+        return QStringLiteral("フォルダー %1 に書き込む権限がありません")
+            .arg(QDir::toNativeSeparators(folder));
+    case WriteProblem::Failed:
+        return QStringLiteral("ファイルを書き込めません");
+    }
+    return QString();
 }
 
 }  // namespace
 
 QString RecoveryFolder()
 {
+#ifdef Q_OS_WIN
+    // The user's local application data: %LOCALAPPDATA%\Kurvio.
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#else
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
         base = QDir::home().filePath(QStringLiteral(".local/state"));
     }
     return QDir(base).filePath(QStringLiteral("kurvio"));
+#endif
 }
 
-RecoveryStore::RecoveryStore(const QString& folderPath)
+RecoveryStore::RecoveryStore(const QString& folderPath) : folder_(folderPath)
 {
-    if (!MakeFolder(folderPath)) {
+    const FolderProblem folderProblem = PrepareStateFolder(folderPath);
+    if (folderProblem != FolderProblem::None) {
+        problem_ = FolderText(folderProblem, folderPath);
         return;
     }
-    const QDir folder(folderPath);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        std::unique_ptr<QLockFile> lock = TakeLock(folder, slot);
+    takeSlot(Want::LeftBehind);
+}
+
+void RecoveryStore::takeSlot(Want want)
+{
+    const QDir folder(folder_);
+    std::unique_ptr<SlotLock> taken;
+    QString takenPath;
+    // Every slot that may hold a copy left behind is looked at; past them, the first free one
+    // is taken, however many runs hold the slots before it.
+    const int highest = HighestSlot(folder);
+    for (int slot = 1; slot > 0 && !(taken && slot > highest); ++slot) {
+        SlotLock::Outcome outcome;
+        std::unique_ptr<SlotLock> lock = SlotLock::Take(LockPath(folder, slot), outcome);
+        if (outcome == SlotLock::Outcome::Unusable && slot > highest) {
+            // A lock file that cannot even be made: no slot past it can be either.
+            break;
+        }
         if (!lock) {
             continue;
         }
-        const bool leftBehind = QFileInfo(CopyPath(folder, slot)).isFile();
-        if (!lock_ || leftBehind) {
-            lock_ = std::move(lock);
-            copyPath_ = CopyPath(folder, slot);
+        const bool leftBehind = IsPlainFile(CopyPath(folder, slot));
+        if (want == Want::Empty && leftBehind) {
+            continue;
         }
-        if (leftBehind) {
-            return;
+        if (!taken || leftBehind) {
+            taken = std::move(lock);
+            takenPath = CopyPath(folder, slot);
+        }
+        if (leftBehind || slot > highest) {
+            break;
         }
     }
+    lock_ = std::move(taken);
+    copyPath_ = takenPath;
+    if (!lock_) {
+        problem_ = QStringLiteral("フォルダー %1 に復元用のファイルを作れません")
+                       .arg(QDir::toNativeSeparators(folder_));
+    }
+}
+
+void RecoveryStore::passOver()
+{
+    if (!isActive()) {
+        return;
+    }
+    // The slot held until now is skipped: its lock is held, by this run.
+    std::unique_ptr<SlotLock> held = std::move(lock_);
+    takeSlot(Want::Empty);
 }
 
 RecoveryStore::~RecoveryStore() = default;
 
 bool RecoveryStore::hasCopy() const
 {
-    return isActive() && QFileInfo(copyPath_).isFile();
+    return isActive() && IsPlainFile(copyPath_);
 }
 
 bool RecoveryStore::write(const RecoveryCopy& copy)
 {
-    return isActive() && WriteCopy(copyPath_, copy);
+    if (!isActive()) {
+        return false;
+    }
+    const WriteProblem problem = WriteCopy(copyPath_, copy);
+    problem_ = WriteText(problem, folder_);
+    if (problem != WriteProblem::None) {
+        // The copy written before shows an older drawing: it must not come back as the latest.
+        remove();
+        return false;
+    }
+    return true;
 }
 
 CopyRead RecoveryStore::read() const
@@ -89,7 +175,13 @@ CopyRead RecoveryStore::read() const
 
 bool RecoveryStore::remove()
 {
-    return !hasCopy() || QFile::remove(copyPath_);
+    if (!isActive()) {
+        return true;
+    }
+    // Removing a symbolic link removes the link, never what it points at.
+    QFile::remove(copyPath_);
+    const QFileInfo left(copyPath_);
+    return !left.exists() && !left.isSymLink();
 }
 
 QString RecoveryStore::moveAside()

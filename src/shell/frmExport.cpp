@@ -60,7 +60,10 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
                     "文字を含むPDF文書として保存します。印刷や配布に向いています");
     optPng_ = Named(new QRadioButton(QStringLiteral("PNG(&N)")), "optPng",
                     "指定した解像度の画像として保存します");
-    optSvg_->setChecked(true);
+    // Without SVG in this build, PDF is the vector format offered first.
+    QRadioButton* first = SvgExportAvailable() ? optSvg_ : optPdf_;
+    optSvg_->setEnabled(SvgExportAvailable());
+    first->setChecked(true);
     auto* formatRow = new QHBoxLayout(format);
     for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
         formatRow->addWidget(option);
@@ -127,7 +130,9 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     }
     connect(optUnit_, &QRadioButton::toggled, this, &frmExport::sizeChanged);
     // Choosing a size, by click or access key, puts the cursor in its number.
-    for (auto [option, box] : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+    for (const auto& pair : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+        QRadioButton* const option = pair.first;
+        QLineEdit* const box = pair.second;
         connect(option, &QRadioButton::pressed, box, [option, box] {
             option->setChecked(true);
             box->setFocus();
@@ -136,7 +141,7 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     }
     formatChanged();
     sizeChanged();
-    optSvg_->setFocus();
+    first->setFocus();
     forms::MoveToScreenCorner(this);
 }
 

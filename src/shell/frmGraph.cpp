@@ -432,7 +432,9 @@ void frmGraph::menuCopy_Click()
     // The exact canvas picture, and the same plane in vector for programs that take it.
     auto* data = new QMimeData;
     data->setImageData(canvas_.image());
-    data->setData(QStringLiteral("image/svg+xml"), ClipboardSvg(planeScene()));
+    if (const QByteArray svg = ClipboardSvg(planeScene()); !svg.isEmpty()) {
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    }
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -479,7 +481,8 @@ void frmGraph::writePointMarks()
 {
     history_.settle();
     const QImage before = canvas_.image();
-    WritePointMarks(canvas_, state_, NamedPoints(state_.graphRecords));
+    WritePointMarks(canvas_, state_,
+                    info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
     if (canvas_.image() == before) {
         return;
     }

@@ -76,6 +76,8 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     lstFacts_->setAccessibleName(QStringLiteral("グラフの情報"));
     lstFacts_->setHeaderHidden(true);
     lstFacts_->setColumnCount(1);
+    // Hidden, but a screen reader may still name the column.
+    lstFacts_->setHeaderLabels({QStringLiteral("グラフと交点")});
     // Hidden, but a screen reader still reads the column's header: not its number.
     lstFacts_->setHeaderLabels({lstFacts_->accessibleName()});
     lstFacts_->setRootIsDecorated(false);
@@ -107,7 +109,9 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     forms::SetTabOrder({lstFacts_, cmdCopy_, cmdWrite_});
     resize(440, 460);
 
-    tip_ = new CanvasTip(canvas, state_.scaleFactor, points_, this);
+    tip_ = new CanvasTip(canvas, state_.scaleFactor, [this]() -> const std::vector<NamedPoint>& {
+        return points();
+    }, this);
     refresh();
     lstFacts_->setFocus();
 }
@@ -116,6 +120,14 @@ void frmGraphInfo::refresh()
 {
     const graphs::GraphRecords& records = state_.graphRecords;
     const QStringList formulas = Formulas(records);
+    // The row the keyboard was on stays current where the list still has it.
+    int top = 0;
+    int line = -1;
+    if (QTreeWidgetItem* current = lstFacts_->currentItem()) {
+        QTreeWidgetItem* parent = current->parent();
+        top = lstFacts_->indexOfTopLevelItem(parent != nullptr ? parent : current);
+        line = parent != nullptr ? parent->indexOfChild(current) : -1;
+    }
     lstFacts_->clear();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -138,10 +150,22 @@ void frmGraphInfo::refresh()
         AddRow(lstFacts_, QStringLiteral("描かれたグラフはありません"));
     }
     lstFacts_->expandAll();
-    lstFacts_->setCurrentItem(lstFacts_->topLevelItem(0));
-    points_ = NamedPoints(records);
+    QTreeWidgetItem* current = lstFacts_->topLevelItem(std::min(top, lstFacts_->topLevelItemCount() - 1));
+    if (current != nullptr && line >= 0 && line < current->childCount()) {
+        current = current->child(line);
+    }
+    lstFacts_->setCurrentItem(current);
+    points_.reset();
     cmdCopy_->setEnabled(!records.empty());
     cmdWrite_->setEnabled(!records.empty());
+}
+
+const std::vector<NamedPoint>& frmGraphInfo::points() const
+{
+    if (!points_) {
+        points_ = NamedPoints(state_.graphRecords);
+    }
+    return *points_;
 }
 
 QString frmGraphInfo::reportText() const

@@ -11,6 +11,9 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <vector>
+
 class CanvasTip;
 class QFrame;
 class QPushButton;
@@ -29,8 +32,9 @@ public:
     // Shows the records as they are now.
     void refresh();
 
-    // The key points and intersections of the records as last shown.
-    const std::vector<NamedPoint>& points() const { return points_; }
+    // The key points and intersections of the records as last shown, worked out when first asked
+    // for after each refresh.
+    const std::vector<NamedPoint>& points() const;
 
     // The plain text that テキストをコピー puts on the clipboard.
     QString reportText() const;
@@ -47,6 +51,6 @@ private:
     QTreeWidget* lstFacts_;
     QPushButton* cmdCopy_;
     QPushButton* cmdWrite_;
-    std::vector<NamedPoint> points_;
+    mutable std::optional<std::vector<NamedPoint>> points_;
     CanvasTip* tip_;
 };

@@ -299,6 +299,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "y軸との交点: (0, 1 - √3), (0, 1 + √3)\n"}),
     [](const ::testing::TestParamInfo<FactsCase>& info) { return std::string(info.param.name); });
 
+// A graph drawn with the domain entry off was drawn whole, whatever its domain boxes held; a list
+// with no item chosen drew nothing solid.
+TEST(KeyFacts, FollowWhatTheDrawDrewSolid)
+{
+    GraphRecord off = Record(Kind::Quadratic, {"1", "-2", "-3"});
+    off.domain = MakeDomain(QStringLiteral("-1"), QStringLiteral("2"), Relation::LessOrEqual,
+                            Relation::Less, false, true);
+    EXPECT_EQ(KeyFacts(off).size(), 6u);
+    EXPECT_EQ(KeyFacts(off)[5].value.toStdString(), "(-1, 0), (3, 0)");
+
+    const GraphRecord unselected = WithDomain(Record(Kind::Linear, {"1", "1"}), "-1",
+                                              Relation::Unselected, Relation::Less, "2");
+    std::vector<std::string> values;
+    for (const Fact& fact : KeyFacts(unselected)) {
+        values.push_back(fact.value.toStdString());
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "(0, 1) 定義域外", "(-1, 0) 定義域外", "なし", "なし"}));
+}
+
 // The points behind the texts, for marking them on the canvas and snapping to them.
 TEST(KeyFacts, GivesThePointsAsData)
 {

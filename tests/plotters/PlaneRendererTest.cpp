@@ -11,7 +11,10 @@
 
 #include <QBuffer>
 #include <QPainter>
+#if __has_include(<QSvgGenerator>)
 #include <QSvgGenerator>
+#define KURVIO_TEST_SVG
+#endif
 
 #include <cstdio>
 
@@ -229,6 +232,7 @@ TEST(PlaneRenderer, HugeValuesDrawNothingBroken)
     // The axes and the labels, nothing in the plane's quadrants away from them.
     EXPECT_GT(CountInk(image), 100);
     EXPECT_EQ(CountInk(image, QRect(200, 200, 100, 100)), 0);
+#ifdef KURVIO_TEST_SVG
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
@@ -239,6 +243,7 @@ TEST(PlaneRenderer, HugeValuesDrawNothingBroken)
     painter.end();
     EXPECT_FALSE(bytes.toLower().contains("inf")) << "a coordinate that is no number";
     EXPECT_FALSE(bytes.toLower().contains("nan")) << "a coordinate that is no number";
+#endif
 }
 
 // The outlines follow the true curves closely at any resolution, and huge shapes give short

@@ -15,7 +15,9 @@
 #include <climits>
 #include <csignal>
 #include <functional>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -305,7 +307,8 @@ TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(WriteBmp(path("old.bmp"), QImage()), BmpError::WriteFailed);
     EXPECT_EQ(ReadAll(path("old.bmp")), old);
 
-    // A full disk, as the kernel reports it to a process over its file-size limit.
+#ifndef Q_OS_WIN
+    // A full disk, as the Linux kernel reports it to a process over its file-size limit.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -318,6 +321,7 @@ TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 
     EXPECT_EQ(error, BmpError::WriteFailed);
     EXPECT_EQ(ReadAll(path("old.bmp")), old);
+#endif
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.bmp"});
 }
 

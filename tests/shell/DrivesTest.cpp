@@ -121,17 +121,77 @@ TEST(Drives, MountTableLinesAreRead)
     EXPECT_EQ(mounts[3].root, "/srv/photos");
 }
 
-TEST(Drives, ThisMachinesTableHasItsRoot)
+// The root is a drive whatever the table holds: a chroot's or a container's table may lack "/" or
+// show it as a pseudo file system.
+TEST(Drives, TheRootIsADriveWhateverTheTableHolds)
 {
-    const QList<MountEntry> mounts = ReadMountTable();
-    EXPECT_TRUE(std::any_of(mounts.begin(), mounts.end(),
-                            [](const MountEntry& mount) { return mount.mountPoint == "/"; }));
-    const QList<Drive> drives = DrivesFrom(mounts, QDir::homePath());
-    ASSERT_FALSE(drives.isEmpty());
-    EXPECT_EQ(drives[0].path, "/");
-    for (const Drive& drive : drives) {
-        EXPECT_TRUE(QDir(drive.path).exists()) << drive.path.toStdString();
+    const struct {
+        const char* name;
+        QList<MountEntry> table;
+    } tables[] = {
+        {"EmptyTable", {}},
+        {"ChrootWithoutRoot", {{"proc", "/proc", "proc"}, {"sysfs", "/sys", "sysfs"}}},
+        {"ContainerOverlayRoot", {{"overlay", "/", "overlay"}, {"proc", "/proc", "proc"}}},
+    };
+    for (const auto& row : tables) {
+        const QList<Drive> drives = DrivesFrom(row.table, kHome);
+        EXPECT_EQ(Texts(drives), QStringList({"/", "alice (/home/alice)"})) << row.name;
     }
+}
+
+TEST(Drives, WindowsDrivesShowTheirLettersAndLabelsInLetterOrder)
+{
+    const QList<Drive> drives = DrivesFromVolumes(
+        {{"D:/", "USB"}, {"C:/", "Windows"}, {"Z:/", ""}, {"E:/", ""}});
+    EXPECT_EQ(Texts(drives), QStringList({"C:\\ (Windows)", "D:\\ (USB)", "E:\\", "Z:\\"}));
+    EXPECT_EQ(drives[0].path, "C:/");
+    for (const HeldFolder& row : {HeldFolder{"C:/", 0}, HeldFolder{"C:/授業", 0},
+                                  HeldFolder{"D:/写真/2026", 1}, HeldFolder{"Z:/tmp", 3},
+                                  HeldFolder{"F:/x", -1}}) {
+        EXPECT_EQ(DriveHolding(drives, row.folder), row.drive) << row.folder;
+    }
+}
+
+TEST(Drives, ErrorTextsNameTheDriveAsThePlatformWritesIt)
+{
+#ifdef Q_OS_WIN
+    const QString root = "D:/", shown = "D:\\";
+#else
+    const QString root = "/media/alice/CD", shown = root;
+#endif
+    EXPECT_EQ(DriveErrorText(root, DriveFault::None, "x"), "");
+    EXPECT_EQ(DriveErrorText(root, DriveFault::NoMedium, "x"),
+              QString("ドライブ %1 の準備ができていません。メディアが入っていません。").arg(shown));
+    EXPECT_EQ(DriveErrorText(root, DriveFault::Missing, "x"),
+              QString("ドライブ %1 が見つかりません。").arg(shown));
+    EXPECT_EQ(DriveErrorText(root, DriveFault::Other, "エラー番号 71"),
+              QString("ドライブ %1 を読み取れません (エラー番号 71)。").arg(shown));
+}
+
+TEST(Drives, TheFolderChainClimbsToTheRootAndStops)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(FolderChain("C:/授業/二次関数"), QStringList({"C:/", "C:/授業", "C:/授業/二次関数"}));
+    EXPECT_EQ(FolderChain("C:/"), QStringList{"C:/"});
+    EXPECT_EQ(FolderChain("Z:/tmp"), QStringList({"Z:/", "Z:/tmp"}));
+#else
+    EXPECT_EQ(FolderChain("/home/alice/授業"),
+              QStringList({"/", "/home", "/home/alice", "/home/alice/授業"}));
+    EXPECT_EQ(FolderChain("/"), QStringList{"/"});
+#endif
+}
+
+// The drives of the machine the tests run on: each one is a folder that exists, and the one
+// holding the current folder is among them.
+TEST(Drives, ThisMachinesDrivesExistAndHoldTheCurrentFolder)
+{
+    const QList<Drive> drives = MachineDrives();
+    ASSERT_FALSE(drives.isEmpty());
+    for (const Drive& drive : drives) {
+        EXPECT_TRUE(DriveError(drive.path).isEmpty() == QDir(drive.path).exists())
+            << drive.path.toStdString();
+    }
+    EXPECT_GE(DriveHolding(drives, QDir::currentPath()), 0);
 }
 
 }  // namespace

@@ -42,9 +42,16 @@ TEST(SaveName, OnlyANameInTheShownFolderIsAccepted)
 
 TEST(PathJoin, OneSeparatorBetweenFolderAndName)
 {
+#ifdef Q_OS_WIN
+    // As Windows writes paths: a drive's root ends in its backslash, a folder gets one.
+    EXPECT_EQ(JoinFolderAndName("C:/", "a.bmp"), "C:\\a.bmp");
+    EXPECT_EQ(JoinFolderAndName("C:/授業", "放物線.bmp"), "C:\\授業\\放物線.bmp");
+    EXPECT_EQ(JoinFolderAndName("D:/graphs/", "a.bmp"), "D:\\graphs\\a.bmp");
+#else
     EXPECT_EQ(JoinFolderAndName("/", "a.bmp"), "/a.bmp");
     EXPECT_EQ(JoinFolderAndName("/home/user/graphs", "a.bmp"), "/home/user/graphs/a.bmp");
     EXPECT_EQ(JoinFolderAndName("/home/user/graphs/", "a.bmp"), "/home/user/graphs/a.bmp");
+#endif
 }
 
 }  // namespace

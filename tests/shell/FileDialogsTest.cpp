@@ -72,6 +72,7 @@ QTreeWidgetItem* Row(QTreeWidget* tree, const QString& text)
 // A press, then the double click (a widget receives both, as from a mouse).
 void DoubleClick(QTreeWidget* tree, const QString& text)
 {
+    tree->scrollToItem(Row(tree, text));
     const QPoint at = tree->visualItemRect(Row(tree, text)).center();
     QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
@@ -93,10 +94,16 @@ QStringList Rows(QTreeWidget* tree)
 }
 
 // The rows of a folder's ancestors from the root down to it, as Rows() reads them.
+// The root row of a folder's chain, as the folder list shows it: "/", or a drive's "C:\\".
+QString RootRow(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder.left(folder.indexOf(u'/') + 1));
+}
+
 QStringList AncestorRows(const QString& folder)
 {
-    QStringList rows{"/"};
-    for (const QString& name : folder.split(u'/', Qt::SkipEmptyParts)) {
+    QStringList rows{RootRow(folder)};
+    for (const QString& name : folder.mid(folder.indexOf(u'/') + 1).split(u'/', Qt::SkipEmptyParts)) {
         rows << QString(rows.size() * 2, u' ') + name;
     }
     return rows;
@@ -318,9 +325,15 @@ TEST_F(FileDialogs, ListsStartAtTheCurrentFolderAndShowEveryBmpFile)
     const auto dialog = openDialog();
 
     auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+#ifdef Q_OS_WIN
+    // The drive letters; the one of the current folder is chosen.
+    EXPECT_TRUE(drive1->itemText(0).contains(":\\")) << drive1->itemText(0).toStdString();
+    EXPECT_TRUE(drive1->currentText().startsWith(RootRow(work))) << drive1->currentText().toStdString();
+#else
     EXPECT_EQ(drive1->itemText(0), "/");
     EXPECT_EQ(drive1->currentText(),
               QString("%1 (%2)").arg(QFileInfo(temp.path()).fileName(), temp.path()));
+#endif
     auto* dir1 = Child<QTreeWidget>(dialog.get(), "Dir1");
     EXPECT_EQ(Rows(dir1), AncestorRows(work) + QStringList({SubfolderRow(work, "folder.bmp"),
                                                              SubfolderRow(work, "sub")}));
@@ -337,10 +350,10 @@ TEST_F(FileDialogs, FolderListShowsNamesOpenAncestorsAndClosedSubfolders)
     const QImage open = IconImage(dialog->style()->standardIcon(QStyle::SP_DirOpenIcon));
     const QImage closed = IconImage(dialog->style()->standardIcon(QStyle::SP_DirIcon));
     ASSERT_NE(open, closed);
-    EXPECT_EQ(IconImage(Row(dir1, "/")->icon(0)), open);
+    EXPECT_EQ(IconImage(Row(dir1, RootRow(work))->icon(0)), open);
     EXPECT_EQ(IconImage(Row(dir1, "work")->icon(0)), open);
     EXPECT_EQ(IconImage(Row(dir1, "sub")->icon(0)), closed);
-    EXPECT_EQ(Row(dir1, "work")->toolTip(0), work);
+    EXPECT_EQ(Row(dir1, "work")->toolTip(0), QDir::toNativeSeparators(work));
     // Names only: no row is a path that the box would cut off, and nothing scrolls sideways.
     for (const QString& row : Rows(dir1).mid(1)) {
         EXPECT_FALSE(row.contains(u'/')) << row.toStdString();
@@ -371,26 +384,42 @@ TEST_F(FileDialogs, DoubleClickOrEnterGoesToARowsFolder)
     QTest::keyClick(dir1, Qt::Key_Up);
     QTest::keyClick(dir1, Qt::Key_Return);
     EXPECT_EQ(dialog->folderPath(), temp.path());
+    const QString root = work.left(work.indexOf(u'/') + 1);
+#ifdef Q_OS_WIN
+    EXPECT_EQ(drive1->currentData().toString(), root);
+#else
     EXPECT_EQ(drive1->currentData().toString(), temp.path());
+#endif
 
-    // Leaving the home folder selects the drive that holds the folder now.
-    DoubleClick(dir1, "/");
-    EXPECT_EQ(dialog->folderPath(), "/");
-    EXPECT_EQ(Rows(dir1).value(0), "/");
-    EXPECT_EQ(drive1->currentIndex(), 0);
+    // Up to the root, where the climb stops: the drive that holds it is selected.
+    DoubleClick(dir1, RootRow(work));
+    EXPECT_EQ(dialog->folderPath(), root);
+    EXPECT_EQ(Rows(dir1).value(0), RootRow(work));
+    EXPECT_EQ(drive1->currentData().toString(), root);
 }
 
 TEST_F(FileDialogs, ChoosingADriveShowsItsFolder)
 {
     const auto dialog = openDialog();
     auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
+#ifdef Q_OS_WIN
+    // Another drive than the current folder's (Wine has C: and Z:).
+    const int other = drive1->currentIndex() == 0 ? 1 : 0;
+    ASSERT_LT(other, drive1->count());
+    const QString root = drive1->itemData(other).toString();
+    drive1->setCurrentIndex(other);
+    EXPECT_EQ(dialog->folderPath(), root);
+    EXPECT_EQ(Rows(Child<QTreeWidget>(dialog.get(), "Dir1")).value(0), RootRow(root));
+#else
     drive1->setCurrentIndex(0);
     EXPECT_EQ(dialog->folderPath(), "/");
     EXPECT_EQ(Rows(Child<QTreeWidget>(dialog.get(), "Dir1")).value(0), "/");
+    // The home folder is a drive of its own on Linux.
     drive1->setCurrentIndex(drive1->findData(temp.path()));
     EXPECT_EQ(dialog->folderPath(), temp.path());
     EXPECT_EQ(Child<QTreeWidget>(dialog.get(), "Dir1")->currentItem()->text(0),
               QFileInfo(temp.path()).fileName());
+#endif
 }
 
 TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
@@ -407,7 +436,8 @@ TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
 
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "ドライブエラー");
-    EXPECT_EQ(answer.seen()[0].text, QString("ドライブ %1 が見つかりません。").arg(missing));
+    EXPECT_EQ(answer.seen()[0].text,
+              QString("ドライブ %1 が見つかりません。").arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(answer.seen()[0].buttons.size(), 1);
     EXPECT_EQ(drive1->currentText(), shownDrive);
     EXPECT_EQ(dialog->folderPath(), work);
@@ -645,7 +675,7 @@ TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
     DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
     Click(Child<QListWidget>(dialog.get(), "File1"), "photo.bmp");
 
-    const QString full = sub + "/photo.bmp";
+    const QString full = QDir::toNativeSeparators(sub + "/photo.bmp");
     EXPECT_EQ(Child<QLabel>(dialog.get(), "Label1")->text(), full);
     EXPECT_EQ(state.openPath, full);
 

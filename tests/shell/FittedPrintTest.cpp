@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing fitted to the paper, into a PDF file: the tick spacing measured on the page, the
 // curves as vector paths, the header and the formula list as text.
-#include "CupsServer.h"
+#ifndef _WIN32
+#include "CupsServer.h"  // the real default printer of a Linux machine
+#endif
 #include "FittedPrint.h"
 #include "FormulaText.h"
 #include "PaperDocument.h"
@@ -15,10 +17,12 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 // The real default-printer path: the fitted page reaches a cups-pdf queue in vector.
 // First in this file, since libcups must not have been asked before in the process.
 TEST(FittedPrint, DefaultPrinterReceivesThePage)
 {
+    KURVIO_REQUIRE_TOOLS("pdffonts", "pdftocairo");
     CupsServer server;
     if (const QString why = server.makeDefault(); !why.isEmpty()) {
         GTEST_SKIP() << why.toStdString();
@@ -58,6 +62,7 @@ TEST(FittedPrint, DefaultPrinterReceivesThePage)
         QDir().rmdir(folder);
     }
 }
+#endif
 
 QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
                    const FittedPrintSettings& settings, QPageLayout::Orientation orientation,
@@ -78,6 +83,7 @@ QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
 
 TEST(FittedPrint, OneUnitIsTenMillimetresWithHeaderAndFormulas)
 {
+    KURVIO_REQUIRE_TOOLS("pdfinfo", "pdftotext", "pdftoppm", "pdftocairo");
     QTemporaryDir dir;
     PaperDocument doc;
     FittedPrintSettings settings;
@@ -118,6 +124,7 @@ TEST(FittedPrint, OneUnitIsTenMillimetresWithHeaderAndFormulas)
 // 用紙に合わせる: the plane as wide as the printable part of the page, centred.
 TEST(FittedPrint, FitToPageFillsThePrintableWidth)
 {
+    KURVIO_REQUIRE_TOOLS("pdftoppm", "pdftotext");
     QTemporaryDir dir;
     PaperDocument doc;
     FittedPrintSettings settings;

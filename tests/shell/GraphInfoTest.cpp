@@ -198,6 +198,11 @@ TEST_F(GraphInfoTest, IsUsedByKeyboardAndEscapeClosesIt)
     EXPECT_EQ(QApplication::focusWidget(), write);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tree);
+    // A change of the document (here 図に書き込む) leaves the keyboard on the row it was on.
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    write->click();
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("y切片: (0, 1)"));
+    tree->setFocus();
     // The access keys (the real program presses them under X in the end-to-end run).
     EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
     EXPECT_EQ(write->shortcut(), QKeySequence(Qt::ALT | Qt::Key_W));

@@ -29,7 +29,9 @@ TEST(frmExport, OpensWithSoundDefaultsKeysAndToolTips)
     frmExport dialog(1, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("書き出し"));
     const ExportSettings s = dialog.settings();
-    EXPECT_EQ(s.format, ExportFormat::Svg);
+    // SVG first, or PDF in a build whose Qt has no Svg module, where SVG cannot be chosen.
+    EXPECT_EQ(s.format, SvgExportAvailable() ? ExportFormat::Svg : ExportFormat::Pdf);
+    EXPECT_EQ(Control<QWidget>(&dialog, "optSvg")->isEnabled(), SvgExportAvailable());
     EXPECT_EQ(s.size, ExportSize::UnitMillimetres);
     EXPECT_EQ(s.value, 5);
     EXPECT_EQ(s.dpi, 300);

@@ -60,6 +60,12 @@ struct PaperDocument {
     PlaneScene scene() const { return {state, state.graphRecords, QImage()}; }
 };
 
+// Skips the test when a tool it reads the files with is not installed (as under Wine).
+#define KURVIO_REQUIRE_TOOLS(...)                                                       \
+    for (const char* tool : {__VA_ARGS__})                                              \
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())        \
+            GTEST_SKIP() << tool << " is not installed"
+
 // The standard output of a tool, or empty when it cannot run.
 inline QByteArray ToolOutput(const QString& program, const QStringList& arguments)
 {

@@ -41,7 +41,7 @@ SvgContent ReadSvg(const QByteArray& bytes)
     return content;
 }
 
-QStringList Formulas(const graphs::GraphRecords& records)
+[[maybe_unused]] QStringList Formulas(const graphs::GraphRecords& records)
 {
     QStringList out;
     for (const graphs::GraphRecord& record : records) {
@@ -57,7 +57,7 @@ bool Ink(QRgb p)
 }
 
 // The share of `a`'s ink pixels that have ink within one pixel in `b`.
-double InkNear(const QImage& a, const QImage& b)
+[[maybe_unused]] double InkNear(const QImage& a, const QImage& b)
 {
     int total = 0;
     int near = 0;
@@ -92,10 +92,14 @@ protected:
     PaperDocument doc;
 };
 
+// The files are read back with Linux tools (librsvg, poppler, ImageMagick), which a Windows
+// program cannot start.
+#ifndef Q_OS_WIN
 // SVG: curves as paths, every formula as text, no picture; an independent renderer draws the
 // same as ours.
 TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
 {
+    KURVIO_REQUIRE_TOOLS("rsvg-convert");
     ExportSettings settings;
     settings.format = ExportFormat::Svg;
     settings.size = ExportSize::WidthCentimetres;
@@ -135,9 +139,14 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
     EXPECT_GE(theirsInOurs, 0.96);
 }
 
+#endif
+
 // A background picture is the one image of the SVG.
 TEST_F(PlaneExportTest, SvgHoldsAnImageOnlyForABackgroundPicture)
 {
+    if (!SvgExportAvailable()) {
+        GTEST_SKIP() << "this build's Qt has no Svg module";
+    }
     PlaneScene scene = doc.scene();
     scene.background = TestPicture().scaled(316, 316);
     const SvgContent svg = ReadSvg(PlaneSvg(scene, 100, Ink::Colour));
@@ -145,9 +154,11 @@ TEST_F(PlaneExportTest, SvgHoldsAnImageOnlyForABackgroundPicture)
     EXPECT_GE(svg.paths, 4);
 }
 
+#ifndef Q_OS_WIN
 // PDF: the page is the plane, every formula is text, and the unit ticks stand 1目盛 apart.
 TEST_F(PlaneExportTest, PdfIsTrueToScaleWithItsText)
 {
+    KURVIO_REQUIRE_TOOLS("pdfinfo", "pdftotext", "pdffonts", "pdftoppm");
     ExportSettings settings;
     settings.format = ExportFormat::Pdf;
     settings.value = 5;
@@ -175,6 +186,7 @@ TEST_F(PlaneExportTest, PdfIsTrueToScaleWithItsText)
 // PNG: the side that the size and the resolution give, and the resolution in the file.
 TEST_F(PlaneExportTest, PngHasItsExactSizeAndResolution)
 {
+    KURVIO_REQUIRE_TOOLS("identify");
     struct Row {
         ExportSize size;
         double value;
@@ -204,6 +216,8 @@ TEST_F(PlaneExportTest, PngHasItsExactSizeAndResolution)
         EXPECT_NEAR(fields[2].toDouble(), row.dpi, 0.05);
     }
 }
+
+#endif
 
 // Bad targets and sizes get an error and leave no file.
 TEST_F(PlaneExportTest, FailuresAreToldAndLeaveNoFile)

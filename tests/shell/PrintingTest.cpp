@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CupsServer.h"
+#ifndef _WIN32
+#include "CupsServer.h"  // the real default printer of a Linux machine
+#endif
 #include "FileCommands.h"
 #include "ModalAnswer.h"
 #include "Printing.h"
@@ -22,9 +24,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -113,6 +117,7 @@ TEST(Printing, WithoutAPrinterTheUserIsTold)
     EXPECT_EQ(answer.seen()[0].text, "印刷できるプリンターがありません");
 }
 
+#ifndef Q_OS_WIN
 TEST(Printing, DefaultPrinterReceivesTheWindow)
 {
     if (cupsAsked) {
@@ -146,5 +151,6 @@ TEST(Printing, DefaultPrinterReceivesTheWindow)
         QDir().rmdir(folder);
     }
 }
+#endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy written = SampleCopy();
     written.state.coefX2 = 7;  // a plotter working value: not part of the copy
-    ASSERT_TRUE(WriteCopy(path, written));
+    ASSERT_EQ(WriteCopy(path, written), WriteProblem::None);
 
     const CopyRead read = ReadCopy(path);
     ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
@@ -68,11 +69,11 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy copy = SampleCopy();
-    ASSERT_TRUE(WriteCopy(path, copy));
+    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     copy.state.graphCount = 1;
     copy.state.graphRecords.resize(1);
     copy.hasBackground = false;
-    ASSERT_TRUE(WriteCopy(path, copy));
+    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
     const CopyRead read = ReadCopy(path);
     ASSERT_EQ(read.error, CopyError::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);
@@ -326,6 +327,30 @@ TEST(RecoveryCopy, TheUntitledAndTheEmptyLabelNeedNoTarget)
         ASSERT_EQ(read.error, CopyError::None) << label.toStdString();
         EXPECT_EQ(read.copy.fileLabel, label);
     }
+}
+
+TEST(RecoveryCopy, ATargetThatIsNoPictureIsDropped)
+{
+    // 上書き保存 would replace the named file with a picture, without a question.
+    for (const char* target : {"/home/生徒/.bashrc", "/home/生徒/グラフ.bmp.sh", "/home/生徒/bmp"}) {
+        const QString path = QString::fromUtf8(target);
+        const CopyRead read = DecodeCopy(EditedState([&](QJsonObject& o) {
+            o.insert(QStringLiteral("currentFilePath"), path);
+            o.insert(QStringLiteral("lblFileName"), QFileInfo(path).fileName());
+        }));
+        ASSERT_EQ(read.error, CopyError::None) << target;
+        EXPECT_TRUE(read.copy.state.currentFilePath.isEmpty()) << target;
+        EXPECT_EQ(read.copy.fileLabel, kUntitledLabel) << target;
+        EXPECT_EQ(read.copy.state.graphCount, 3) << "the drawing comes back";
+    }
+    // A picture the open dialog listed keeps its target, whatever the case of its extension.
+    const CopyRead upper = DecodeCopy(EditedState([](QJsonObject& o) {
+        o.insert(QStringLiteral("currentFilePath"), QStringLiteral("/home/生徒/GRAPH.BMP"));
+        o.insert(QStringLiteral("lblFileName"), QStringLiteral("GRAPH.BMP"));
+    }));
+    ASSERT_EQ(upper.error, CopyError::None);
+    EXPECT_EQ(upper.copy.state.currentFilePath, QStringLiteral("/home/生徒/GRAPH.BMP"));
+    EXPECT_EQ(upper.copy.fileLabel, QStringLiteral("GRAPH.BMP"));
 }
 
 TEST(RecoveryCopy, AStateThatIsNotJsonIsRefused)

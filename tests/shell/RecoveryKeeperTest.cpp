@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -128,6 +130,38 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
     EXPECT_TRUE(WaitUntil(HasCopy)) << "a drawing on the opened picture is unsaved";
     QDir::setCurrent(previous);
 }
+
+// POSIX modes make the folder unsafe; Windows keeps the user's application data to the user.
+#ifndef Q_OS_WIN
+TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
+{
+    // A state folder that anyone may write in: no copy is kept there.
+    ASSERT_TRUE(QDir().mkpath(RecoveryFolder()));
+    ASSERT_TRUE(QFile::setPermissions(RecoveryFolder(), QFileDevice::Permissions(0x7777)));
+    ModalAnswer answers;
+    answers.press(QMessageBox::Ok);
+    ProgramRun run;
+    run.window.show();
+    run.item("menuNew")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.seen().empty()) << "nothing to keep yet";
+    DrawDotGraph(run.state, run.window);
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("復元用のコピーを保存できません(フォルダー %1 にほかのユーザーも書き込めま"
+                             "す)。グラフはこまめに保存してください。")
+                  .arg(RecoveryFolder()));
+    EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+
+    ModalAnswer more;
+    more.press(QMessageBox::Ok);
+    DrawDotGraph(run.state, run.window);
+    EXPECT_FALSE(WaitUntil([&] { return more.pending() == 0; }, 300)) << "said once per run";
+    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
+}
+#endif
 
 TEST_F(RecoveryKeeperTest, TheSessionEndBringsTheCopyUpToDateAtOnce)
 {
@@ -314,6 +348,104 @@ TEST_F(RecoveryKeeperTest, NoRemovesTheCopyAndStartsAsUsual)
     EXPECT_EQ(run.state.graphCount, 0);
     EXPECT_TRUE(run.state.drawnFlag.isOff());
     EXPECT_FALSE(run.item("menuClear")->isEnabled());
+}
+
+struct Unanswered {
+    const char* name;
+    std::function<void(QWidget*)> close;
+};
+
+class UnansweredRestore : public RecoveryKeeperTest,
+                          public ::testing::WithParamInterface<Unanswered> {};
+
+TEST_P(UnansweredRestore, LeavesTheCopyForTheNextStart)
+{
+    const Left left = leaveTwoGraphs();
+    QFile file(CopyPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray leftCopy = file.readAll();
+    file.close();
+    {
+        ProgramRun run;
+        ModalAnswer answers;
+        answers.handle(GetParam().close);
+        run.window.show();
+        ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+        EXPECT_EQ(run.state.graphCount, 0) << "nothing was put back";
+        // This run's own drawing is kept too, in a slot of its own.
+        run.item("menuNew")->trigger();
+        DrawDotGraph(run.state, run.window);
+        const QString own = QDir(RecoveryFolder()).filePath(QStringLiteral("recovery-2.kurvio"));
+        EXPECT_TRUE(WaitUntil([&] { return QFile::exists(own); }));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), leftCopy);
+        file.close();
+    }
+    ProgramRun next;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    next.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(answers.seen().at(0).text, kRestorePrompt);
+    EXPECT_EQ(next.window.canvas().image(), left.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, UnansweredRestore,
+    ::testing::Values(
+        Unanswered{"Escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        Unanswered{"CloseBox", [](QWidget* box) { box->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
+{
+    // A copy left in the slot whose overwrite target is the user's shell start file.
+    QTemporaryDir home;
+    const QString bashrc = home.filePath(QStringLiteral(".bashrc"));
+    QFile rc(bashrc);
+    ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+    rc.write("export PATH\n");
+    rc.close();
+    ASSERT_TRUE(QDir().mkpath(RecoveryFolder()));
+    ASSERT_TRUE(QFile::setPermissions(RecoveryFolder(), QFileDevice::Permissions(0x7700)));
+    ASSERT_EQ(WritePrivateFile(CopyPath(), EditedState([&](QJsonObject& o) {
+                  o.insert(QStringLiteral("currentFilePath"), bashrc);
+                  o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
+                  o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
+              })),
+              WriteProblem::None);
+
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.press(QMessageBox::Yes);
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(run.state.graphCount, 3) << "the drawing comes back";
+    EXPECT_EQ(run.fileLabel(), kUntitledLabel);
+
+    // 上書き保存 now asks for a name, as for a drawing never saved.
+    QString asked;
+    answers.handle([&](QWidget* dialog) {
+        asked = dialog->windowTitle();
+        dialog->close();
+    });
+    run.item("menuUpon")->trigger();
+    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(asked, QStringLiteral("グラフの保存"));
+    ASSERT_TRUE(rc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rc.readAll(), QByteArray("export PATH\n"));
+}
+
+TEST_F(RecoveryKeeperTest, ReturnAnswersTheRestoreQuestionYes)
+{
+    const Left left = leaveTwoGraphs();
+    ProgramRun run;
+    ModalAnswer answers;
+    answers.handle([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    run.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
+    EXPECT_EQ(run.window.canvas().image(), left.image);
+    EXPECT_EQ(run.state.graphCount, 2);
 }
 
 struct Corruption {

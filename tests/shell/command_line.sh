@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary's command line, with no display at all (a window would end it with Qt's
 # "could not connect to display"): --help and --version answer on standard output and exit 0,
-# any other argument gets a message on standard error and exit code 2. Without arguments, with no
-# display or one that cannot be reached, the program (started directly or by scripts/run-kurvio)
-# says so on standard error and exits with code 1, never with Qt's abort.
+# any other argument gets a message on standard error and exit code 2. Qt's own options
+# (-platform, -session, -style, -display) are Qt's: they leave the answer as it is. Without
+# arguments, with no display or one that cannot be reached, the program (started directly or by
+# scripts/run-kurvio) says so on standard error and exits with code 1, never with Qt's abort.
 # Usage: command_line.sh BINARY VERSION
 set -u
 binary=$1
@@ -37,7 +38,8 @@ for args in "--help" "-h" "-h --help"; do
   [ ! -s "$out/stderr" ] || fail "$args" "wrote to standard error: $(cat "$out/stderr")"
 done
 
-for args in "--version" "-v"; do
+for args in "--version" "-v" "-platform offscreen --version" "-session 10a2b3c4 -v" \
+  "--style=fusion -display :99 --version"; do
   run $args
   [ "$rc" -eq 0 ] || fail "$args" "exit code $rc, expected 0 ($(cat "$out/stderr"))"
   [ "$(cat "$out/stdout")" = "Kurvio $version" ] || fail "$args" "printed: $(cat "$out/stdout")"
@@ -56,7 +58,9 @@ done <<'CASES'
 -x|-x
 graph.bmp|graph.bmp
 --help graph.bmp|graph.bmp
--platform offscreen|-platform
+-platform|-platform
+-platform offscreen --foo|--foo
+-style=fusion graph.bmp|graph.bmp
 --help=yes|--help=yes
 -hx|-hx
 --|--

@@ -47,7 +47,9 @@ void ModalAnswer::poll()
         if (!answer.handler) {
             SeenBox seen{box->windowTitle(), box->text(), {}};
             for (QAbstractButton* button : box->buttons()) {
-                seen.buttons << button->text();
+                if (!button->isHidden()) {
+                    seen.buttons << button->text();
+                }
             }
             seen_.push_back(seen);
             queue_.pop_front();

@@ -11,6 +11,9 @@
 #include "Forms.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,7 +58,18 @@ int main(int argc, char* argv[])
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // The recovery folder is the application's local data folder: one of this run's own, named
+    // after its temporary folder, since process ids repeat under Wine.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("kurvio-test-") +
+                                         QFileInfo(stateHome.path()).fileName());
+#endif
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef Q_OS_WIN
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+#endif
+    return result;
 }

@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 Kurvio developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Strips the programs and DLLs of the staged folder STAGE with STRIP, then writes the installer's
+# file lists into OUT: what the installer puts in $INSTDIR, and what the uninstaller removes, file
+# by file, so that it removes nothing the user put there.
+file(GLOB_RECURSE programs ${STAGE}/*.exe ${STAGE}/*.dll)
+foreach(program ${programs})
+  execute_process(COMMAND ${STRIP} --strip-unneeded ${program} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+set(install "!macro KurvioInstallFiles\n")
+set(uninstall "!macro KurvioUninstallFiles\n")
+set(folders "")
+foreach(file ${files})
+  get_filename_component(folder ${file} DIRECTORY)
+  string(REPLACE "/" "\\" winfolder "${folder}")
+  string(REPLACE "/" "\\" winfile "${file}")
+  string(APPEND install "  SetOutPath \"$INSTDIR\\${winfolder}\"\n  File \"${STAGE}/${file}\"\n")
+  string(APPEND uninstall "  Delete \"$INSTDIR\\${winfile}\"\n")
+  while(folder)
+    list(APPEND folders ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+# Deepest first.
+list(SORT folders)
+list(REVERSE folders)
+foreach(folder ${folders})
+  string(REPLACE "/" "\\" winfolder "${folder}")
+  string(APPEND uninstall "  RMDir \"$INSTDIR\\${winfolder}\"\n")
+endforeach()
+string(APPEND install "!macroend\n")
+string(APPEND uninstall "!macroend\n")
+file(WRITE ${OUT} "${install}${uninstall}")
