@@ -7,6 +7,7 @@
 #include "FileCommands.h"
 #include "FormulaText.h"
 #include "Forms.h"
+#include "MenuBarFit.h"
 #include "PaperCommands.h"
 #include "PictureBox.h"
 #include "PointMarks.h"
@@ -155,6 +156,7 @@ void frmGraph::buildMenus()
     // the window's size the bar would not fit its four entries on one line.
     const QFont font = forms::UiFont(9);
     bar->setFont(font);
+    FitMenuBar(bar);
     auto addMenu = [&](const QString& name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(name);
