@@ -56,11 +56,19 @@ wineserver -p
 recovery=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Kurvio
 rm -rf "$recovery"
 
-# The program's Wine process, found by its command line (the Windows path of the unpacked exe,
-# which is this scenario's own): the loader may start it in a process of its own.
+# The program's Wine process: the one whose command line names the unpacked exe (this
+# scenario's own), by its Unix path as Wine's 64-bit loader runs it, or by its Windows path where
+# a loader that cannot run it in its own process (Wine's 32-bit one) started it in another.
 exe_windows_path="Z:$(printf '%s' "$KURVIO_WINE_EXE" | tr / '\\')"
 e2e_program_pid() {
-  pgrep -x -f -- "$(printf '%s' "$exe_windows_path" | sed 's/[][\.*^$()+?{}|]/\\&/g')" | head -n 1
+  local pid arg0
+  for pid in $e2e_app_pid $(pgrep -f -- "$(basename "$E2E_OUT" | sed 's/[][\.*^$()+?{}|]/\\&/g')"); do
+    arg0=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1)
+    if [ "$arg0" = "$KURVIO_WINE_EXE" ] || [ "$arg0" = "$exe_windows_path" ]; then
+      echo "$pid"
+      return 0
+    fi
+  done
 }
 
 # canvas_shot NAME: a screenshot of the main window; sets SHOT to its file and CLIENT to the
