@@ -57,9 +57,11 @@ windows:
 	@./scripts/install-deps --windows
 	./scripts/build-windows $(WINDOWS_BUILD) $(JOBS)
 
-# The cross-built unit tests under Wine, in the build's own Wine prefix.
+# The cross-built unit tests under Wine, in the build's own Wine prefix; then the installer,
+# installed, started and uninstalled in a fresh prefix.
 test-windows: windows
 	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+	./scripts/test-installer $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)
