@@ -57,10 +57,12 @@ windows:
 	@./scripts/install-deps --windows
 	./scripts/build-windows $(WINDOWS_BUILD) $(JOBS)
 
-# The cross-built unit tests under Wine, in the build's own Wine prefix; then the installer,
-# installed, started and uninstalled in a fresh prefix.
+# The cross-built unit tests under Wine, in the build's own Wine prefix; then the program from its
+# zip, driven end to end under Wine against the Linux program's drawing (tests/wine/run); then the
+# installer, installed, started and uninstalled in a fresh prefix.
 test-windows: windows
 	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio
 	./scripts/test-installer $(WINDOWS_BUILD)
 
 clean:

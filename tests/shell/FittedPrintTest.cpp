@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing fitted to the paper, into a PDF file: the tick spacing measured on the page, the
 // curves as vector paths, the header and the formula list as text.
-#ifndef _WIN32
 #include "CupsServer.h"  // the real default printer of a Linux machine
-#endif
 #include "FittedPrint.h"
 #include "FormulaText.h"
 #include "PaperDocument.h"
@@ -17,7 +15,6 @@
 
 namespace {
 
-#ifndef Q_OS_WIN
 // The real default-printer path: the fitted page reaches a cups-pdf queue in vector.
 // First in this file, since libcups must not have been asked before in the process.
 TEST(FittedPrint, DefaultPrinterReceivesThePage)
@@ -62,7 +59,6 @@ TEST(FittedPrint, DefaultPrinterReceivesThePage)
         QDir().rmdir(folder);
     }
 }
-#endif
 
 QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
                    const FittedPrintSettings& settings, QPageLayout::Orientation orientation,

@@ -141,18 +141,17 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
 
 #endif
 
+#ifdef KURVIO_SVG
 // A background picture is the one image of the SVG.
 TEST_F(PlaneExportTest, SvgHoldsAnImageOnlyForABackgroundPicture)
 {
-    if (!SvgExportAvailable()) {
-        GTEST_SKIP() << "this build's Qt has no Svg module";
-    }
     PlaneScene scene = doc.scene();
     scene.background = TestPicture().scaled(316, 316);
     const SvgContent svg = ReadSvg(PlaneSvg(scene, 100, Ink::Colour));
     EXPECT_EQ(svg.images, 1);
     EXPECT_GE(svg.paths, 4);
 }
+#endif
 
 #ifndef Q_OS_WIN
 // PDF: the page is the plane, every formula is text, and the unit ticks stand 1目盛 apart.

@@ -73,9 +73,16 @@ TEST(Printing, ClientAreaGoesOnThePageAtItsScreenSize)
 
     ASSERT_EQ(PrintClientArea(&window, printer), PrintResult::Printed);
     ASSERT_TRUE(IsPdf(pdf));
+    // The page's one picture is the client area at its pixel size, without the menu bar.
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 1);
+    EXPECT_TRUE(bytes.contains("/Width 322") && bytes.contains("/Height 349"));
 
-    // Rendered back at the screen's 96 dpi, the page shows the client area, 322 x 349 pixels,
-    // and nothing of the menu bar.
+#ifndef Q_OS_WIN
+    // Rendered back at the screen's 96 dpi (by poppler's pdftoppm, a Linux tool), the page shows
+    // the client area at its size on the screen.
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
         GTEST_SKIP() << "pdftoppm is not installed; the page was not inspected";
     }
@@ -96,6 +103,7 @@ TEST(Printing, ClientAreaGoesOnThePageAtItsScreenSize)
     EXPECT_NEAR(client.height(), 349, 3);
     EXPECT_LT(client.left(), page.width() / 4);
     EXPECT_LT(client.top(), page.height() / 4);
+#endif
 }
 
 TEST(Printing, WithoutAPrinterTheUserIsTold)
