@@ -57,9 +57,11 @@ windows:
 	@./scripts/install-deps --windows
 	./scripts/build-windows $(WINDOWS_BUILD) $(JOBS)
 
-# The cross-built unit tests under Wine, in the build's own Wine prefix.
+# The cross-built unit tests under Wine, in the build's own Wine prefix; then the program from its
+# zip, driven end to end under Wine against the Linux program's drawing (tests/wine/run).
 test-windows: windows
 	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)

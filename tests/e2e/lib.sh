@@ -152,6 +152,18 @@ e2e_start_app() {
 
 e2e_app_running() { [ -n "$e2e_app_pid" ] && kill -0 "$e2e_app_pid" 2>/dev/null; }
 
+# e2e_program_pid: prints the id of the process whose windows are the program's (the process
+# started, unless a scenario knows better: under Wine a program may run in a process of its own
+# that the loader starts), or nothing while there is none.
+e2e_program_pid() { echo "$e2e_app_pid"; }
+
+# e2e_program_windows: the ids of the program's mapped windows.
+e2e_program_windows() {
+  local pid
+  pid=$(e2e_program_pid)
+  [ -n "$pid" ] && xdotool search --onlyvisible --pid "$pid" 2>/dev/null
+}
+
 # e2e_find TITLE: prints the id of the mapped window with exactly this title, if there is one.
 e2e_find() {
   local pattern
@@ -259,7 +271,7 @@ e2e_main_shown() {
   MAIN=$(e2e_find "$E2E_TITLE_MAIN")
   [ -n "$MAIN" ] && return 0
   e2e_app_running || e2e_fail "the program ended during start-up (see kurvio.log)"
-  other=$(xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | head -n 1)
+  other=$(e2e_program_windows | head -n 1)
   [ -n "$other" ] && e2e_hover "$other"
   return 1
 }
@@ -358,12 +370,12 @@ e2e_popup() {
   fi
   e2e_poll 5 e2e_more_shown "$before" || e2e_fail "no popup menu after $*"
 }
-e2e_shown_count() { xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | wc -l; }
+e2e_shown_count() { e2e_program_windows | wc -l; }
 e2e_more_shown() { [ "$(e2e_shown_count)" -gt "$1" ]; }
 
 # e2e_set_options CONTROL...: opens オプション(O), clicks each named control in order (chkDisp,
-# chkColor, chkMemori, chkNum, optSize(1) for 200 %, cmdSize to fix the magnification) and
-# closes the dialog with OK.
+# chkColor, chkMemori, chkNum, chkMono, chkValuable, chkHasen, chkBairitu, optSize(1) for 200 %,
+# cmdSize to fix the magnification) and closes the dialog with OK.
 e2e_set_options() {
   local opt control
   e2e_menu alt+o
@@ -376,6 +388,10 @@ e2e_set_options() {
       chkColor) e2e_click_control "$opt" 2400 1800 255 255 ;;
       chkMemori) e2e_click_control "$opt" 2400 2160 255 255 ;;
       chkNum) e2e_click_control "$opt" 2400 2520 255 255 ;;
+      chkMono) e2e_click_control "$opt" 2400 2880 255 255 ;;
+      chkValuable) e2e_click_control "$opt" 5640 1440 255 255 ;;
+      chkHasen) e2e_click_control "$opt" 5640 1800 255 255 ;;
+      chkBairitu) e2e_click_control "$opt" 5640 2160 255 255 ;;
       "optSize(1)") e2e_click_control "$opt" 3240 600 255 255 ;;
       cmdSize) e2e_click_control "$opt" 3960 360 1575 495 ;;
       *) e2e_fail "no control $control in the options dialog's table" ;;
