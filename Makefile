@@ -58,10 +58,12 @@ windows:
 	./scripts/build-windows $(WINDOWS_BUILD) $(JOBS)
 
 # The cross-built unit tests under Wine, in the build's own Wine prefix; then the program from its
-# zip, driven end to end under Wine against the Linux program's drawing (tests/wine/run).
+# zip, driven end to end under Wine against the Linux program's drawing (tests/wine/run); then the
+# installer, installed, started and uninstalled in a fresh prefix.
 test-windows: windows
 	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
 	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio
+	./scripts/test-installer $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)
