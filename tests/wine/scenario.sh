@@ -95,7 +95,8 @@ expect_shown() {
 # which Wine 8 decides: it places the client area where the Windows frame (a 22-pixel caption
 # and 3-pixel borders) would put it and has the window manager draw its own frame round that,
 # whose size it never learns (it reads no _NET_FRAME_EXTENTS); without a window manager nothing
-# draws the frame at all. So the place is recorded (placement.txt), not asserted.
+# draws the frame at all. So the place is recorded (placement.txt), not asserted; so is the main
+# window's, which is centred by the same frame.
 record_corner() {
   local X Y WIDTH HEIGHT FRAME_X FRAME_Y FRAME_W FRAME_H FRAME_TOP
   e2e_geometry "$1"
@@ -123,6 +124,8 @@ fixed_size_kept() {
 }
 
 e2e_start_main
+echo "$E2E_WM \"$E2E_TITLE_MAIN\": $(e2e_describe "$MAIN")" >>"$E2E_DIR/placement.txt"
+e2e_frame_centred "$MAIN" || e2e_log "the main window is off the screen's centre: $(e2e_describe "$MAIN")"
 size_before=$(xwininfo -id "$MAIN" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
 fixed_size_kept
 e2e_focus "$MAIN"
