@@ -73,7 +73,7 @@ History::~History() = default;
 DocumentState History::capture() const
 {
     return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
-            state_.graphRecords};
+            state_.graphRecords, state_.writtenPoints};
 }
 
 void History::apply(const DocumentState& document)
@@ -83,6 +83,7 @@ void History::apply(const DocumentState& document)
     state_.scaleFixed = document.scaleFixed;
     menus_.setMenuMarks(document.menus);
     state_.graphRecords = document.graphRecords;
+    state_.writtenPoints = document.writtenPoints;
 }
 
 void History::takeTip()
@@ -98,7 +99,8 @@ void History::foldStray()
     const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
                                 state.colorIndex != tipState_.colorIndex ||
                                 state.scaleFixed != tipState_.scaleFixed ||
-                                state.graphRecords != tipState_.graphRecords;
+                                state.graphRecords != tipState_.graphRecords ||
+                                state.writtenPoints != tipState_.writtenPoints;
     if (!drawingChanged && state == tipState_) {
         return;
     }

@@ -63,6 +63,8 @@ struct AppState {
 
     // The graphs drawn since the canvas was last cleared, as the draw commands recorded them.
     graphs::GraphRecords graphRecords;
+    // The points 図に書き込む wrote since then, as it wrote them.
+    graphs::WrittenPoints writtenPoints;
 };
 
 // The start values that the main window's load handler assigns, in their fixed order. The five

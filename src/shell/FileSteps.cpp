@@ -91,6 +91,7 @@ bool OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window, QWidge
     canvas.setBackground(picture.image);
     // A picture holds no graph records.
     state.graphRecords.clear();
+    state.writtenPoints.clear();
     if (state.newFlag.isOff()) {
         for (MenuItem item : kDocumentItems) {
             window.setMenuEnabled(item, true);
