@@ -26,19 +26,23 @@
 // its bytes, in the order of Section. From version 2 on the body is written as the length of the
 // body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
 // Version 3 adds the graph records; a copy of an earlier version is read as one without records.
+// Version 4 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
+// points that 図に書き込む wrote; a copy of version 3 is read with the marks that its mark options
+// give and without written points.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersionWithoutMarks = 3;
+constexpr std::uint32_t kVersion = 4;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Records, Count };
+enum Section { State, Background, Image, Records, WrittenPoints, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -301,6 +305,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
+    to.writtenPoints = from.writtenPoints;
 }
 
 QString CopyErrorText(const CopyRead& read)
@@ -333,6 +338,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[Background] = PictureBytes(copy.background);
     sections[Image] = PictureBytes(copy.image);
     sections[Records] = GraphRecordsJson(copy.state.graphRecords);
+    sections[WrittenPoints] = WrittenPointsJson(copy.state.writtenPoints);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -356,8 +362,8 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     if (!version) {
         return Refused(CopyError::Damaged);
     }
-    if (*version != kVersion && *version != kVersionWithoutRecords &&
-        *version != kUncompressedVersion) {
+    if (*version != kVersion && *version != kVersionWithoutMarks &&
+        *version != kVersionWithoutRecords && *version != kUncompressedVersion) {
         return Refused(CopyError::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
@@ -372,9 +378,10 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         }
         rest = *inflated;
     }
-    const bool withRecords = *version == kVersion;
+    const bool withRecords = *version >= kVersionWithoutMarks;
+    const bool withMarks = *version >= kVersion;
     const std::optional<std::array<QByteArrayView, Count>> sections =
-        Sections(rest, withRecords ? Count : Records);
+        Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
     if (!sections) {
         return Refused(CopyError::Damaged);
     }
@@ -385,11 +392,26 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     }
     if (withRecords) {
         // No more graphs than the count says are on the canvas.
-        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson((*sections)[Records]);
+        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson(
+            (*sections)[Records], withMarks ? RecordMarks::Kept : RecordMarks::NotKept);
         if (!records || std::ssize(*records) > read.copy.state.graphCount) {
             return Refused(CopyError::BadValue);
         }
+        if (!withMarks) {
+            // Drawn as the paper outputs drew them then: with the mark options in force.
+            for (graphs::GraphRecord& record : *records) {
+                record.marks = (record.kind == graphs::Kind::Circle && read.copy.state.centerFlag.isOn()) ||
+                               (record.kind == graphs::Kind::Ellipse && read.copy.state.focusFlag.isOn());
+            }
+        }
         read.copy.state.graphRecords = std::move(*records);
+    }
+    if (withMarks) {
+        std::optional<graphs::WrittenPoints> points = WrittenPointsFromJson((*sections)[WrittenPoints]);
+        if (!points) {
+            return Refused(CopyError::BadValue);
+        }
+        read.copy.state.writtenPoints = std::move(*points);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},
