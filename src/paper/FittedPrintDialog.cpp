@@ -16,16 +16,14 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-struct Paper {
-    const char* caption;
-    QPageSize::PageSizeId id;
-};
-
-constexpr Paper kPapers[] = {{"A4", QPageSize::A4},  {"A3", QPageSize::A3},
-                             {"B5", QPageSize::JisB5}, {"B4", QPageSize::JisB4},
-                             {"レター", QPageSize::Letter}};
+// The captions of the papers, in their order.
+constexpr const char* kPaperCaptions[] = {"A4", "A3", "B5", "B4", "レター"};
+static_assert(std::size(kPaperCaptions) == std::size(kPrintPapers));
 
 template <class T>
 T* Named(T* widget, const char* name, const char* toolTip)
@@ -42,23 +40,25 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
 {
     setObjectName(QStringLiteral("fraFittedPrint"));
     setFont(forms::UiFont(9));
+    const PrintChoices kept = LoadPrintChoices();
     cboPaper_ = Named(new QComboBox, "cboPaper", "印刷する用紙の大きさを選びます");
-    for (const Paper& paper : kPapers) {
-        cboPaper_->addItem(QString::fromUtf8(paper.caption), static_cast<int>(paper.id));
+    for (std::size_t i = 0; i < std::size(kPrintPapers); ++i) {
+        cboPaper_->addItem(QString::fromUtf8(kPaperCaptions[i]), static_cast<int>(kPrintPapers[i]));
     }
-    const int current = cboPaper_->findData(static_cast<int>(printer.pageLayout().pageSize().id()));
-    cboPaper_->setCurrentIndex(current < 0 ? 0 : current);
+    printer_.setPageSize(QPageSize(kept.paper));
+    cboPaper_->setCurrentIndex(std::max(0, cboPaper_->findData(static_cast<int>(kept.paper))));
     auto* lblPaper = new QLabel(QStringLiteral("用紙(&S)"));
     lblPaper->setBuddy(cboPaper_);
     optFit_ = Named(new QRadioButton(QStringLiteral("用紙に合わせる(&F)")), "optFit",
                     "座標平面を用紙に入るだけ大きく印刷します");
     optUnit_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
                      "座標の1目盛(1単位)の長さをmmで指定して印刷します");
-    txtUnit_ = Named(new QLineEdit(QStringLiteral("10")), "txtUnit", "1目盛の長さ(mm)。1以上50以下");
+    settings_.unitMm = kept.unitMm;
+    txtUnit_ = Named(new QLineEdit(QString::number(kept.unitMm)), "txtUnit", "1目盛の長さ(mm)。1以上50以下");
     txtUnit_->setMaxLength(8);
     txtUnit_->setFixedWidth(forms::Px(700));
     txtUnit_->setAlignment(Qt::AlignRight);
-    optFit_->setChecked(true);
+    (kept.fit == FittedPrintSettings::Fit::Page ? optFit_ : optUnit_)->setChecked(true);
     chkMono_ = Named(new QCheckBox(QStringLiteral("白黒(&M)")), "chkMono",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
     chkHeader_ = Named(new QCheckBox(QStringLiteral("見出し(&H)")), "chkHeader",
@@ -69,6 +69,13 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     lblTitle->setBuddy(txtTitle_);
     chkFormulas_ = Named(new QCheckBox(QStringLiteral("式の一覧(&K)")), "chkFormulas",
                          "座標平面の下にグラフの式を並べて印刷します");
+    chkScale_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkScale",
+                      "座標平面上にグラフの表示倍率を印刷します");
+    chkMono_->setChecked(kept.ink == Ink::Monochrome);
+    chkHeader_->setChecked(kept.header);
+    txtTitle_->setText(kept.title);
+    chkFormulas_->setChecked(kept.formulas);
+    chkScale_->setChecked(kept.scaleLabel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblPaper, 0, 0);
@@ -82,11 +89,12 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     grid->addWidget(lblTitle, 1, 2);
     grid->addWidget(txtTitle_, 1, 3, 1, 3);
     grid->addWidget(chkFormulas_, 1, 6);
-    grid->setColumnStretch(7, 1);
+    grid->addWidget(chkScale_, 1, 7);
+    grid->setColumnStretch(8, 1);
     // The box follows its option, whose caption alone does not say what it holds.
     forms::NameControls(this, {{"txtUnit", "", "1目盛の長さ(mm)"}});
     forms::SetTabOrder({cboPaper_, optFit_, optUnit_, txtUnit_, chkMono_, chkHeader_, txtTitle_,
-                        chkFormulas_});
+                        chkFormulas_, chkScale_});
 
     const auto update = [this] {
         readControls();
@@ -100,6 +108,7 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     connect(chkMono_, &QCheckBox::toggled, this, update);
     connect(chkHeader_, &QCheckBox::toggled, this, update);
     connect(chkFormulas_, &QCheckBox::toggled, this, update);
+    connect(chkScale_, &QCheckBox::toggled, this, update);
     connect(txtTitle_, &QLineEdit::textChanged, this, update);
     connect(txtUnit_, &QLineEdit::editingFinished, this, &FittedPrintOptions::txtUnit_Finished);
     readControls();
@@ -115,6 +124,21 @@ void FittedPrintOptions::readControls()
     settings_.header = chkHeader_->isChecked();
     settings_.title = txtTitle_->text();
     settings_.formulas = chkFormulas_->isChecked();
+    settings_.scaleLabel = chkScale_->isChecked();
+}
+
+PrintChoices FittedPrintOptions::choices() const
+{
+    PrintChoices out;
+    out.paper = static_cast<QPageSize::PageSizeId>(cboPaper_->currentData().toInt());
+    out.fit = settings_.fit;
+    out.unitMm = settings_.unitMm;
+    out.ink = settings_.ink;
+    out.header = settings_.header;
+    out.title = settings_.title;
+    out.formulas = settings_.formulas;
+    out.scaleLabel = settings_.scaleLabel;
+    return out;
 }
 
 void FittedPrintOptions::txtUnit_Finished()

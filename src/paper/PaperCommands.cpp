@@ -5,14 +5,19 @@
 #include "ExportDialog.h"
 #include "FittedPrintDialog.h"
 #include "MessageBox.h"
+#include "PaperChoices.h"
 #include "PlaneExport.h"
 
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +58,26 @@ QString AskFileName(QWidget* window, ExportFormat format, const QString& folder,
         path += suffix;
     }
     return path;
+}
+
+// At most 900 x 800 and, frame included, inside the available area of the screen it opens on
+// (a school laptop's 1366 x 768 leaves some 720 pixels), centred there.
+void PlaceOnScreen(QWidget& dialog, const QWidget* window)
+{
+    // The frame is not known before the window shows: an allowance stands in for it.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 48;
+    const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::min(900, available.width() - kFrameWidth),
+                     std::min(800, available.height() - kFrameHeight));
+    dialog.resize(size);
+    QRect frame(QPoint(0, 0), dialog.size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(available.center());
+    dialog.move(std::max(available.left(), frame.left()), std::max(available.top(), frame.top()));
 }
 
 }  // namespace
@@ -105,8 +130,10 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
             pages->updatePreview();
         }
     });
-    preview.resize(900, 800);
-    preview.exec();
+    PlaceOnScreen(preview, window);
+    if (preview.exec() == QDialog::Accepted) {
+        KeepPrintChoices(options->choices());
+    }
 }
 
 QByteArray ClipboardSvg(const PlaneScene& scene)

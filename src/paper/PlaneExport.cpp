@@ -26,8 +26,24 @@ constexpr int kVectorDpi = 1200;
 constexpr double kPenMm = 0.3;
 constexpr double kTextMm = 4;
 
+// The look on paper of the ink and the magnification label of `look`, at the size and device.
+PlaneStyle Scaled(const PlaneStyle& look, double widthMm, double devicePerMm)
+{
+    PlaneStyle style = PaperStyle(look.ink, widthMm, devicePerMm);
+    style.scaleLabel = look.scaleLabel;
+    return style;
+}
+
+PlaneStyle ExportLook(const ExportSettings& settings)
+{
+    PlaneStyle look;
+    look.ink = settings.ink;
+    look.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
+    return look;
+}
+
 bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneScene& scene,
-              [[maybe_unused]] double widthMm, [[maybe_unused]] Ink ink)
+              [[maybe_unused]] double widthMm, [[maybe_unused]] const PlaneStyle& look)
 {
 #ifndef KURVIO_SVG
     return false;
@@ -40,13 +56,12 @@ bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneSc
     svg.setViewBox(QRect(0, 0, side, side));
     svg.setTitle(QStringLiteral("Kurvio"));
     QPainter painter(&svg);
-    RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                PaperStyle(ink, widthMm, side / widthMm));
+    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
     return true;
 #endif
 }
 
-bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink)
+bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, const PlaneStyle& look)
 {
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Kurvio"));
@@ -60,12 +75,12 @@ bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, Ink in
         return false;
     }
     const double side = widthMm / kMmPerInch * kVectorDpi;
-    RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                PaperStyle(ink, widthMm, side / widthMm));
+    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
     return painter.end();
 }
 
-bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink, int dpi)
+bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, const PlaneStyle& look,
+              int dpi)
 {
     const int side = PngSide(widthMm, dpi);
     QImage image(side, side, QImage::Format_RGB32);
@@ -78,8 +93,7 @@ bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, Ink in
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                    PaperStyle(ink, widthMm, side / widthMm));
+        RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
     }
     QImageWriter writer(&device, "png");
     return writer.write(image);
@@ -156,13 +170,13 @@ ExportError ExportPlane(const QString& path, const ExportSettings& settings, con
     bool written = true;
     switch (settings.format) {
     case ExportFormat::Svg:
-        written = WriteSvg(file, scene, widthMm, settings.ink);
+        written = WriteSvg(file, scene, widthMm, ExportLook(settings));
         break;
     case ExportFormat::Pdf:
-        written = WritePdf(file, scene, widthMm, settings.ink);
+        written = WritePdf(file, scene, widthMm, ExportLook(settings));
         break;
     case ExportFormat::Png:
-        written = WritePng(file, scene, widthMm, settings.ink, settings.dpi);
+        written = WritePng(file, scene, widthMm, ExportLook(settings), settings.dpi);
         break;
     }
     if (!written || file.error() != QFileDevice::NoError) {
@@ -186,6 +200,8 @@ QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteSvg(buffer, scene, widthMm, ink);
+    PlaneStyle look;
+    look.ink = ink;
+    WriteSvg(buffer, scene, widthMm, look);
     return bytes;
 }

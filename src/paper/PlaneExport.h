@@ -23,6 +23,7 @@ struct ExportSettings {
     double value = 5;  // mm per unit, or the plane's width in cm
     int dpi = 300;     // PNG only
     Ink ink = Ink::Colour;
+    bool scaleLabel = false;  // the magnification label, whatever the option says
 };
 
 // The accepted sizes, both ends included, and the largest PNG side in pixels.
@@ -55,5 +56,6 @@ ExportError ExportPlane(const QString& path, const ExportSettings& settings, con
 // Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
 bool SvgExportAvailable();
 
-// The plane as an SVG document widthMm wide; empty where SVG is not available.
+// The plane as an SVG document widthMm wide, its labels as the canvas shows them; empty where SVG
+// is not available.
 QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink);

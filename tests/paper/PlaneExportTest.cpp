@@ -114,7 +114,14 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
     for (const QString& formula : Formulas(doc.records)) {
         EXPECT_TRUE(svg.texts.contains(formula)) << formula.toStdString();
     }
-    EXPECT_TRUE(svg.texts.contains(QStringLiteral("倍率 100 %")));
+    // The magnification only when asked for, whatever the option on the canvas says.
+    ASSERT_TRUE(doc.state.showScaleFlag.isOn());
+    EXPECT_FALSE(svg.texts.contains(QStringLiteral("倍率 100 %")));
+    settings.scaleLabel = true;
+    QFile labelled(write(settings, doc.scene(), "labelled.svg"));
+    ASSERT_TRUE(labelled.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadSvg(labelled.readAll()).texts.contains(QStringLiteral("倍率 100 %")));
+    settings.scaleLabel = false;
     const QRegularExpressionMatch width =
         QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(QString::fromUtf8(bytes));
     ASSERT_TRUE(width.hasMatch());
