@@ -8,7 +8,6 @@
 #include "PlaneExport.h"
 
 #include <QBoxLayout>
-#include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -69,12 +68,11 @@ void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString&
     if (path.isEmpty()) {
         return;
     }
-    const ExportError error = ExportPlane(path, settings, scene);
-    if (error != ExportError::None) {
-        ShowMessage(window,
-                    QStringLiteral("%1 を書き出せませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(path), ExportErrorText(error)),
-                    QStringLiteral("書き出しエラー"), MessageButtons::Ok);
+    const FileProblem problem = ExportPlane(path, settings, scene);
+    if (problem != FileProblem::None) {
+        const FileMessage message =
+            FileFailureMessage(FileTask::Export, FileProblemText(problem), path);
+        ShowMessage(window, message.text, message.title, MessageButtons::Ok);
     }
 }
 

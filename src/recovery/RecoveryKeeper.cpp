@@ -6,8 +6,8 @@
 #include "Canvas.h"
 #include "DocumentLifecycle.h"
 #include "MessageBox.h"
+#include "StateFiles.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -77,10 +77,8 @@ bool RecoveryKeeper::update()
 void RecoveryKeeper::tellCopyFails()
 {
     told_ = true;
-    ShowMessage(parent_,
-                QStringLiteral("復元用のコピーを保存できません(%1)。グラフはこまめに保存してください。")
-                    .arg(store_.problem()),
-                QStringLiteral("復元エラー"), MessageButtons::Ok);
+    const FileMessage message = FileFailureMessage(FileTask::KeepCopy, store_.problemText());
+    ShowMessage(parent_, message.text, message.title, MessageButtons::Ok);
 }
 
 void RecoveryKeeper::commitData()
@@ -118,16 +116,12 @@ void RecoveryKeeper::offerRestore()
     }
     offer_ = Offer::Asking;
     const CopyRead read = store_.read();
-    if (read.error != CopyError::None) {
+    if (read.error != FileProblem::None) {
         const QString aside = store_.moveAside();
         offer_ = Offer::None;
-        QString text = QStringLiteral("前回保存されなかったグラフを復元できません。\n%1")
-                           .arg(CopyErrorText(read));
-        if (!aside.isEmpty()) {
-            text += QStringLiteral("\n復元用のファイルは %1 に移しました。")
-                        .arg(QDir::toNativeSeparators(aside));
-        }
-        ShowMessage(parent_, text, QStringLiteral("復元エラー"), MessageButtons::Ok);
+        const FileMessage message =
+            FileFailureMessage(FileTask::Restore, FileProblemText(read.error), QString(), aside);
+        ShowMessage(parent_, message.text, message.title, MessageButtons::Ok);
         return;
     }
     const MessageAnswer answer = ShowMessage(parent_, kRestorePrompt, kConfirmTitle,

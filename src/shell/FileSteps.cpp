@@ -14,17 +14,21 @@
 
 namespace {
 
-// Writes the canvas image; on failure says why under "保存エラー".
+// Tells why a task failed on the file at path.
+void TellFailure(QWidget* parent, FileTask task, FileProblem problem, const QString& path)
+{
+    const FileMessage message = FileFailureMessage(task, FileProblemText(problem), path);
+    ShowMessage(parent, message.text, message.title, MessageButtons::Ok);
+}
+
+// Writes the canvas image; on failure says why.
 bool WriteCanvas(const Canvas& canvas, const QString& path, QWidget* parent)
 {
-    const BmpError error = WriteBmp(path, canvas.image());
-    if (error == BmpError::None) {
+    const FileProblem problem = WriteBmp(path, canvas.image());
+    if (problem == FileProblem::None) {
         return true;
     }
-    ShowMessage(parent,
-                QStringLiteral("%1 を保存できませんでした。\n%2")
-                    .arg(QDir::toNativeSeparators(path), BmpErrorText(error)),
-                QStringLiteral("保存エラー"), MessageButtons::Ok);
+    TellFailure(parent, FileTask::Save, problem, path);
     return false;
 }
 
@@ -60,7 +64,7 @@ SaveOutcome SaveCanvasInFolder(AppState& state, Canvas& canvas, MainWindowPort& 
     case SaveName::Refused:
         ShowMessage(parent,
                     QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
-                                   "一覧に表示されているフォルダに保存するファイルの名前だけを"
+                                   "一覧に表示されているフォルダーに保存するファイルの名前だけを"
                                    "入力して下さい"),
                     QStringLiteral("名前エラー"), MessageButtons::Ok);
         return SaveOutcome::NameRefused;
@@ -80,11 +84,8 @@ SaveOutcome SaveCanvasInFolder(AppState& state, Canvas& canvas, MainWindowPort& 
 bool OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     const BmpPicture picture = ReadBmp(state.openPath);
-    if (picture.error != BmpError::None) {
-        ShowMessage(parent,
-                    QStringLiteral("%1 を開けませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(state.openPath), BmpErrorText(picture.error)),
-                    QStringLiteral("ファイルエラー"), MessageButtons::Ok);
+    if (picture.error != FileProblem::None) {
+        TellFailure(parent, FileTask::Open, picture.error, state.openPath);
         return false;
     }
     canvas.clear();
