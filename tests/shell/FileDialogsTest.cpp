@@ -9,6 +9,7 @@
 #include "FileCommands.h"
 #include "Forms.h"
 #include "ModalAnswer.h"
+#include "frmGraph.h"
 #include "frmOpen.h"
 #include "frmSave.h"
 
@@ -779,7 +780,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     state.drawnFlag = Flag::on();
     window.menus.clear();
 
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
     EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
@@ -800,7 +801,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
     canvas.line(0, 100, 4800, 100);
     state.drawnFlag = Flag::on();
 
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/sub/graph.bmp"});
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("graph.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
@@ -818,7 +819,8 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
             EXPECT_EQ(dialog->objectName(), "frmSave");
             Child<QPushButton>(dialog, "cmdCancel")->click();
         });
-        EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
+        EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome,
+                  SaveResult::Outcome::NotSaved);
         EXPECT_EQ(closed.pending(), 0u);
         EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
         EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
@@ -830,7 +832,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
         Child<QPushButton>(dialog, "cmdSave")->click();
         Child<QPushButton>(dialog, "cmdCancel")->click();
     });
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/named.bmp"});
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "named.bmp");
@@ -841,14 +843,29 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     window.label = "gone.bmp";
     state.currentFilePath = QDir(temp.path()).filePath("removed/gone.bmp");
     state.drawnFlag = Flag::on();
-    ModalAnswer answer;
-    answer.press(QMessageBox::Ok);
-    EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
-    ASSERT_EQ(answer.seen().size(), 1u);
-    EXPECT_EQ(answer.seen()[0].title, "保存エラー");
-    EXPECT_TRUE(answer.seen()[0].text.contains("保存先のフォルダーがありません"));
+    const SaveResult result = OverwriteSave(state, canvas, window, nullptr);
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
+    EXPECT_EQ(result.problem, FileProblem::NoFolder);
+    EXPECT_EQ(result.path, state.currentFilePath);
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
     EXPECT_TRUE(window.menus.empty());
+
+    // The main window's 上書き保存 tells it.
+    AppState mainState;
+    frmGraph main(mainState);
+    main.show();
+    main.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
+    main.setFileLabel(QStringLiteral("gone.bmp"));
+    mainState.currentFilePath = state.currentFilePath;
+    ModalAnswer answer;
+    answer.press(QMessageBox::Ok);
+    main.findChild<QAction*>(QStringLiteral("menuUpon"))->trigger();
+    ASSERT_EQ(answer.seen().size(), 1u);
+    EXPECT_EQ(answer.seen()[0].title, "保存エラー");
+    EXPECT_EQ(answer.seen()[0].text,
+              QStringLiteral("%1 を保存できませんでした。\n保存先のフォルダーがありません。")
+                  .arg(QDir::toNativeSeparators(state.currentFilePath)));
+    EXPECT_TRUE(main.menuEnabled(MenuItem::Upon));
 }
 
 }  // namespace
