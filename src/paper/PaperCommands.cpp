@@ -4,12 +4,10 @@
 
 #include "ExportDialog.h"
 #include "FittedPrintDialog.h"
-#include "MessageBox.h"
 #include "PaperChoices.h"
 #include "PlaneExport.h"
 
 #include <QBoxLayout>
-#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
@@ -82,28 +80,22 @@ void PlaceOnScreen(QWidget& dialog, const QWidget* window)
 
 }  // namespace
 
-void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                        const QString& baseName)
+ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
+                                const QString& baseName)
 {
     ExportDialog options(PlaneScale(scene), window);
     if (options.exec() != QDialog::Accepted) {
-        return;
+        return {};
     }
     const ExportSettings settings = options.settings();
     const QString path = AskFileName(window, settings.format, folder, baseName);
     if (path.isEmpty()) {
-        return;
+        return {};
     }
-    const ExportError error = ExportPlane(path, settings, scene);
-    if (error != ExportError::None) {
-        ShowMessage(window,
-                    QStringLiteral("%1 を書き出せませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(path), ExportErrorText(error)),
-                    QStringLiteral("書き出しエラー"), MessageButtons::Ok);
-    }
+    return {ExportPlane(path, settings, scene), path};
 }
 
-void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -118,12 +110,13 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     } else if (preview.layout() != nullptr) {
         preview.layout()->addWidget(options);
     }
+    FittedPrintOutcome outcome = FittedPrintOutcome::Printed;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&scene, options](QPrinter* target) {
-                         if (!PrintFitted(*target, scene, options->settings())) {
-                             ShowMessage(nullptr, QStringLiteral("印刷を開始できませんでした"),
-                                         QStringLiteral("印刷エラー"), MessageButtons::Ok);
-                         }
+                     [&scene, &outcome, options](QPrinter* target) {
+                         // The last page painted is the one printed.
+                         outcome = PrintFitted(*target, scene, options->settings())
+                                       ? FittedPrintOutcome::Printed
+                                       : FittedPrintOutcome::CannotStart;
                      });
     QObject::connect(options, &FittedPrintOptions::changed, &preview, [&preview] {
         if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
@@ -134,6 +127,7 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     if (preview.exec() == QDialog::Accepted) {
         KeepPrintChoices(options->choices());
     }
+    return outcome;
 }
 
 QByteArray ClipboardSvg(const PlaneScene& scene)

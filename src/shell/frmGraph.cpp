@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FileMessages.h"
 #include "FormulaText.h"
 #include "Forms.h"
 #include "MenuBarFit.h"
@@ -287,6 +288,34 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
     return recovery_;
 }
 
+bool frmGraph::isShown() const
+{
+    return isVisible();
+}
+
+RestoreAnswer frmGraph::askRestore()
+{
+    switch (ShowMessage(this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
+                        Unanswered::Counts)) {
+    case MessageAnswer::Yes:
+        return RestoreAnswer::Restore;
+    case MessageAnswer::No:
+        return RestoreAnswer::Discard;
+    default:
+        return RestoreAnswer::Later;
+    }
+}
+
+void frmGraph::tellCopyRefused(FileProblem problem, const QString& movedTo)
+{
+    TellFileFailure(this, FileTask::Restore, FileProblemText(problem), QString(), movedTo);
+}
+
+void frmGraph::tellCopyFails(const QString& reason)
+{
+    TellFileFailure(this, FileTask::KeepCopy, reason);
+}
+
 bool frmGraph::holdsUnsavedDrawing() const
 {
     return !history_.isAtSavedPoint();
@@ -365,8 +394,11 @@ void frmGraph::menuOpen_Click()
 
 void frmGraph::menuUpon_Click()
 {
-    if (OverwriteSave(state_, canvas_, *this, this)) {
+    const SaveResult result = OverwriteSave(state_, canvas_, *this, this);
+    if (result.outcome == SaveResult::Outcome::Written) {
         history_.markSaved();
+    } else if (result.outcome == SaveResult::Outcome::Failed) {
+        TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);
     }
 }
 
@@ -388,7 +420,23 @@ void frmGraph::menuClear_Click()
 
 void frmGraph::menuPrint_Click()
 {
-    PrintWindow(this);
+    const WindowPrint print = PrintWindow(this);
+    switch (print.outcome) {
+    case WindowPrint::Outcome::Printed:
+        break;
+    case WindowPrint::Outcome::NoPrinter:
+        tellPrintFailure(QStringLiteral("印刷できるプリンターがありません"));
+        break;
+    case WindowPrint::Outcome::CannotStart:
+        tellPrintFailure(
+            QStringLiteral("プリンター %1 で印刷を開始できませんでした").arg(print.printer));
+        break;
+    }
+}
+
+void frmGraph::tellPrintFailure(const QString& text)
+{
+    ShowMessage(this, text, QStringLiteral("印刷エラー"), MessageButtons::Ok);
 }
 
 void frmGraph::menuExit_Click()
@@ -455,12 +503,17 @@ void frmGraph::menuExport_Click()
                                : current.absolutePath();
     const QString name =
         state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
-    ExportPlaneCommand(this, planeScene(), folder, name);
+    const ExportResult result = ExportPlaneCommand(this, planeScene(), folder, name);
+    if (result.problem != FileProblem::None) {
+        TellFileFailure(this, FileTask::Export, FileProblemText(result.problem), result.path);
+    }
 }
 
 void frmGraph::menuFittedPrint_Click()
 {
-    FittedPrintCommand(this, planeScene());
+    if (FittedPrintCommand(this, planeScene()) == FittedPrintOutcome::CannotStart) {
+        tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
+    }
 }
 
 GraphInfoWindow* frmGraph::graphInfo() const

@@ -48,6 +48,7 @@ public:
 
     // MainWindowPort and RecoveryWindow
     QString fileLabel() const override;
+    bool isShown() const override;
     bool holdsUnsavedDrawing() const override;
     void setFileLabel(const QString& text) override;
     void setMenuEnabled(MenuItem item, bool enabled) override;
@@ -79,6 +80,10 @@ private:
     MessageAnswer ask(const QString& text, const QString& title, MessageButtons buttons) override;
     bool runSaveDialog() override;
     void runOpenDialog() override;
+    // RecoveryWindow: the restore question and what failed, in message boxes.
+    RestoreAnswer askRestore() override;
+    void tellCopyRefused(FileProblem problem, const QString& movedTo) override;
+    void tellCopyFails(const QString& reason) override;
     void eraseDrawing() override;
     void removeBackground() override;
     void setMenuChecked(MenuItem item, bool checked) override;
@@ -103,6 +108,8 @@ private:
     void menuSave_Click();
     void menuClear_Click();
     void menuPrint_Click();
+    // The message box of a print that failed.
+    void tellPrintFailure(const QString& text);
     void menuExit_Click();
     void menuOpt_Click();
     void menuAbout_Click();

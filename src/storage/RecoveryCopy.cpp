@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryCopy.h"
 
+#include "BmpFile.h"
 #include "Canvas.h"
 #include "Deflate.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
+#include "StateFiles.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -283,11 +285,10 @@ QByteArray Sum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
-CopyRead Refused(CopyError error, BmpError pictureError = BmpError::None)
+CopyRead Refused(FileProblem error)
 {
     CopyRead read;
     read.error = error;
-    read.pictureError = pictureError;
     return read;
 }
 
@@ -306,29 +307,6 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
     to.writtenPoints = from.writtenPoints;
-}
-
-QString CopyErrorText(const CopyRead& read)
-{
-    switch (read.error) {
-    case CopyError::None:
-        return QString();
-    case CopyError::CannotOpen:
-        return QStringLiteral("復元用のファイルを開けません。");
-    case CopyError::NotCopy:
-        return QStringLiteral("復元用のファイルではありません。");
-    case CopyError::OtherVersion:
-        return QStringLiteral("別のバージョンの Kurvio で作られたファイルです。");
-    case CopyError::Damaged:
-        return QStringLiteral("ファイルが途中で切れているか、壊れています。");
-    case CopyError::BadValue:
-        return QStringLiteral("ファイルに記録された設定の値が正しくありません。");
-    case CopyError::BadPicture:
-        return read.pictureError == BmpError::None
-                   ? QStringLiteral("ファイルに記録された画像の大きさが正しくありません。")
-                   : BmpErrorText(read.pictureError);
-    }
-    return QString();
 }
 
 QByteArray EncodeCopy(const RecoveryCopy& copy)
@@ -355,26 +333,26 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
 CopyRead DecodeCopy(QByteArrayView bytes)
 {
     if (!bytes.startsWith(kMagic)) {
-        return Refused(CopyError::NotCopy);
+        return Refused(FileProblem::NotCopy);
     }
     QByteArrayView rest = bytes.sliced(kMagic.size());
     const std::optional<quint32> version = TakeNumber(rest);
     if (!version) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
     if (*version != kVersion && *version != kVersionWithoutMarks &&
         *version != kVersionWithoutRecords && *version != kUncompressedVersion) {
-        return Refused(CopyError::OtherVersion);
+        return Refused(FileProblem::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
     rest.chop(kSumSize);
     std::optional<QByteArray> inflated;
     if (*version != kUncompressedVersion) {
         const std::optional<quint32> size = TakeNumber(rest);
         if (!size || *size > kLargestCopy || !(inflated = Inflate(rest, *size))) {
-            return Refused(CopyError::Damaged);
+            return Refused(FileProblem::Damaged);
         }
         rest = *inflated;
     }
@@ -383,19 +361,19 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     const std::optional<std::array<QByteArrayView, Count>> sections =
         Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
     if (!sections) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
 
     CopyRead read;
     if (!ReadState((*sections)[State], read.copy)) {
-        return Refused(CopyError::BadValue);
+        return Refused(FileProblem::BadValue);
     }
     if (withRecords) {
         // No more graphs than the count says are on the canvas.
         std::optional<graphs::GraphRecords> records = GraphRecordsFromJson(
             (*sections)[Records], withMarks ? RecordMarks::Kept : RecordMarks::NotKept);
         if (!records || std::ssize(*records) > read.copy.state.graphCount) {
-            return Refused(CopyError::BadValue);
+            return Refused(FileProblem::BadValue);
         }
         if (!withMarks) {
             // Drawn as the paper outputs drew them then: with the mark options in force.
@@ -409,7 +387,7 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     if (withMarks) {
         std::optional<graphs::WrittenPoints> points = WrittenPointsFromJson((*sections)[WrittenPoints]);
         if (!points) {
-            return Refused(CopyError::BadValue);
+            return Refused(FileProblem::BadValue);
         }
         read.copy.state.writtenPoints = std::move(*points);
     }
@@ -417,18 +395,18 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},
                                    std::pair{(*sections)[Image], &read.copy.image}}) {
         BmpPicture picture = ReadPicture(section);
-        if (picture.error != BmpError::None) {
-            return Refused(CopyError::BadPicture, picture.error);
+        if (picture.error != FileProblem::None) {
+            return Refused(picture.error);
         }
         if (picture.image.size() != canvasSize) {
-            return Refused(CopyError::BadPicture);
+            return Refused(FileProblem::BadPictureSize);
         }
         *target = std::move(picture.image);
     }
     return read;
 }
 
-WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
+FileProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
 {
     return WritePrivateFile(path, EncodeCopy(copy));
 }
@@ -438,9 +416,9 @@ CopyRead ReadCopy(const QString& path)
     const PlainFileRead file = ReadPlainFile(path, kLargestCopy);
     switch (file.outcome) {
     case PlainFileRead::Outcome::CannotOpen:
-        return Refused(CopyError::CannotOpen);
+        return Refused(FileProblem::CannotOpen);
     case PlainFileRead::Outcome::TooLarge:
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     case PlainFileRead::Outcome::Read:
         break;
     }

@@ -8,9 +8,8 @@
 #pragma once
 
 #include "AppState.h"
-#include "BmpFile.h"
+#include "FileProblem.h"
 #include "MainWindowPort.h"
-#include "StateFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,30 +34,19 @@ struct RecoveryCopy {
 // records and the written points.
 void CopyKeptFields(const AppState& from, AppState& to);
 
-enum class CopyError {
-    None,
-    CannotOpen,    // the file cannot be read
-    NotCopy,       // not a recovery copy at all
-    OtherVersion,  // a recovery copy of another format version
-    Damaged,       // cut short, or its bytes do not match their check sum
-    BadValue,      // a state value is missing or outside its range
-    BadPicture,    // a picture does not pass the checks of an opened picture
-};
-
 struct CopyRead {
     RecoveryCopy copy;  // meaningful only when error is None
-    CopyError error = CopyError::None;
-    BmpError pictureError = BmpError::None;  // why a picture failed, with BadPicture
+    // None, or why the copy cannot be trusted: CannotOpen, NotCopy, OtherVersion, Damaged,
+    // BadValue, BadPictureSize, or the problem of a picture that fails the checks of an opened
+    // picture.
+    FileProblem error = FileProblem::None;
 };
-
-// The reason in Japanese, one sentence, for a message box.
-QString CopyErrorText(const CopyRead& read);
 
 QByteArray EncodeCopy(const RecoveryCopy& copy);
 CopyRead DecodeCopy(QByteArrayView bytes);
 
 // Writes the copy atomically, for its owner only: a file of that name is replaced only once the
 // new one is complete, and never written through a symbolic link.
-WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy);
+FileProblem WriteCopy(const QString& path, const RecoveryCopy& copy);
 // Reads the copy, never through a symbolic link.
 CopyRead ReadCopy(const QString& path);

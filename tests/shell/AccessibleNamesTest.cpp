@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"frmOpt", "Label10", "(これはグラフを描く前に1回だけ行えば良い)", QAccessible::StaticText},
         NameCase{"frmSave", "txtFileName", "ファイル名", QAccessible::EditableText},
         NameCase{"frmSave", "Drive1", "ドライブ", QAccessible::ComboBox},
-        NameCase{"frmOpen", "Dir1", "フォルダ", QAccessible::Tree},
+        NameCase{"frmOpen", "Dir1", "フォルダー", QAccessible::Tree},
         NameCase{"frmOpen", "File1", "ファイル", QAccessible::List},
         NameCase{"frmOpen", "cmdOpen", "グラフを開く", QAccessible::Button},
         NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic},

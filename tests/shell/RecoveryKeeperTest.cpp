@@ -9,6 +9,7 @@
 #include "OpenDialogSteps.h"
 #include "RecoveryFiles.h"
 #include "ShellFixture.h"
+#include "StateFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,7 +87,7 @@ TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
     EXPECT_FALSE(HasCopy()) << "written inside the draw";
     ASSERT_TRUE(WaitUntil(HasCopy));
     const CopyRead read = ReadCopy(CopyPath());
-    ASSERT_EQ(read.error, CopyError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);
     EXPECT_TRUE(read.copy.state.drawnFlag.isOn());
     EXPECT_EQ(read.copy.image, run.window.canvas().image());
@@ -150,8 +151,8 @@ TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
     EXPECT_EQ(answers.seen()[0].text,
-              QStringLiteral("復元用のコピーを保存できません(フォルダー %1 にほかのユーザーも書き込めま"
-                             "す)。グラフはこまめに保存してください。")
+              QStringLiteral("復元用のコピーを保存できません。\nフォルダー %1 にほかのユーザーも書き込めま"
+                             "す。\nグラフはこまめに保存してください。")
                   .arg(RecoveryFolder()));
     EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
 
@@ -413,7 +414,7 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
                   o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
                   o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
               })),
-              WriteProblem::None);
+              FileProblem::None);
 
     ProgramRun run;
     ModalAnswer answers;

@@ -28,10 +28,10 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy written = SampleCopy();
     written.state.coefX2 = 7;  // a plotter working value: not part of the copy
-    ASSERT_EQ(WriteCopy(path, written), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, written), FileProblem::None);
 
     const CopyRead read = ReadCopy(path);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     const AppState& got = read.copy.state;
     const AppState& sent = written.state;
     EXPECT_EQ(got.colorFlag, sent.colorFlag);
@@ -72,13 +72,13 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy copy = SampleCopy();
-    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, copy), FileProblem::None);
     copy.state.graphCount = 1;
     copy.state.graphRecords.resize(1);
     copy.hasBackground = false;
-    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, copy), FileProblem::None);
     const CopyRead read = ReadCopy(path);
-    ASSERT_EQ(read.error, CopyError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);
     EXPECT_FALSE(read.copy.hasBackground);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy")});
@@ -94,28 +94,28 @@ TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 {
     const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinUncompressed();
     const CopyRead read = DecodeCopy(old);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // Its check sum is still checked.
     QByteArray changed = old;
     changed[100] = char(changed[100] ^ 1);
-    EXPECT_EQ(DecodeCopy(changed).error, CopyError::Damaged);
+    EXPECT_EQ(DecodeCopy(changed).error, FileProblem::Damaged);
 }
 
 TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
 {
     const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutRecords();
     const CopyRead read = DecodeCopy(old);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // A copy of a later version must hold its records.
     QByteArray cut = old;
     cut[16] = 3;
-    EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, CopyError::Damaged);
+    EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, FileProblem::Damaged);
 }
 
 // A copy of the version before the marks were kept: its circles and ellipses are drawn with the
@@ -124,7 +124,7 @@ TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
 {
     const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutMarks();
     const CopyRead read = DecodeCopy(old);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     const graphs::GraphRecords& records = read.copy.state.graphRecords;
     ASSERT_EQ(records.size(), 3u);
     EXPECT_FALSE(records[0].marks);
@@ -134,7 +134,7 @@ TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
     // A copy of the current version must hold its written points.
     QByteArray later = old;
     later[16] = 4;
-    EXPECT_NE(DecodeCopy(CopyParts::Seal(later.chopped(32))).error, CopyError::None);
+    EXPECT_NE(DecodeCopy(CopyParts::Seal(later.chopped(32))).error, FileProblem::None);
 }
 
 struct RecordEdit {
@@ -148,7 +148,7 @@ class EditedGraphRecords : public ::testing::TestWithParam<RecordEdit> {};
 
 TEST_P(EditedGraphRecords, AreRefusedAsABadValue)
 {
-    EXPECT_EQ(DecodeCopy(EditedRecords(GetParam().edit)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(EditedRecords(GetParam().edit)).error, FileProblem::BadValue);
 }
 
 // Changes one key of the first record.
@@ -219,7 +219,7 @@ class EditedWrittenPoints : public ::testing::TestWithParam<RecordEdit> {};
 
 TEST_P(EditedWrittenPoints, AreRefusedAsABadValue)
 {
-    EXPECT_EQ(DecodeCopy(EditedPoints(GetParam().edit)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(EditedPoints(GetParam().edit)).error, FileProblem::BadValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(ReadCopy(folder.filePath(QStringLiteral("none"))).error, CopyError::CannotOpen);
-    EXPECT_EQ(ReadCopy(folder.path()).error, CopyError::CannotOpen);
+    EXPECT_EQ(ReadCopy(folder.filePath(QStringLiteral("none"))).error, FileProblem::CannotOpen);
+    EXPECT_EQ(ReadCopy(folder.path()).error, FileProblem::CannotOpen);
 }
 
 // --- Files that are not a whole copy of this version -------------------------------------------
@@ -256,7 +256,7 @@ TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 struct Damage {
     const char* name;
     std::function<QByteArray(QByteArray)> apply;
-    CopyError expected;
+    FileProblem expected;
 };
 
 class DamagedCopy : public ::testing::TestWithParam<Damage> {};
@@ -266,7 +266,7 @@ TEST_P(DamagedCopy, IsRefused)
     const QByteArray file = GetParam().apply(EncodeCopy(SampleCopy()));
     const CopyRead read = DecodeCopy(file);
     EXPECT_EQ(read.error, GetParam().expected);
-    EXPECT_FALSE(CopyErrorText(read).isEmpty());
+    EXPECT_FALSE(FileProblemText(read.error).isEmpty());
 }
 
 QByteArray Flip(QByteArray file, qsizetype at)
@@ -278,56 +278,56 @@ QByteArray Flip(QByteArray file, qsizetype at)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedCopy,
     ::testing::Values(
-        Damage{"Empty", [](QByteArray) { return QByteArray(); }, CopyError::NotCopy},
-        Damage{"APicture", [](QByteArray) { return QByteArray("BM\x36\x00", 4); }, CopyError::NotCopy},
-        Damage{"CutInTheMagic", [](QByteArray f) { return f.left(9); }, CopyError::NotCopy},
-        Damage{"CutAfterTheMagic", [](QByteArray f) { return f.left(18); }, CopyError::Damaged},
-        Damage{"CutInTheState", [](QByteArray f) { return f.left(60); }, CopyError::Damaged},
+        Damage{"Empty", [](QByteArray) { return QByteArray(); }, FileProblem::NotCopy},
+        Damage{"APicture", [](QByteArray) { return QByteArray("BM\x36\x00", 4); }, FileProblem::NotCopy},
+        Damage{"CutInTheMagic", [](QByteArray f) { return f.left(9); }, FileProblem::NotCopy},
+        Damage{"CutAfterTheMagic", [](QByteArray f) { return f.left(18); }, FileProblem::Damaged},
+        Damage{"CutInTheState", [](QByteArray f) { return f.left(60); }, FileProblem::Damaged},
         Damage{"CutInThePictures", [](QByteArray f) { return f.left(f.size() / 2); },
-               CopyError::Damaged},
-        Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, CopyError::Damaged},
+               FileProblem::Damaged},
+        Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, FileProblem::Damaged},
         Damage{"OneByteOfAPictureChanged", [](QByteArray f) { return Flip(f, f.size() - 40); },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
-               CopyError::Damaged},
-        Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, CopyError::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 5; return f; }, CopyError::OtherVersion},
+               FileProblem::Damaged},
+        Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, FileProblem::Damaged},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 5; return f; }, FileProblem::OtherVersion},
         Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
                    QByteArray body = CopyParts::Split(f).body();
                    body[3] = char(0x7f);  // the state section's length, highest byte
                    return CopyParts::JoinBody(body);
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"BytesAfterTheSections",
                [](QByteArray f) { return CopyParts::JoinBody(CopyParts::Split(f).body() + "x"); },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyLongerThanItsLength",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(body.size() - 1, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyShorterThanItsLength",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(body.size() + 1, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyThatInflatesFarBeyondItsLength",
                [](QByteArray) {
                    return CopyParts::JoinStream(1000, Deflate(QByteArray(64 << 20, '\0')));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ALengthOverTheLimit",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(0xffffffffu, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"NoZlibStream",
                [](QByteArray) { return CopyParts::JoinStream(100, QByteArray(100, 'x')); },
-               CopyError::Damaged}),
+               FileProblem::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Copies edited by hand, the check sum made to match ----------------------------------------
@@ -341,7 +341,7 @@ class EditedCopy : public ::testing::TestWithParam<Edit> {};
 
 TEST_P(EditedCopy, IsRefusedForItsValue)
 {
-    EXPECT_EQ(DecodeCopy(EditedState(GetParam().apply)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(EditedState(GetParam().apply)).error, FileProblem::BadValue);
 }
 
 auto Set(const char* key, QJsonValue value)
@@ -387,7 +387,7 @@ TEST(RecoveryCopy, TheUntitledAndTheEmptyLabelNeedNoTarget)
             o.insert(QStringLiteral("lblFileName"), label);
             o.insert(QStringLiteral("currentFilePath"), QString());
         }));
-        ASSERT_EQ(read.error, CopyError::None) << label.toStdString();
+        ASSERT_EQ(read.error, FileProblem::None) << label.toStdString();
         EXPECT_EQ(read.copy.fileLabel, label);
     }
 }
@@ -401,7 +401,7 @@ TEST(RecoveryCopy, ATargetThatIsNoPictureIsDropped)
             o.insert(QStringLiteral("currentFilePath"), path);
             o.insert(QStringLiteral("lblFileName"), QFileInfo(path).fileName());
         }));
-        ASSERT_EQ(read.error, CopyError::None) << target;
+        ASSERT_EQ(read.error, FileProblem::None) << target;
         EXPECT_TRUE(read.copy.state.currentFilePath.isEmpty()) << target;
         EXPECT_EQ(read.copy.fileLabel, kUntitledLabel) << target;
         EXPECT_EQ(read.copy.state.graphCount, 3) << "the drawing comes back";
@@ -411,7 +411,7 @@ TEST(RecoveryCopy, ATargetThatIsNoPictureIsDropped)
         o.insert(QStringLiteral("currentFilePath"), QStringLiteral("/home/生徒/GRAPH.BMP"));
         o.insert(QStringLiteral("lblFileName"), QStringLiteral("GRAPH.BMP"));
     }));
-    ASSERT_EQ(upper.error, CopyError::None);
+    ASSERT_EQ(upper.error, FileProblem::None);
     EXPECT_EQ(upper.copy.state.currentFilePath, QStringLiteral("/home/生徒/GRAPH.BMP"));
     EXPECT_EQ(upper.copy.fileLabel, QStringLiteral("GRAPH.BMP"));
 }
@@ -420,7 +420,7 @@ TEST(RecoveryCopy, AStateThatIsNotJsonIsRefused)
 {
     CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
     parts.sections[0] = "{\"graphCount\": 2,";
-    EXPECT_EQ(DecodeCopy(parts.join()).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(parts.join()).error, FileProblem::BadValue);
 }
 
 // --- Pictures that an open would refuse --------------------------------------------------------
@@ -438,7 +438,7 @@ struct PictureCase {
     const char* name;
     int section;  // 1 background, 2 image
     std::function<QByteArray(QByteArray)> apply;
-    BmpError expected;  // None: a readable picture of the wrong size
+    FileProblem expected;  // BadPictureSize: a readable picture of the wrong size
 };
 
 class BadPicture : public ::testing::TestWithParam<PictureCase> {};
@@ -449,35 +449,31 @@ TEST_P(BadPicture, IsRefusedWithTheReasonOfAnOpen)
     QByteArray& section = parts.sections[GetParam().section];
     section = GetParam().apply(section);
     const CopyRead read = DecodeCopy(parts.join());
-    EXPECT_EQ(read.error, CopyError::BadPicture);
-    EXPECT_EQ(read.pictureError, GetParam().expected);
-    if (GetParam().expected != BmpError::None) {
-        EXPECT_EQ(CopyErrorText(read), BmpErrorText(GetParam().expected));
-    }
+    EXPECT_EQ(read.error, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, BadPicture,
     ::testing::Values(
-        PictureCase{"NoPicture", 1, [](QByteArray) { return QByteArray(); }, BmpError::NotBmp},
+        PictureCase{"NoPicture", 1, [](QByteArray) { return QByteArray(); }, FileProblem::NotBmp},
         PictureCase{"NotABmp", 2, [](QByteArray) { return QByteArray("GIF89a", 6); },
-                    BmpError::NotBmp},
+                    FileProblem::NotBmp},
         PictureCase{"PixelsCutShort", 2, [](QByteArray s) { return s.chopped(948); },
-                    BmpError::Incomplete},
+                    FileProblem::Incomplete},
         PictureCase{"HugeHeader", 1,
                     [](QByteArray s) {
                         s[22] = s[23] = s[24] = char(0xff);  // height about 16.7 million rows
                         s[25] = 0;
                         return s;
                     },
-                    BmpError::Incomplete},
+                    FileProblem::Incomplete},
         PictureCase{"SmallerThanTheCanvas", 2,
                     [](QByteArray) {
                         QImage small(10, 10, QImage::Format_RGB32);
                         small.fill(Qt::white);
                         return Bmp(small);
                     },
-                    BmpError::None}),
+                    FileProblem::BadPictureSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
