@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaneExport.h"
 
+#include "ReplacingFile.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #ifdef KURVIO_SVG
 #include <QSvgGenerator>
 #endif
@@ -143,9 +144,9 @@ FileProblem ExportPlane(const QString& path, const ExportSettings& settings, con
     if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
         return problem;
     }
-    QSaveFile file(path);
+    ReplacingFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return FileProblem::CannotCreate;
+        return file.problem();
     }
     bool written = true;
     switch (settings.format) {
@@ -159,11 +160,13 @@ FileProblem ExportPlane(const QString& path, const ExportSettings& settings, con
         written = WritePng(file, scene, widthMm, ExportLook(settings), settings.dpi);
         break;
     }
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    if (file.problem() != FileProblem::None) {
+        return file.problem();
+    }
+    if (!written) {
         return FileProblem::WriteFailed;
     }
-    return file.commit() ? FileProblem::None : FileProblem::WriteFailed;
+    return file.commit();
 }
 
 bool SvgExportAvailable()

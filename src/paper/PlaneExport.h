@@ -47,7 +47,9 @@ int PngSide(double widthMm, int dpi);
 QString ExportExtension(ExportFormat format);
 
 // Writes the plane as the settings say, replacing a file of that name only once the whole new
-// file has been written: None, ExportTooLarge, NoFolder, IsFolder, CannotCreate or WriteFailed.
+// file has been written and flushed to the disk: None, ExportTooLarge, NoFolder, IsFolder,
+// CannotCreate, NoSpace (a full disk or the file-size limit), ReadOnly, CannotWrite or
+// WriteFailed. A failed export leaves the file as it was.
 FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene);
 
 // Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
