@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaneExport.h"
 
+#include "PlanePicture.h"
 #include "ReplacingFile.h"
 
 #include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -78,26 +77,6 @@ bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, const 
     return painter.end();
 }
 
-bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, const PlaneStyle& look,
-              int dpi)
-{
-    const int side = PngSide(widthMm, dpi);
-    QImage image(side, side, QImage::Format_RGB32);
-    if (image.isNull()) {
-        return false;
-    }
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
-    }
-    QImageWriter writer(&device, "png");
-    return writer.write(image);
-}
-
 }  // namespace
 
 PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm)
@@ -135,7 +114,8 @@ QString ExportExtension(ExportFormat format)
     return QStringLiteral("png");
 }
 
-FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene)
+FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene,
+                        ExportProgress* progress)
 {
     const double widthMm = PlaneWidthMm(settings, PlaneScale(scene));
     if (settings.format == ExportFormat::Png && PngSide(widthMm, settings.dpi) > kLargestPngSide) {
@@ -148,23 +128,34 @@ FileProblem ExportPlane(const QString& path, const ExportSettings& settings, con
     if (!file.open(QIODevice::WriteOnly)) {
         return file.problem();
     }
+    const PlaneStyle look = ExportLook(settings);
     bool written = true;
     switch (settings.format) {
     case ExportFormat::Svg:
-        written = WriteSvg(file, scene, widthMm, ExportLook(settings));
+        written = WriteSvg(file, scene, widthMm, look);
         break;
     case ExportFormat::Pdf:
-        written = WritePdf(file, scene, widthMm, ExportLook(settings));
+        written = WritePdf(file, scene, widthMm, look);
         break;
-    case ExportFormat::Png:
-        written = WritePng(file, scene, widthMm, ExportLook(settings), settings.dpi);
+    case ExportFormat::Png: {
+        const int side = PngSide(widthMm, settings.dpi);
+        written = WritePlanePng(file, scene, Scaled(look, widthMm, side / widthMm), side,
+                                settings.dpi, progress);
         break;
+    }
+    }
+    if (progress != nullptr && progress->cancelled()) {
+        // The new file goes; whatever the target held stays.
+        return FileProblem::None;
     }
     if (file.problem() != FileProblem::None) {
         return file.problem();
     }
     if (!written) {
         return FileProblem::WriteFailed;
+    }
+    if (progress != nullptr) {
+        progress->advance(1);
     }
     return file.commit();
 }

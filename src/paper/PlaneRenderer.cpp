@@ -139,9 +139,18 @@ public:
         if (units.isEmpty()) {
             return;
         }
-        painter_.setPen(pen(color, line));
+        const QPen stroke = pen(color, line);
+        const QPainterPath onDevice = toDevice().map(units);
+        if (line != LineStyle::Solid && !sharp()) {
+            // The dashes laid out along the whole path, whatever part of it the device holds: a
+            // picture drawn a band at a time gets the dashes of the picture drawn whole.
+            QPainterPathStroker stroker(stroke);
+            painter_.fillPath(stroker.createStroke(onDevice), stroke.color());
+            return;
+        }
+        painter_.setPen(stroke);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPath(toDevice().map(units));
+        painter_.drawPath(onDevice);
     }
 
     // One point of a dotted run, or a radius-0 circle: the canvas sets one pixel.
