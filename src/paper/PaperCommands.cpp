@@ -3,6 +3,7 @@
 #include "PaperCommands.h"
 
 #include "ExportDialog.h"
+#include "ExportRun.h"
 #include "FittedPrintDialog.h"
 #include "PaperChoices.h"
 #include "PlaneExport.h"
@@ -92,7 +93,7 @@ ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const 
     if (path.isEmpty()) {
         return {};
     }
-    return {ExportPlane(path, settings, scene), path};
+    return {RunExport(window, path, settings, scene).problem, path};
 }
 
 FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)

@@ -8,6 +8,7 @@
 #include "PaperDocument.h"
 #include "ShapeFixture.h"
 #include "ExportDialog.h"
+#include "ExportRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,13 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -295,6 +302,65 @@ TEST(FittedPrintCommand, OpensThePreviewWithItsOptions)
     });
     FittedPrintCommand(nullptr, doc.scene());
     EXPECT_TRUE(seen);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The largest PNG runs on a thread of its own: the window goes on (its timers run), a progress
+// dialog shows after a moment, and 中止 stops the export, leaving the file as it was and nothing
+// else in its folder. Left alone, the same export writes its file and the dialog goes.
+TEST(RunExport, ALongExportShowsItsProgressAndStopsAtCancel)
+{
+    PaperDocument doc;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.png"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+    old.close();
+    ExportSettings settings;
+    settings.format = ExportFormat::Png;
+    settings.size = ExportSize::WidthCentimetres;
+    settings.value = 42;  // 9921 pixels square at 600 dpi
+    settings.dpi = 600;
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(10);
+    {
+        ModalAnswer answer;
+        answer.handle([](QWidget* dialog) {
+            auto* progress = qobject_cast<QProgressDialog*>(dialog);
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->windowTitle(), QStringLiteral("書き出し"));
+            EXPECT_EQ(progress->labelText(), QStringLiteral("書き出しています…"));
+            auto* stop = progress->findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->text(), QStringLiteral("中止"));
+            stop->click();
+        });
+        const ExportRunResult result = RunExport(nullptr, path, settings, doc.scene());
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_EQ(result.problem, FileProblem::None);
+        EXPECT_EQ(answer.pending(), 0u) << "no progress dialog showed";
+    }
+    EXPECT_GT(ticks, 5) << "the window's timers stood still";
+    EXPECT_EQ(Bytes(path), QByteArray("kept"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("large.png")});
+
+    bool shown = false;
+    ModalAnswer answer;
+    answer.handle([&shown](QWidget* dialog) { shown = qobject_cast<QProgressDialog*>(dialog) != nullptr; });
+    const ExportRunResult result = RunExport(nullptr, path, settings, doc.scene());
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(result.problem, FileProblem::None);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QImageReader(path).size(), QSize(9921, 9921));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
