@@ -304,10 +304,80 @@ TEST(FittedPrintCommand, OpensThePreviewWithItsOptions)
     EXPECT_TRUE(seen);
 }
 
+// Answers the export dialog with PNG and OK.
+void ChoosePng(ModalAnswer& answer)
+{
+    answer.handle([](QWidget* dialog) {
+        Control<QRadioButton>(dialog, "optPng")->click();
+        Control<QPushButton>(dialog, "cmdOK")->click();
+    });
+}
+
+// Answers the file dialog with a typed name, as a user types it into the name box.
+void TypeFileName(ModalAnswer& answer, const QString& name)
+{
+    answer.handle([name](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        auto* box = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        box->setText(name);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A typed name with another extension gets the format's added: the file the export writes is
+// asked about before it is replaced, once, and いいえ keeps it and goes back to the file dialog.
+TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
+{
+    ForgetKeptChoices();
+    PaperDocument doc;
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("worksheet.bmp.png"));
+    QFile old(written);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the earlier worksheet");
+    old.close();
+    {
+        ModalAnswer answer;
+        ChoosePng(answer);
+        TypeFileName(answer, QStringLiteral("worksheet.bmp"));
+        answer.press(QMessageBox::No);
+        answer.handle([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+        const ExportResult result =
+            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        EXPECT_EQ(result.problem, FileProblem::None);
+        EXPECT_EQ(answer.pending(), 0u);
+        ASSERT_EQ(answer.seen().size(), 1u);
+        EXPECT_EQ(answer.seen()[0].text, QStringLiteral("worksheet.bmp.png は既にあります。\n置き換えますか?"));
+        EXPECT_EQ(Bytes(written), QByteArray("the earlier worksheet"));
+    }
+    {
+        ModalAnswer answer;
+        ChoosePng(answer);
+        TypeFileName(answer, QStringLiteral("worksheet.bmp"));
+        answer.press(QMessageBox::Yes);
+        const ExportResult result =
+            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        EXPECT_EQ(result.problem, FileProblem::None);
+        EXPECT_EQ(result.path, written);
+        EXPECT_EQ(answer.seen().size(), 1u);
+        EXPECT_TRUE(Bytes(written).startsWith("\x89PNG"));
+    }
+    // A new name is not asked about.
+    ModalAnswer answer;
+    ChoosePng(answer);
+    TypeFileName(answer, QStringLiteral("new"));
+    EXPECT_EQ(ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ")).path,
+              dir.filePath(QStringLiteral("new.png")));
+    EXPECT_TRUE(answer.seen().empty());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("new.png"))).size() > 0);
 }
 
 // The largest PNG runs on a thread of its own: the window goes on (its timers run), a progress
