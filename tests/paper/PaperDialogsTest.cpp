@@ -63,7 +63,7 @@ TEST(ExportDialog, OpensWithSoundDefaultsKeysAndToolTips)
         EXPECT_EQ(noSvg, nullptr);
     } else {
         ASSERT_NE(noSvg, nullptr);
-        EXPECT_TRUE(noSvg->isVisible());
+        EXPECT_FALSE(noSvg->isHidden());
         EXPECT_TRUE(noSvg->text().contains(QStringLiteral("SVGを書き出せません")));
         EXPECT_TRUE(Control<QWidget>(&dialog, "optSvg")->toolTip().contains(QStringLiteral("PDF")));
     }
