@@ -141,9 +141,12 @@ public:
         }
         const QPen stroke = pen(color, line);
         const QPainterPath onDevice = toDevice().map(units);
-        if (line != LineStyle::Solid && !sharp()) {
-            // The dashes laid out along the whole path, whatever part of it the device holds: a
-            // picture drawn a band at a time gets the dashes of the picture drawn whole.
+        if (line != LineStyle::Solid && !sharp() && painter_.device() != nullptr &&
+            painter_.device()->devType() == QInternal::Image) {
+            // On a picture, the dashes laid out along the whole path, whatever part of it the
+            // picture holds (Qt's dasher lays them out by the device's size): a picture drawn a
+            // band at a time gets the dashes of the picture drawn whole. Vector devices keep
+            // their own dashed lines.
             QPainterPathStroker stroker(stroke);
             painter_.fillPath(stroker.createStroke(onDevice), stroke.color());
             return;
