@@ -7,6 +7,7 @@
 #include "Deflate.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
+#include "MenuState.h"
 #include "StateFiles.h"
 
 #include <QBuffer>
@@ -80,11 +81,28 @@ constexpr TextField kTexts[] = {
     {"currentFilePath", &AppState::currentFilePath},
 };
 
-constexpr std::uint16_t Bit(MenuItem item) { return std::uint16_t(1u << static_cast<int>(item)); }
+constexpr std::uint16_t Bit(MenuItem item) { return MenuMarks::Bit(item); }
 constexpr std::uint16_t kAllItems = Bit(MenuItem::Opt) * 2 - 1;
 constexpr std::uint16_t kShapeItems = Bit(MenuItem::MonoFunction) | Bit(MenuItem::DiFunction) |
                                       Bit(MenuItem::TriFunction) | Bit(MenuItem::X) |
                                       Bit(MenuItem::Circle) | Bit(MenuItem::Sphere);
+
+// The course whose menus are the ones a copy kept: the document's commands usable once it was
+// begun, the overwrite save unless saved, the clear while clearable, the shape items' marks.
+DocumentCourse CourseShowing(const MenuMarks& menus)
+{
+    DocumentCourse course;
+    course.begun = menus.isEnabled(MenuItem::Save);
+    course.saved = course.begun && !menus.isEnabled(MenuItem::Upon);
+    course.clearable = menus.isEnabled(MenuItem::Clear);
+    for (int slot = 0; slot < kMenuItemCount; ++slot) {
+        const auto item = static_cast<MenuItem>(slot);
+        if (const std::optional<graphs::Kind> kind = ShapeKind(item); kind && menus.isChecked(item)) {
+            course.choose(*kind);
+        }
+    }
+    return course;
+}
 
 // The keys of the state object besides the flags and the texts.
 constexpr const char* kScaleFactor = "scaleFactor";
@@ -111,8 +129,9 @@ QByteArray StateJson(const RecoveryCopy& copy)
     object.insert(QLatin1String(kColorIndex), copy.state.colorIndex);
     object.insert(QLatin1String(kFileLabel), copy.fileLabel);
     object.insert(QLatin1String(kHasBackground), copy.hasBackground);
-    object.insert(QLatin1String(kMenuEnabled), copy.menus.enabled);
-    object.insert(QLatin1String(kMenuChecked), copy.menus.checked);
+    const MenuMarks menus = MenusOf(copy.state.course);
+    object.insert(QLatin1String(kMenuEnabled), menus.enabled);
+    object.insert(QLatin1String(kMenuChecked), menus.checked);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -196,13 +215,14 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     copy.state.scaleFactor = factor;
     copy.state.graphCount = static_cast<std::int16_t>(*graphCount);
     copy.state.colorIndex = static_cast<std::int16_t>(*colorIndex);
-    copy.menus = {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)};
+    const MenuMarks menus{static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)};
+    copy.state.course = CourseShowing(menus);
     copy.fileLabel = label.toString();
     copy.hasBackground = hasBackground.toBool();
 
     AppState& state = copy.state;
     // Only a drawing that no file holds is kept; only shape items carry check marks.
-    if (!(state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+    if (!(state.drawnFlag.isOn() && (menus.checked & ~kShapeItems) == 0 &&
           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
           LabelFitsTarget(copy.fileLabel, state.currentFilePath))) {
@@ -302,6 +322,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
+    to.course = from.course;
 }
 
 QByteArray EncodeCopy(const RecoveryCopy& copy)

@@ -58,7 +58,7 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     ASSERT_EQ(got.graphRecords.size(), 3u);
     EXPECT_TRUE(got.graphRecords == sent.graphRecords) << "the graph records differ";
     EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
-    EXPECT_EQ(read.copy.menus, written.menus);
+    EXPECT_EQ(got.course, sent.course);
     EXPECT_TRUE(read.copy.hasBackground);
     ExpectSameImage(read.copy.background, written.background, "background");
     ExpectSameImage(read.copy.image, written.image, "image");

@@ -64,8 +64,13 @@ inline RecoveryCopy SampleCopy()
         record->magnification = 2;
         s.graphRecords.push_back(*record);
     }
+    // Saved since the last draw, so all but the overwrite save usable; the quadratic, cubic and
+    // ellipse dialogs opened.
+    s.course.begun = s.course.saved = s.course.clearable = true;
+    for (Kind kind : {Kind::Quadratic, Kind::Cubic, Kind::Ellipse}) {
+        s.course.choose(kind);
+    }
     copy.fileLabel = QStringLiteral("グラフ 1.bmp");
-    copy.menus = {0x7fb, 0x260};  // all but the overwrite save; quadratic, cubic, ellipse ticked
 
     copy.background = QImage(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
     copy.background.fill(Qt::white);
