@@ -413,7 +413,7 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
     ASSERT_EQ(WritePrivateFile(CopyPath(), EditedState([&](QJsonObject& o) {
                   o.insert(QStringLiteral("currentFilePath"), bashrc);
                   o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
-                  o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
+                  o.insert(QStringLiteral("saved"), false);  // 上書き保存 usable
               })),
               FileProblem::None);
 

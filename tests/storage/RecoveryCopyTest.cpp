@@ -3,6 +3,7 @@
 // The recovery copy as a file: every kept field comes back as it was written, and a file that was
 // cut short, comes from another format version, or was edited by hand is refused.
 #include "MainWindowPort.h"
+#include "MenuState.h"
 #include "RecoveryFiles.h"
 
 #include <QBuffer>
@@ -87,12 +88,23 @@ TEST(RecoveryCopy, IsWrittenCompressed)
     EXPECT_LT(EncodeCopy(SampleCopy()).size(), 20 * 1024);
 }
 
+// The menus of the sample copy as the versions before the fourth kept them: all but the overwrite
+// save usable; the quadratic, cubic and ellipse items checked.
+constexpr int kSampleEnabled = 0x7fb;
+constexpr int kSampleChecked = 0x260;
+
+CopyParts SampleWithMenus()
+{
+    return CopyParts::Split(EncodeCopy(SampleCopy())).withMenus(kSampleEnabled, kSampleChecked);
+}
+
 TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinUncompressed();
+    const QByteArray old = SampleWithMenus().joinUncompressed();
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // Its check sum is still checked.
@@ -103,16 +115,51 @@ TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 
 TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutRecords();
+    const QByteArray old = SampleWithMenus().joinWithoutRecords();
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
-    // A copy of the current version must hold its records.
+    // A copy of a later version must hold its records.
     QByteArray cut = old;
     cut[16] = 3;
     EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, FileProblem::Damaged);
+}
+
+// A copy of the third version kept the bits of the menus: the course read from it shows the same
+// menus again.
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheCourseComesBackWithItsMenus)
+{
+    struct Menus {
+        int enabled;
+        int checked;
+    };
+    // As the sample; then drawn on after a new graph, the linear and vertical-line items checked.
+    for (const Menus menus : {Menus{kSampleEnabled, kSampleChecked}, Menus{0x7ff, 0x090}}) {
+        const CopyRead read = DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                             .withMenus(menus.enabled, menus.checked)
+                                             .joinThirdVersion());
+        ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+        EXPECT_EQ(MenusOf(read.copy.state.course), (MenuMarks{std::uint16_t(menus.enabled),
+                                                              std::uint16_t(menus.checked)}));
+        EXPECT_EQ(read.copy.state.graphRecords.size(), 3u);
+    }
+    // Its menus still mark nothing but shape items, and name no item beyond them.
+    for (const Menus menus : {Menus{kSampleEnabled, 0x002}, Menus{0x800, 0}}) {
+        EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                 .withMenus(menus.enabled, menus.checked)
+                                 .joinThirdVersion())
+                      .error,
+                  FileProblem::BadValue);
+    }
+    // A copy of the current version keeps its course, not those bits.
+    EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                             .withMenus(kSampleEnabled, kSampleChecked)
+                             .join())
+                  .error,
+              FileProblem::BadValue);
 }
 
 struct RecordEdit {
@@ -228,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
                FileProblem::Damaged},
         Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, FileProblem::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 4; return f; }, FileProblem::OtherVersion},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 9; return f; }, FileProblem::OtherVersion},
+        Damage{"VersionZero", [](QByteArray f) { f[16] = 0; return f; }, FileProblem::OtherVersion},
         Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
                    QByteArray body = CopyParts::Split(f).body();
@@ -301,8 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"FlagAsBool", Set("colorFlag", true)},
         Edit{"EmptyFlagThatStartUpAssigns", Set("colorFlag", QString())},
         Edit{"NothingUnsaved", Set("drawnFlag", QStringLiteral("OFF"))},
-        Edit{"CheckMarkOnClear", Set("menuChecked", 0x002)},
-        Edit{"UnknownMenuItem", Set("menuEnabled", 0x800)},
+        Edit{"UnknownKindChosen", Set("chosenKinds", 0x40)},
+        Edit{"SavedAsText", Set("saved", QStringLiteral("yes"))},
+        Edit{"BegunAsNumber", Set("begun", 1)},
         Edit{"SaveNameWithoutBmp", Set("saveFileName", QStringLiteral("x.png"))},
         Edit{"RelativeTarget", Set("currentFilePath", QStringLiteral("../グラフ 1.bmp"))},
         Edit{"LabelNamingAnotherFile", Set("lblFileName", QStringLiteral("other.bmp"))},
