@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Palette.h"
+#include "VectorState.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -348,6 +349,7 @@ void Canvas::circle(double x, double y, double radius, double aspect)
             plotBlock(ix, iy, rgb);
         }
     };
+    CleanVectorState();
     for (int i = 0; i <= kLast; ++i) {
         const double t = (i - cx) / rx;
         if (rx > 0 && std::fabs(t) <= 1) {
@@ -423,6 +425,8 @@ void Canvas::markDirty(int left, int top, int right, int bottom)
         dirtyBottom_ = bottom;
         if (notifier_) {
             notifier_();
+            // The notifier runs within a draw's loop, and what it calls may leave the state dirty.
+            CleanVectorState();
         }
         return;
     }

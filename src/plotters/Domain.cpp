@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <utility>
@@ -123,6 +124,7 @@ void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double
 {
     const double last = std::min(end, kFarX);
     state.plotX = std::max(start, -kFarX);
+    CleanVectorState();
     while (!(state.plotX > last)) {
         double canvasX = 0;
         double canvasY = 0;

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "NumberText.h"
 #include "PlaneMapping.h"
+#include "VectorState.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,6 +27,7 @@ Outcome XPlotter::plot()
     state.lineOffset = ReadNumber(input_);
     canvas.setForeColor(GraphColor(state));
     const double x = plane::CanvasX(state.scaleFactor, state.lineOffset);
+    CleanVectorState();
     for (int y = 0; y <= 4800; ++y) {
         state.plotY = y;
         canvas.pset(x, state.plotY);
