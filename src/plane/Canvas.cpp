@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
 
-#include "Forms.h"
+#include "Fonts.h"
 #include "Palette.h"
 
 #include <QFontMetrics>

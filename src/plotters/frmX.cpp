@@ -8,16 +8,12 @@
 #include "Forms.h"
 #include "NumberText.h"
 #include "PlaneMapping.h"
+#include "XLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-Statement XLabel(double h)
-{
-    return {StatementItem::Text(QStringLiteral("x =")), StatementItem::Number(h)};
-}
 
 Outcome XPlotter::plot()
 {

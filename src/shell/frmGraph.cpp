@@ -14,7 +14,7 @@
 #include "ProgramIcon.h"
 #include "WindowManager.h"
 #include "frmAbout.h"
-#include "frmGraphInfo.h"
+#include "GraphInfoWindow.h"
 #include "frmOpt.h"
 
 #include <QApplication>
@@ -461,7 +461,7 @@ void frmGraph::menuFittedPrint_Click()
     FittedPrintCommand(this, planeScene());
 }
 
-frmGraphInfo* frmGraph::graphInfo() const
+GraphInfoWindow* frmGraph::graphInfo() const
 {
     return info_;
 }
@@ -469,9 +469,9 @@ frmGraphInfo* frmGraph::graphInfo() const
 void frmGraph::menuInfo_Click()
 {
     if (info_ == nullptr) {
-        info_ = new frmGraphInfo(state_, pctFigure_, this);
-        connect(this, &frmGraph::drawingChanged, info_, &frmGraphInfo::refresh);
-        connect(info_, &frmGraphInfo::writeRequested, this, &frmGraph::writePointMarks);
+        info_ = new GraphInfoWindow(state_, pctFigure_, this);
+        connect(this, &frmGraph::drawingChanged, info_, &GraphInfoWindow::refresh);
+        connect(info_, &GraphInfoWindow::writeRequested, this, &frmGraph::writePointMarks);
         info_->placeBeside(this);
     }
     info_->show();

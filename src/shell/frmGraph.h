@@ -21,7 +21,7 @@
 #include <memory>
 
 class PictureBox;
-class frmGraphInfo;
+class GraphInfoWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -40,7 +40,7 @@ public:
     History& history() { return history_; }
     ShapeDialogs& shapeDialogs() { return dialogs_; }
     // The graph information window while it is open, else null.
-    frmGraphInfo* graphInfo() const;
+    GraphInfoWindow* graphInfo() const;
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -145,5 +145,5 @@ private:
     History history_{state_, canvas_, *this};
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
-    QPointer<frmGraphInfo> info_;
+    QPointer<GraphInfoWindow> info_;
 };

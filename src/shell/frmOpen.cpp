@@ -3,9 +3,10 @@
 #include "frmOpen.h"
 
 #include "AppState.h"
-#include "FileCommands.h"
+#include "FileSteps.h"
 #include "Forms.h"
 #include "MessageBox.h"
+#include "SaveNames.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "frmSave.h"
 
 #include "AppState.h"
-#include "FileCommands.h"
+#include "FileSteps.h"
 #include "Forms.h"
 #include "MainWindowPort.h"
 

@@ -9,7 +9,7 @@
 // for the offscreen platform's notes that it has no window manager to pass a call on to ("This
 // plugin does not support raise()"): those come from the test's platform, not from the program.
 
-#include "Forms.h"
+#include "Fonts.h"
 #include "SkipPolicy.h"
 
 #include <QApplication>

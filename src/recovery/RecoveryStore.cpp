@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -73,20 +72,6 @@ QString WriteText(WriteProblem problem, const QString& folder)
 }
 
 }  // namespace
-
-QString RecoveryFolder()
-{
-#ifdef Q_OS_WIN
-    // The user's local application data: %LOCALAPPDATA%\Kurvio.
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-#else
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        base = QDir::home().filePath(QStringLiteral(".local/state"));
-    }
-    return QDir(base).filePath(QStringLiteral("kurvio"));
-#endif
-}
 
 RecoveryStore::RecoveryStore(const QString& folderPath) : folder_(folderPath)
 {

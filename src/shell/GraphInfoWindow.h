@@ -20,11 +20,11 @@ class QPushButton;
 class QTreeWidget;
 struct AppState;
 
-class frmGraphInfo : public QDialog {
+class GraphInfoWindow : public QDialog {
     Q_OBJECT
 public:
     // `canvas` is the canvas widget the tool tip watches.
-    frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* parent);
+    GraphInfoWindow(const AppState& state, QFrame* canvas, QWidget* parent);
 
     // Places the window beside the main window; call it before the window first shows.
     void placeBeside(const QWidget* owner);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export dialog frmExport ("書き出し"): the format (SVG, PDF, PNG), the size on paper
+// The export dialog ("書き出し"): the format (SVG, PDF, PNG), the size on paper
 // (1目盛 = n mm, or the plane's width in cm), the resolution of a PNG and monochrome. OK checks
 // the numbers and closes with the settings; the file name is asked for afterwards.
 #pragma once
@@ -15,11 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmExport : public QDialog {
+class ExportDialog : public QDialog {
     Q_OBJECT
 public:
     // scale is the plane's magnification, for the size of a PNG.
-    frmExport(double scale, QWidget* parent);
+    ExportDialog(double scale, QWidget* parent);
 
     // The settings chosen; meaningful once the dialog was accepted.
     ExportSettings settings() const;

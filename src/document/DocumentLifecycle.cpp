@@ -3,7 +3,6 @@
 #include "DocumentLifecycle.h"
 
 #include "AppState.h"
-#include "FileCommands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmExport.h"
+#include "ExportDialog.h"
 
 #include "Forms.h"
 #include "MessageBox.h"
@@ -45,9 +45,9 @@ QLineEdit* NumberBox(const char* name, const char* text, const char* toolTip)
 
 }  // namespace
 
-frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(scale)
+ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), scale_(scale)
 {
-    setObjectName(QStringLiteral("frmExport"));
+    setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QStringLiteral("書き出し"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -123,12 +123,12 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     forms::SetTabOrder({optSvg_, optPdf_, optPng_, optUnit_, txtUnit_, optWidth_, txtWidth_,
                         cboDpi_, chkMono_, cmdOK_, cmdCancel_});
 
-    connect(cmdOK_, &QPushButton::clicked, this, &frmExport::cmdOK_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &ExportDialog::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
-        connect(option, &QRadioButton::toggled, this, &frmExport::formatChanged);
+        connect(option, &QRadioButton::toggled, this, &ExportDialog::formatChanged);
     }
-    connect(optUnit_, &QRadioButton::toggled, this, &frmExport::sizeChanged);
+    connect(optUnit_, &QRadioButton::toggled, this, &ExportDialog::sizeChanged);
     // Choosing a size, by click or access key, puts the cursor in its number.
     for (const auto& pair : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
         QRadioButton* const option = pair.first;
@@ -145,18 +145,18 @@ frmExport::frmExport(double scale, QWidget* parent) : QDialog(parent), scale_(sc
     forms::MoveToScreenCorner(this);
 }
 
-void frmExport::formatChanged()
+void ExportDialog::formatChanged()
 {
     cboDpi_->setEnabled(optPng_->isChecked());
 }
 
-void frmExport::sizeChanged()
+void ExportDialog::sizeChanged()
 {
     txtUnit_->setEnabled(optUnit_->isChecked());
     txtWidth_->setEnabled(!optUnit_->isChecked());
 }
 
-ExportSettings frmExport::settings() const
+ExportSettings ExportDialog::settings() const
 {
     ExportSettings out;
     out.format = optPdf_->isChecked()   ? ExportFormat::Pdf
@@ -169,7 +169,7 @@ ExportSettings frmExport::settings() const
     return out;
 }
 
-void frmExport::cmdOK_Click()
+void ExportDialog::cmdOK_Click()
 {
     const ExportSettings chosen = settings();
     QString error;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FittedPrint.h"
 
-#include "Forms.h"
+#include "Fonts.h"
 #include "FormulaText.h"
 #include "PlaneExport.h"
 #include "Palette.h"

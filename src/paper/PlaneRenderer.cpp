@@ -5,11 +5,10 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "CurvePaths.h"
-#include "Domain.h"
-#include "DrawCommand.h"
+#include "DomainPlan.h"
 #include "FormulaText.h"
-#include "Module1.h"
 #include "Palette.h"
+#include "PlaneLayout.h"
 #include "PlaneMapping.h"
 #include "Statement.h"
 
@@ -29,8 +28,6 @@ using graphs::Kind;
 
 constexpr double kCanvasPixels = Canvas::kPixels;
 constexpr int kBlack = 0;
-// The farthest x any run reaches, as on the canvas.
-constexpr double kFarX = 10000;
 // How closely an ellipse's arcs follow the true curve, in canvas units (a 600-dpi dot of a
 // plane 27 cm wide is 0.8 units).
 constexpr double kArcTolerance = 0.02;
@@ -278,8 +275,8 @@ void DrawPolynomial(PlanePainter& out, const GraphRecord& record, int color, Lin
     const double fullStep = record.kind == Kind::Cubic ? 0.001 : SolidStep;
     const DomainPlan plan = PlanDomain(DomainOf(record), fullStep);
     for (const DomainRun& run : plan.runs) {
-        const double start = std::max(run.start, -kFarX);
-        const double end = std::min(run.end, kFarX);
+        const double start = std::max(run.start, -kFarthestX);
+        const double end = std::min(run.end, kFarthestX);
         if (run.kind == DomainRun::Kind::Solid) {
             out.path(PolynomialPath(coefficients, s, start, end), color, line);
             continue;

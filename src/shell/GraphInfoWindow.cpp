@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmGraphInfo.h"
+#include "GraphInfoWindow.h"
 
 #include "AppState.h"
 #include "CanvasTip.h"
@@ -60,11 +60,11 @@ void AddLine(QTreeWidgetItem* parent, const QString& text)
 
 }  // namespace
 
-frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* parent)
+GraphInfoWindow::GraphInfoWindow(const AppState& state, QFrame* canvas, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state)
 {
-    setObjectName(QStringLiteral("frmGraphInfo"));
+    setObjectName(QStringLiteral("GraphInfoWindow"));
     setWindowTitle(QStringLiteral("グラフの情報"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -96,8 +96,8 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     for (QPushButton* button : {cmdCopy_, cmdWrite_}) {
         button->setAutoDefault(false);
     }
-    connect(cmdCopy_, &QPushButton::clicked, this, &frmGraphInfo::cmdCopy_Click);
-    connect(cmdWrite_, &QPushButton::clicked, this, &frmGraphInfo::cmdWrite_Click);
+    connect(cmdCopy_, &QPushButton::clicked, this, &GraphInfoWindow::cmdCopy_Click);
+    connect(cmdWrite_, &QPushButton::clicked, this, &GraphInfoWindow::cmdWrite_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -116,7 +116,7 @@ frmGraphInfo::frmGraphInfo(const AppState& state, QFrame* canvas, QWidget* paren
     lstFacts_->setFocus();
 }
 
-void frmGraphInfo::refresh()
+void GraphInfoWindow::refresh()
 {
     const graphs::GraphRecords& records = state_.graphRecords;
     const QStringList formulas = Formulas(records);
@@ -160,7 +160,7 @@ void frmGraphInfo::refresh()
     cmdWrite_->setEnabled(!records.empty());
 }
 
-const std::vector<NamedPoint>& frmGraphInfo::points() const
+const std::vector<NamedPoint>& GraphInfoWindow::points() const
 {
     if (!points_) {
         points_ = NamedPoints(state_.graphRecords);
@@ -168,12 +168,12 @@ const std::vector<NamedPoint>& frmGraphInfo::points() const
     return *points_;
 }
 
-QString frmGraphInfo::reportText() const
+QString GraphInfoWindow::reportText() const
 {
     return graphs::FactsReport(state_.graphRecords, Formulas(state_.graphRecords));
 }
 
-void frmGraphInfo::placeBeside(const QWidget* owner)
+void GraphInfoWindow::placeBeside(const QWidget* owner)
 {
     // Right of the main window where the screen has room, else left of it, so that the canvas
     // stays in view; on the screen in any case. The frame is not known before the window shows:
@@ -191,12 +191,12 @@ void frmGraphInfo::placeBeside(const QWidget* owner)
     move(x, y);
 }
 
-void frmGraphInfo::cmdCopy_Click()
+void GraphInfoWindow::cmdCopy_Click()
 {
     QGuiApplication::clipboard()->setText(reportText());
 }
 
-void frmGraphInfo::cmdWrite_Click()
+void GraphInfoWindow::cmdWrite_Click()
 {
     emit writeRequested();
 }

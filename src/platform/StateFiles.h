@@ -11,6 +11,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+// The state folder of the recovery copies: $XDG_STATE_HOME/kurvio, or ~/.local/state/kurvio when
+// XDG_STATE_HOME is unset or not absolute; on Windows the user's %LOCALAPPDATA%\Kurvio.
+QString RecoveryFolder();
+
 enum class FolderProblem {
     None,
     CannotMake,    // missing, and it cannot be made

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaperCommands.h"
 
+#include "ExportDialog.h"
 #include "FittedPrintDialog.h"
 #include "MessageBox.h"
 #include "PlaneExport.h"
-#include "frmExport.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -60,7 +60,7 @@ QString AskFileName(QWidget* window, ExportFormat format, const QString& folder,
 void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
                         const QString& baseName)
 {
-    frmExport options(PlaneScale(scene), window);
+    ExportDialog options(PlaneScale(scene), window);
     if (options.exec() != QDialog::Accepted) {
         return;
     }

@@ -7,7 +7,7 @@
 #include "PaperCommands.h"
 #include "PaperDocument.h"
 #include "ShapeFixture.h"
-#include "frmExport.h"
+#include "ExportDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +24,9 @@
 
 namespace {
 
-TEST(frmExport, OpensWithSoundDefaultsKeysAndToolTips)
+TEST(ExportDialog, OpensWithSoundDefaultsKeysAndToolTips)
 {
-    frmExport dialog(1, nullptr);
+    ExportDialog dialog(1, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("書き出し"));
     const ExportSettings s = dialog.settings();
     // SVG first, or PDF in a build whose Qt has no Svg module, where SVG cannot be chosen.
@@ -53,9 +53,9 @@ TEST(frmExport, OpensWithSoundDefaultsKeysAndToolTips)
     EXPECT_EQ(order, (QStringList{"optSvg", "optPdf", "optPng", "optUnit", "txtUnit", "optWidth"}));
 }
 
-TEST(frmExport, GivesTheChosenSettings)
+TEST(ExportDialog, GivesTheChosenSettings)
 {
-    frmExport dialog(1, nullptr);
+    ExportDialog dialog(1, nullptr);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -78,7 +78,7 @@ TEST(frmExport, GivesTheChosenSettings)
 }
 
 // Out of range: the program's message, and the dialog stays open.
-TEST(frmExport, NumbersOutOfRangeGetAMessage)
+TEST(ExportDialog, NumbersOutOfRangeGetAMessage)
 {
     struct Row {
         const char* option;
@@ -91,7 +91,7 @@ TEST(frmExport, NumbersOutOfRangeGetAMessage)
                           Row{"optUnit", "txtUnit", "abc", "optPdf", "1目盛の長さは1以上50以下の数字で入力して下さい"},
                           Row{"optWidth", "txtWidth", "101", "optSvg", "横幅は2以上100以下の数字で入力して下さい"},
                           Row{"optUnit", "txtUnit", "50", "optPng", "画像が大きすぎます。大きさか解像度を小さくして下さい"}}) {
-        frmExport dialog(1, nullptr);
+        ExportDialog dialog(1, nullptr);
         dialog.show();
         Control<QRadioButton>(&dialog, row.format)->click();
         if (QString::fromLatin1(row.format) == u"optPng") {

@@ -14,9 +14,6 @@
 
 #include <memory>
 
-// $XDG_STATE_HOME/kurvio, or ~/.local/state/kurvio when XDG_STATE_HOME is unset or not absolute.
-QString RecoveryFolder();
-
 class RecoveryStore {
 public:
     // Makes the folder (for its owner only) if needed and, when it is safe, takes a free slot:

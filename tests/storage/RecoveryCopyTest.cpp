@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy as a file: every kept field comes back as it was written, and a file that was
 // cut short, comes from another format version, or was edited by hand is refused.
-#include "FileCommands.h"
+#include "MainWindowPort.h"
 #include "RecoveryFiles.h"
 
 #include <QBuffer>

@@ -4,7 +4,6 @@
 
 #include "Canvas.h"
 #include "Deflate.h"
-#include "FileCommands.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileCommands.h"
+#include "SaveNames.h"
 
 #include <gtest/gtest.h>
 

@@ -56,6 +56,15 @@ bool WriteAll(int fd, QByteArrayView bytes)
 
 }  // namespace
 
+QString RecoveryFolder()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        base = QDir::home().filePath(QStringLiteral(".local/state"));
+    }
+    return QDir(base).filePath(QStringLiteral("kurvio"));
+}
+
 FolderProblem PrepareStateFolder(const QString& path)
 {
     const QByteArray native = Native(path);

@@ -35,6 +35,9 @@ public:
     virtual void setMenuMarks(const MenuMarks& marks) = 0;
 };
 
+// The text lblFileName shows for a new graph that has no file yet.
+inline const QString kUntitledLabel = QStringLiteral("新規グラフ: 名称未設定");
+
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;

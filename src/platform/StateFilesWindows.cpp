@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <windows.h>
 
@@ -38,6 +39,11 @@ DWORD AttributesOf(const QString& path)
 }
 
 }  // namespace
+
+QString RecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
 
 FolderProblem PrepareStateFolder(const QString& path)
 {
