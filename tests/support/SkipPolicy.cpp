@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +17,18 @@ bool Is(const char* name, const char* value)
     return set != nullptr && std::strcmp(set, value) == 0;
 }
 
+// Turns a skip into a failure when the test ends, while the test is still the one that failures
+// are reported for.
+class SkipFails : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        if (test.result() != nullptr && test.result()->Skipped()) {
+            ADD_FAILURE() << "the test skipped, and a skip fails the run (outside CI, "
+                             "KURVIO_ALLOW_SKIPS=1 lets a test whose tool is missing skip)";
+        }
+    }
+};
+
 }  // namespace
 
 bool SkipsAllowed()
@@ -25,22 +36,14 @@ bool SkipsAllowed()
     return Is("KURVIO_ALLOW_SKIPS", "1") && !Is("CI", "true");
 }
 
-int WithSkipsCounted(int result)
+void FailSkippedTests()
 {
-    const int skipped = ::testing::UnitTest::GetInstance()->skipped_test_count();
-    if (skipped == 0) {
-        return result;
-    }
     if (SkipsAllowed()) {
-        std::printf("%s\n", KURVIO_SKIP_LINE);
-        std::fflush(stdout);
-        return result;
+        return;
     }
-    std::fprintf(stderr,
-                 "%d test(s) skipped, and a skip fails the run (outside CI, KURVIO_ALLOW_SKIPS=1 "
-                 "lets a test whose tool is missing skip)\n",
-                 skipped);
-    return 1;
+    // After the printer in the list: GoogleTest tells the listeners of a test's end in the
+    // reverse order, so this one is told before the printer reports the test.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SkipFails);
 }
 
 }  // namespace testpolicy

@@ -69,7 +69,8 @@ int main(int argc, char* argv[])
 #endif
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = testpolicy::WithSkipsCounted(RUN_ALL_TESTS());
+    testpolicy::FailSkippedTests();
+    const int result = RUN_ALL_TESTS();
 #ifdef Q_OS_WIN
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
 #endif

@@ -6,7 +6,7 @@
 # A skip is a failure: in CI (CI=true) and in `make test`, whose install-deps has installed every
 # tool. A developer who lacks a tool and cannot install it may allow skips outside CI with
 # KURVIO_ALLOW_SKIPS=1; the script then prints the line that ctest takes for a skip
-# (KURVIO_SKIP_LINE in cmake/TestSkips.cmake, which the tests' main prints too) and ends with 77.
+# (KURVIO_SKIP_LINE in cmake/TestSkips.cmake) and ends with 77.
 
 # Whether a missing tool may skip the test here.
 kurvio_skips_allowed() { [ "${KURVIO_ALLOW_SKIPS:-}" = 1 ] && [ "${CI:-}" != true ]; }
