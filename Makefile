@@ -26,8 +26,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300
 
+# Every benchmark program that bench/CMakeLists.txt declares, one after the other.
 bench: build
-	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench kurvio_paper_bench; do ./$(BUILD)/bench/$$b || exit 1; done
+	cmake --build $(BUILD) --target bench
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; the system's D-Bus library
 # keeps a buffer until exit, which LeakSanitizer is told to leave alone.
