@@ -47,7 +47,7 @@ void Check(const CopyRead& read)
     FUZZ_CHECK(again.copy.state.graphCount == s.graphCount &&
                    again.copy.state.colorIndex == s.colorIndex &&
                    again.copy.state.currentFilePath == s.currentFilePath &&
-                   again.copy.fileLabel == copy.fileLabel && again.copy.menus == copy.menus &&
+                   again.copy.fileLabel == copy.fileLabel && again.copy.state.course == s.course &&
                    again.copy.state.graphRecords == s.graphRecords,
                "the state written again differs");
 }

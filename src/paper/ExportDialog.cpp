@@ -107,10 +107,10 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     dpiRow->addWidget(cboDpi_);
     dpiRow->addStretch();
 
-    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkMono",
+    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkExportMonochrome",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
     chkMono_->setChecked(kept.ink == Ink::Monochrome);
-    chkScale_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkScale",
+    chkScale_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkExportScale",
                       "座標平面上にグラフの表示倍率を書き出します");
     chkScale_->setChecked(kept.scaleLabel);
 

@@ -96,7 +96,6 @@ RecoveryCopy RecoveryKeeper::capture() const
     copy.hasBackground = canvas_.hasBackground();
     copy.image = canvas_.image();
     copy.fileLabel = window_.fileLabel();
-    copy.menus = window_.menuMarks();
     return copy;
 }
 
@@ -129,6 +128,5 @@ void RecoveryKeeper::offerRestore()
     canvas_.restoreLayers(copy.background, copy.hasBackground, copy.image);
     CopyKeptFields(copy.state, state_);
     window_.setFileLabel(copy.fileLabel);
-    window_.setMenuMarks(copy.menus);
     emit restored();
 }

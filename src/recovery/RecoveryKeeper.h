@@ -37,10 +37,11 @@ enum class RestoreAnswer {
     Later,    // closed without an answer: the copy waits for the next start
 };
 
-// What the keeper reads from the main window, and puts back into it, besides the canvas; and the
-// questions and messages the window puts to the user for it.
-class RecoveryWindow : public MenuMarksPort {
+// What the keeper reads from the main window, and puts back into it, besides the canvas and the
+// state; and the questions and messages the window puts to the user for it.
+class RecoveryWindow {
 public:
+    virtual ~RecoveryWindow() = default;
     // Whether the window is on the screen.
     virtual bool isShown() const = 0;
     // Whether the canvas differs from every point that a save or an open gave it.
@@ -87,7 +88,8 @@ public:
     const RecoveryStore& store() const { return store_; }
 
 signals:
-    // A copy was put back: the document holds a drawing that no file holds.
+    // A copy was put back: the document holds a drawing that no file holds, and its course
+    // (which the menus follow) is the copy's.
     void restored();
 
 protected:

@@ -18,10 +18,11 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
     return dialog.wroteFile();
 }
 
-void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+bool RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     frmOpen dialog(state, canvas, window, parent);
     dialog.exec();
+    return dialog.openedPicture();
 }
 
 SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)

@@ -17,8 +17,8 @@ struct AppState;
 // Shows frmSave modal and waits until it is closed; true when it wrote a file.
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
-// Shows frmOpen modal and waits until it is closed.
-void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+// Shows frmOpen modal and waits until it is closed; true when it opened a picture.
+bool RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
 // The overwrite-save command. Writes to the full path of the current file (the last one saved or
 // opened); without one it shows the save dialog instead (Written or NotSaved).

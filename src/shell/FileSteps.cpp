@@ -19,7 +19,8 @@ void MarkSaved(AppState& state, MainWindowPort& window)
     state.drawnFlag = Flag::off();
     state.newFlag = Flag::off();
     state.openedFlag = Flag::off();
-    window.setMenuEnabled(MenuItem::Upon, false);
+    state.course.saved = true;
+    window.courseChanged();
 }
 
 }  // namespace
@@ -68,12 +69,13 @@ FileProblem OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window)
     state.graphRecords.clear();
     state.writtenPoints.clear();
     if (state.newFlag.isOff()) {
-        for (MenuItem item : kDocumentItems) {
-            window.setMenuEnabled(item, true);
-        }
+        // Begun by the open: its commands can be chosen.
+        state.course.begun = true;
+        state.course.saved = false;
     }
     state.openedFlag = Flag::on();
-    window.setMenuEnabled(MenuItem::Clear, true);
+    state.course.clearable = true;
+    window.courseChanged();
     window.setFileLabel(QFileInfo(state.openPath).fileName());
     state.currentFilePath = state.openPath;
     return FileProblem::None;

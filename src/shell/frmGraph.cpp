@@ -32,13 +32,6 @@ namespace {
 
 std::size_t Slot(MenuItem item) { return static_cast<std::size_t>(item); }
 
-// The items the load handler disables, in its order.
-constexpr MenuItem kDisabledAtLoad[] = {
-    MenuItem::Print,      MenuItem::Clear,       MenuItem::Upon,         MenuItem::Save,
-    MenuItem::Circle,     MenuItem::MonoFunction, MenuItem::DiFunction,  MenuItem::TriFunction,
-    MenuItem::X,          MenuItem::Sphere,      MenuItem::Opt,
-};
-
 }  // namespace
 
 frmGraph::frmGraph(AppState& state, QWidget* parent)
@@ -213,9 +206,9 @@ void frmGraph::buildMenus()
 
 void frmGraph::Form_Load()
 {
-    for (MenuItem item : kDisabledAtLoad) {
-        setMenuEnabled(item, false);
-    }
+    // Nothing begun: only 新規グラフ, ファイルを開く, 終了 and バージョン情報 can be chosen.
+    state_.course = DocumentCourse();
+    refreshMenus();
     AssignStartValues(state_);
     history_.restart();
 }
@@ -230,20 +223,9 @@ void frmGraph::setFileLabel(const QString& text)
     forms::SetLabelText(lblFileName_, text);
 }
 
-void frmGraph::setMenuEnabled(MenuItem item, bool enabled)
-{
-    action(item)->setEnabled(enabled);
-    updateCanvasMenu();
-}
-
 bool frmGraph::menuEnabled(MenuItem item) const
 {
     return action(item)->isEnabled();
-}
-
-void frmGraph::setMenuChecked(MenuItem item, bool checked)
-{
-    action(item)->setChecked(checked);
 }
 
 MenuMarks frmGraph::menuMarks() const
@@ -257,12 +239,18 @@ MenuMarks frmGraph::menuMarks() const
     return marks;
 }
 
-void frmGraph::setMenuMarks(const MenuMarks& marks)
+void frmGraph::courseChanged()
 {
+    refreshMenus();
+}
+
+void frmGraph::refreshMenus()
+{
+    const MenuMarks marks = MenusOf(state_.course);
     for (std::size_t slot = 0; slot < items_.size(); ++slot) {
-        const auto bit = static_cast<std::uint16_t>(1u << slot);
-        items_[slot]->setEnabled((marks.enabled & bit) != 0);
-        items_[slot]->setChecked((marks.checked & bit) != 0);
+        const auto item = static_cast<MenuItem>(slot);
+        items_[slot]->setEnabled(marks.isEnabled(item));
+        items_[slot]->setChecked(marks.isChecked(item));
     }
     updateCanvasMenu();
 }
@@ -281,7 +269,7 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
         connect(recovery_, &RecoveryKeeper::restored, this, [this] {
             history_.restart();
             history_.forgetSavedPoint();
-            updateCanvasMenu();
+            refreshMenus();
             emit drawingChanged();
         });
     }
@@ -328,8 +316,8 @@ void frmGraph::drawStarting()
 
 void frmGraph::graphDrawn()
 {
-    setMenuEnabled(MenuItem::Clear, true);
-    setMenuEnabled(MenuItem::Upon, true);
+    state_.course.drawnOn();
+    refreshMenus();
     history_.recordStep();
 }
 
@@ -357,10 +345,7 @@ bool frmGraph::runSaveDialog()
 
 void frmGraph::runOpenDialog()
 {
-    // The open dialog touches the background only when it opened a picture.
-    const qint64 background = canvas_.background().cacheKey();
-    RunOpenDialog(state_, canvas_, *this, this);
-    if (canvas_.background().cacheKey() != background) {
+    if (RunOpenDialog(state_, canvas_, *this, this)) {
         history_.restart();
     }
 }
@@ -409,11 +394,8 @@ void frmGraph::menuSave_Click()
 
 void frmGraph::menuClear_Click()
 {
-    // A completed clear always leaves the clear item disabled; Yes, Cancel and a save do not.
-    const bool usable = menuEnabled(MenuItem::Clear);
     history_.settle();
-    ClearGraph(state_, *this);
-    if (usable && !menuEnabled(MenuItem::Clear)) {
+    if (ClearGraph(state_, *this) == ClearOutcome::Cleared) {
         history_.recordStep();
     }
 }
@@ -463,7 +445,9 @@ void frmGraph::menuAbout_Click()
 
 void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
-    setMenuChecked(item, true);
+    // Checked before the dialog shows.
+    state_.course.choose(*ShapeKind(item));
+    refreshMenus();
     dialogs_.show(shape);
 }
 
@@ -547,8 +531,8 @@ void frmGraph::writePointMarks()
     state_.writtenPoints.insert(state_.writtenPoints.end(), written.begin(), written.end());
     // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
     state_.drawnFlag = Flag::on();
-    setMenuEnabled(MenuItem::Clear, true);
-    setMenuEnabled(MenuItem::Upon, true);
+    state_.course.drawnOn();
+    refreshMenus();
     history_.recordStep();
     updateCanvasMenu();
     emit drawingChanged();
@@ -557,13 +541,13 @@ void frmGraph::writePointMarks()
 void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
-    updateCanvasMenu();
+    refreshMenus();
 }
 
 void frmGraph::updateCanvasMenu()
 {
     if (canvasMenu_ != nullptr) {
-        canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
+        canvasMenu_->setUsable(state_.course.begun, history_.canUndo(),
                                history_.canRedo());
     }
 }

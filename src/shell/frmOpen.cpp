@@ -54,5 +54,7 @@ void frmOpen::cmdOpen_Click()
     if (const FileProblem problem = OpenPicture(state_, canvas_, window_);
         problem != FileProblem::None) {
         TellFileFailure(this, FileTask::Open, FileProblemText(problem), state_.openPath);
+        return;
     }
+    openedPicture_ = true;
 }

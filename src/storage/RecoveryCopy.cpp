@@ -7,6 +7,7 @@
 #include "Deflate.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
+#include "MenuState.h"
 #include "StateFiles.h"
 
 #include <QBuffer>
@@ -28,17 +29,20 @@
 // its bytes, in the order of Section. From version 2 on the body is written as the length of the
 // body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
 // Version 3 adds the graph records; a copy of an earlier version is read as one without records.
-// Version 4 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
-// points that 図に書き込む wrote; a copy of version 3 is read with the marks that its mark options
-// give and without written points.
+// Version 4 keeps the document's course in the state; the earlier versions kept the bits of the
+// menus instead, and their course is read back as the one those menus show.
+// Version 5 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
+// points that 図に書き込む wrote; a copy of an earlier version is read with the marks that its mark
+// options give and without written points.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
-constexpr std::uint32_t kVersionWithoutMarks = 3;
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersionWithoutCourse = 3;
+constexpr std::uint32_t kVersionWithoutMarks = 4;
+constexpr std::uint32_t kVersion = 5;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
@@ -84,11 +88,29 @@ constexpr TextField kTexts[] = {
     {"currentFilePath", &AppState::currentFilePath},
 };
 
-constexpr std::uint16_t Bit(MenuItem item) { return std::uint16_t(1u << static_cast<int>(item)); }
+constexpr std::uint16_t Bit(MenuItem item) { return MenuMarks::Bit(item); }
 constexpr std::uint16_t kAllItems = Bit(MenuItem::Opt) * 2 - 1;
 constexpr std::uint16_t kShapeItems = Bit(MenuItem::MonoFunction) | Bit(MenuItem::DiFunction) |
                                       Bit(MenuItem::TriFunction) | Bit(MenuItem::X) |
                                       Bit(MenuItem::Circle) | Bit(MenuItem::Sphere);
+
+// The course whose menus are the ones a copy of an earlier version kept: the document's commands
+// usable once it was begun, the overwrite save unless saved, the clear while clearable, the shape
+// items' marks.
+DocumentCourse CourseShowing(const MenuMarks& menus)
+{
+    DocumentCourse course;
+    course.begun = menus.isEnabled(MenuItem::Save);
+    course.saved = course.begun && !menus.isEnabled(MenuItem::Upon);
+    course.clearable = menus.isEnabled(MenuItem::Clear);
+    for (int slot = 0; slot < kMenuItemCount; ++slot) {
+        const auto item = static_cast<MenuItem>(slot);
+        if (const std::optional<graphs::Kind> kind = ShapeKind(item); kind && menus.isChecked(item)) {
+            course.choose(*kind);
+        }
+    }
+    return course;
+}
 
 // The keys of the state object besides the flags and the texts.
 constexpr const char* kScaleFactor = "scaleFactor";
@@ -96,10 +118,21 @@ constexpr const char* kGraphCount = "graphCount";
 constexpr const char* kColorIndex = "colorIndex";
 constexpr const char* kFileLabel = "lblFileName";
 constexpr const char* kHasBackground = "hasBackground";
+constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount, kColorIndex, kFileLabel,
+                                      kHasBackground};
+// The document's course, from version 4 on.
+constexpr const char* kBegun = "begun";
+constexpr const char* kSaved = "saved";
+constexpr const char* kClearable = "clearable";
+constexpr const char* kChosenKinds = "chosenKinds";
+constexpr const char* kCourseKeys[] = {kBegun, kSaved, kClearable, kChosenKinds};
+constexpr int kAllKinds = (1 << 6) - 1;
+// The menus' bits, before.
 constexpr const char* kMenuEnabled = "menuEnabled";
 constexpr const char* kMenuChecked = "menuChecked";
-constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount,   kColorIndex, kFileLabel,
-                                      kHasBackground, kMenuEnabled, kMenuChecked};
+constexpr const char* kMenuKeys[] = {kMenuEnabled, kMenuChecked};
+
+enum class Kept { Course, Menus };
 
 QByteArray StateJson(const RecoveryCopy& copy)
 {
@@ -115,8 +148,11 @@ QByteArray StateJson(const RecoveryCopy& copy)
     object.insert(QLatin1String(kColorIndex), copy.state.colorIndex);
     object.insert(QLatin1String(kFileLabel), copy.fileLabel);
     object.insert(QLatin1String(kHasBackground), copy.hasBackground);
-    object.insert(QLatin1String(kMenuEnabled), copy.menus.enabled);
-    object.insert(QLatin1String(kMenuChecked), copy.menus.checked);
+    const DocumentCourse& course = copy.state.course;
+    object.insert(QLatin1String(kBegun), course.begun);
+    object.insert(QLatin1String(kSaved), course.saved);
+    object.insert(QLatin1String(kClearable), course.clearable);
+    object.insert(QLatin1String(kChosenKinds), course.chosenKinds);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -155,9 +191,36 @@ bool LabelFitsTarget(const QString& label, const QString& target)
            (!target.isEmpty() && label == QFileInfo(target).fileName());
 }
 
+// The course of a copy: as it was kept, or as the menus it kept show it (only shape items carry
+// check marks); nothing when a value is missing, of the wrong kind or outside its range.
+std::optional<DocumentCourse> ReadCourse(const QJsonObject& object, Kept kept)
+{
+    auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
+    if (kept == Kept::Menus) {
+        const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
+        const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+        if (!enabled || !checked || (*checked & ~kShapeItems) != 0) {
+            return std::nullopt;
+        }
+        return CourseShowing(
+            {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)});
+    }
+    const std::optional<int> chosen = WholeNumber(value(kChosenKinds), 0, kAllKinds);
+    if (!value(kBegun).isBool() || !value(kSaved).isBool() || !value(kClearable).isBool() ||
+        !chosen) {
+        return std::nullopt;
+    }
+    DocumentCourse course;
+    course.begun = value(kBegun).toBool();
+    course.saved = value(kSaved).toBool();
+    course.clearable = value(kClearable).toBool();
+    course.chosenKinds = static_cast<std::uint8_t>(*chosen);
+    return course;
+}
+
 // Reads every state value into the copy; false when one is missing, of the wrong kind or outside
 // its range, or when the object holds anything else.
-bool ReadState(QByteArrayView json, RecoveryCopy& copy)
+bool ReadState(QByteArrayView json, RecoveryCopy& copy, Kept kept)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
@@ -165,7 +228,9 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
         return false;
     }
     const QJsonObject object = document.object();
-    if (object.size() != std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys)) {
+    const qsizetype keys = std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys) +
+                           (kept == Kept::Course ? std::ssize(kCourseKeys) : std::ssize(kMenuKeys));
+    if (object.size() != keys) {
         return false;
     }
     auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
@@ -185,12 +250,11 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     const QJsonValue scale = value(kScaleFactor);
     const std::optional<int> graphCount = WholeNumber(value(kGraphCount), 0, 4);
     const std::optional<int> colorIndex = WholeNumber(value(kColorIndex), 0, 14);
-    const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
-    const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+    const std::optional<DocumentCourse> course = ReadCourse(object, kept);
     const QJsonValue label = value(kFileLabel);
     const QJsonValue hasBackground = value(kHasBackground);
-    if (!scale.isDouble() || !graphCount || !colorIndex || !enabled || !checked ||
-        !label.isString() || !hasBackground.isBool()) {
+    if (!scale.isDouble() || !graphCount || !colorIndex || !course || !label.isString() ||
+        !hasBackground.isBool()) {
         return false;
     }
     const double factor = scale.toDouble();
@@ -200,13 +264,13 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     copy.state.scaleFactor = factor;
     copy.state.graphCount = static_cast<std::int16_t>(*graphCount);
     copy.state.colorIndex = static_cast<std::int16_t>(*colorIndex);
-    copy.menus = {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)};
+    copy.state.course = *course;
     copy.fileLabel = label.toString();
     copy.hasBackground = hasBackground.toBool();
 
     AppState& state = copy.state;
-    // Only a drawing that no file holds is kept; only shape items carry check marks.
-    if (!(state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+    // Only a drawing that no file holds is kept.
+    if (!(state.drawnFlag.isOn() &&
           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
           LabelFitsTarget(copy.fileLabel, state.currentFilePath))) {
@@ -307,6 +371,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
     to.writtenPoints = from.writtenPoints;
+    to.course = from.course;
 }
 
 QByteArray EncodeCopy(const RecoveryCopy& copy)
@@ -340,8 +405,7 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     if (!version) {
         return Refused(FileProblem::Damaged);
     }
-    if (*version != kVersion && *version != kVersionWithoutMarks &&
-        *version != kVersionWithoutRecords && *version != kUncompressedVersion) {
+    if (*version < kUncompressedVersion || *version > kVersion) {
         return Refused(FileProblem::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
@@ -356,8 +420,8 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         }
         rest = *inflated;
     }
-    const bool withRecords = *version >= kVersionWithoutMarks;
-    const bool withMarks = *version >= kVersion;
+    const bool withRecords = *version > kVersionWithoutRecords;
+    const bool withMarks = *version > kVersionWithoutMarks;
     const std::optional<std::array<QByteArrayView, Count>> sections =
         Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
     if (!sections) {
@@ -365,7 +429,8 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     }
 
     CopyRead read;
-    if (!ReadState((*sections)[State], read.copy)) {
+    if (!ReadState((*sections)[State], read.copy,
+                   *version > kVersionWithoutCourse ? Kept::Course : Kept::Menus)) {
         return Refused(FileProblem::BadValue);
     }
     if (withRecords) {

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
-// program needs to go on as before, the file label, the menu marks, the graph records and the
-// written points. The file carries a format version and a check sum; reading it checks the sum,
-// every state value against its range and both pictures as an opened picture is checked, and
-// trusts nothing that fails.
+// program needs to go on as before (the document's course, which the menus follow, included), the
+// file label, the graph records and the written points. The file carries a format version and a
+// check sum; reading it checks the sum, every state value against its range and both pictures as
+// an opened picture is checked, and trusts nothing that fails.
 #pragma once
 
 #include "AppState.h"
 #include "FileProblem.h"
-#include "MainWindowPort.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,12 +25,11 @@ struct RecoveryCopy {
     bool hasBackground = false;
     QImage image;       // background and drawing
     QString fileLabel;  // lblFileName
-    MenuMarks menus;
 };
 
 // Copies the fields a recovery copy keeps: the display options, the magnification and whether it
 // is fixed, the mark options, the document flags, the two counters, the file names, the graph
-// records and the written points.
+// records, the written points and the document's course.
 void CopyKeptFields(const AppState& from, AppState& to);
 
 struct CopyRead {

@@ -69,7 +69,7 @@ TEST(ExportDialog, OpensWithSoundDefaultsKeysAndToolTips)
     }
     EXPECT_FALSE(Control<QLineEdit>(&dialog, "txtWidth")->isEnabled());
     for (const char* name : {"optSvg", "optPdf", "optPng", "optUnit", "txtUnit", "optWidth",
-                             "txtWidth", "cboDpi", "chkMono", "chkScale"}) {
+                             "txtWidth", "cboDpi", "chkExportMonochrome", "chkExportScale"}) {
         EXPECT_FALSE(Control<QWidget>(&dialog, name)->toolTip().isEmpty()) << name;
     }
     // Tab runs through the choices in reading order.
@@ -97,7 +97,7 @@ TEST(ExportDialog, GivesTheChosenSettings)
     QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&dialog, "txtWidth"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
-    Control<QCheckBox>(&dialog, "chkMono")->click();
+    Control<QCheckBox>(&dialog, "chkExportMonochrome")->click();
     // The magnification's access key ticks it (a button pressed by its key clicks a moment later).
     QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(WaitUntil([&dialog] { return dialog.settings().scaleLabel; }));
@@ -121,8 +121,8 @@ TEST(ExportDialog, OpensWithTheChoicesOfTheLastExport)
         dialog.show();
         Control<QRadioButton>(&dialog, "optPdf")->click();
         Control<QLineEdit>(&dialog, "txtUnit")->setText(QStringLiteral("7.5"));
-        Control<QCheckBox>(&dialog, "chkMono")->click();
-        Control<QCheckBox>(&dialog, "chkScale")->click();
+        Control<QCheckBox>(&dialog, "chkExportMonochrome")->click();
+        Control<QCheckBox>(&dialog, "chkExportScale")->click();
         Control<QRadioButton>(&dialog, "optWidth")->click();
         Control<QLineEdit>(&dialog, "txtWidth")->setText(QStringLiteral("20"));
         Control<QPushButton>(&dialog, "cmdOK")->click();
@@ -237,8 +237,8 @@ TEST(FittedPrintOptions, ChangesTheSettingsAndThePaper)
     Control<QCheckBox>(&options, "chkHeader")->click();
     Control<QLineEdit>(&options, "txtTitle")->setText(QStringLiteral("一次関数"));
     Control<QCheckBox>(&options, "chkFormulas")->click();
-    Control<QCheckBox>(&options, "chkMono")->click();
-    Control<QCheckBox>(&options, "chkScale")->click();
+    Control<QCheckBox>(&options, "chkPrintMonochrome")->click();
+    Control<QCheckBox>(&options, "chkPrintScale")->click();
     const FittedPrintSettings s = options.settings();
     EXPECT_EQ(s.fit, FittedPrintSettings::Fit::UnitMillimetres);
     EXPECT_EQ(s.unitMm, 7.5);

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"frmOpen", "cmdOpen", "グラフを開く", QAccessible::Button},
         NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic},
         NameCase{"ExportDialog", "txtWidth", "座標平面の横幅(cm)", QAccessible::EditableText},
-        NameCase{"ExportDialog", "chkMono", "白黒で書き出す(M)", QAccessible::CheckBox}),
+        NameCase{"ExportDialog", "chkExportMonochrome", "白黒で書き出す(M)", QAccessible::CheckBox}),
     [](const auto& info) {
         return std::string(info.param.window) + "_" +
                QString::fromLatin1(info.param.control).remove(QRegularExpression("\\W")).toStdString();

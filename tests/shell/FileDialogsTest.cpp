@@ -8,6 +8,7 @@
 #include "QtPrinters.h"
 #include "FileCommands.h"
 #include "Forms.h"
+#include "MenuState.h"
 #include "ModalAnswer.h"
 #include "frmGraph.h"
 #include "frmOpen.h"
@@ -459,7 +460,7 @@ TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
     ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.image.convertToFormat(QImage::Format_RGB32), canvas.image());
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
-    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_TRUE(state.course.saved) << "上書き保存 is not usable";
     EXPECT_EQ(window.label, "graph.bmp");
     EXPECT_EQ(state.saveFileName, "graph.bmp");
     EXPECT_EQ(state.currentFilePath, saved);
@@ -512,7 +513,8 @@ TEST_F(FileDialogs, EmptyNameAsksForOneAndWritesNothing)
     EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
     EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
@@ -531,7 +533,8 @@ TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
     EXPECT_FALSE(QFile::exists("/tmp/elsewhere.bmp"));
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
     EXPECT_TRUE(window.label.isEmpty());
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
@@ -551,7 +554,8 @@ TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
     EXPECT_TRUE(QFileInfo(QDir(work).filePath("taken.bmp")).isDir());
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "OFF"}));
     EXPECT_EQ(window.label, kUntitledLabel);
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
     EXPECT_TRUE(state.currentFilePath.isEmpty());
     EXPECT_FALSE(dialog->wroteFile());
 }
@@ -692,7 +696,7 @@ TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
     for (MenuItem item : {MenuItem::Print, MenuItem::Clear, MenuItem::Upon, MenuItem::Save,
                           MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction,
                           MenuItem::X, MenuItem::Circle, MenuItem::Sphere, MenuItem::Opt}) {
-        EXPECT_EQ(window.menu(item), true) << int(item);
+        EXPECT_TRUE(MenusOf(state.course).isEnabled(item)) << int(item);
     }
     EXPECT_TRUE(dialog->isVisible());
 }
@@ -703,7 +707,7 @@ TEST_F(FileDialogs, OpenDuringANewGraphEnablesOnlyClear)
     state.newFlag = Flag::on();
     const auto dialog = openDialog();
     pickAndOpen(dialog.get(), "photo.bmp");
-    EXPECT_EQ(window.menus, (std::map<MenuItem, bool>{{MenuItem::Clear, true}}));
+    EXPECT_EQ(MenusOf(state.course).enabled, MenuMarks::Bit(MenuItem::Clear));
     EXPECT_TRUE(state.openedFlag.isOn());
 }
 
@@ -740,7 +744,8 @@ TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "before.bmp");
     EXPECT_EQ(state.currentFilePath, "/somewhere/before.bmp");
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, DrawingOverAnOpenedPictureSavesBoth)
@@ -778,14 +783,13 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     canvas.setForeColor(4);
     canvas.line(0, 2400, 4800, 2400);
     state.drawnFlag = Flag::on();
-    window.menus.clear();
 
     EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
     EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
-    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_TRUE(state.course.saved) << "上書き保存 is not usable";
     EXPECT_EQ(window.label, "photo.bmp");
 }
 
@@ -848,7 +852,8 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     EXPECT_EQ(result.problem, FileProblem::NoFolder);
     EXPECT_EQ(result.path, state.currentFilePath);
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 
     // The main window's 上書き保存 tells it.
     AppState mainState;

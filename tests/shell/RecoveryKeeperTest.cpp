@@ -58,7 +58,7 @@ protected:
     struct Left {
         QImage image;
         QString label;
-        MenuMarks menus;
+        MenuMarks menus;  // as the window showed them
         graphs::GraphRecords records;
     };
     Left leaveTwoGraphs()
@@ -67,7 +67,8 @@ protected:
         run.state.colorFlag = Flag::on();
         run.state.showFormulaFlag = Flag::on();
         run.drawOne();
-        run.item("menuDiFunction")->setChecked(true);
+        run.item("menuDiFunction")->trigger();  // its dialog opened, and closed again
+        run.window.shapeDialogs().closeAll();
         DrawDotGraph(run.state, run.window);
         EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
         return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks(),
@@ -92,7 +93,7 @@ TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
     EXPECT_TRUE(read.copy.state.drawnFlag.isOn());
     EXPECT_EQ(read.copy.image, run.window.canvas().image());
     EXPECT_EQ(read.copy.fileLabel, kUntitledLabel);
-    EXPECT_EQ(read.copy.menus, run.window.menuMarks());
+    EXPECT_EQ(MenusOf(read.copy.state.course), run.window.menuMarks());
 
     QTemporaryDir folder;
     run.state.currentFilePath = folder.filePath(QStringLiteral("saved.bmp"));
@@ -412,7 +413,7 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
     ASSERT_EQ(WritePrivateFile(CopyPath(), EditedState([&](QJsonObject& o) {
                   o.insert(QStringLiteral("currentFilePath"), bashrc);
                   o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
-                  o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
+                  o.insert(QStringLiteral("saved"), false);  // 上書き保存 usable
               })),
               FileProblem::None);
 

@@ -3,6 +3,7 @@
 // The recovery copy as a file: every kept field comes back as it was written, and a file that was
 // cut short, comes from another format version, or was edited by hand is refused.
 #include "MainWindowPort.h"
+#include "MenuState.h"
 #include "RecoveryFiles.h"
 
 #include <QBuffer>
@@ -61,7 +62,7 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     EXPECT_FALSE(got.graphRecords[2].marks) << "the ellipse's foci, as drawn";
     EXPECT_TRUE(got.writtenPoints == sent.writtenPoints) << "the written points differ";
     EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
-    EXPECT_EQ(read.copy.menus, written.menus);
+    EXPECT_EQ(got.course, sent.course);
     EXPECT_TRUE(read.copy.hasBackground);
     ExpectSameImage(read.copy.background, written.background, "background");
     ExpectSameImage(read.copy.image, written.image, "image");
@@ -90,12 +91,23 @@ TEST(RecoveryCopy, IsWrittenCompressed)
     EXPECT_LT(EncodeCopy(SampleCopy()).size(), 20 * 1024);
 }
 
+// The menus of the sample copy as the versions before the fourth kept them: all but the overwrite
+// save usable; the quadratic, cubic and ellipse items checked.
+constexpr int kSampleEnabled = 0x7fb;
+constexpr int kSampleChecked = 0x260;
+
+CopyParts SampleWithMenus()
+{
+    return CopyParts::Split(EncodeCopy(SampleCopy())).withMenus(kSampleEnabled, kSampleChecked);
+}
+
 TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinUncompressed();
+    const QByteArray old = SampleWithMenus().joinUncompressed();
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // Its check sum is still checked.
@@ -106,11 +118,12 @@ TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 
 TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutRecords();
+    const QByteArray old = SampleWithMenus().joinWithoutRecords();
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // A copy of a later version must hold its records.
     QByteArray cut = old;
@@ -118,11 +131,45 @@ TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
     EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, FileProblem::Damaged);
 }
 
+// A copy of the third version kept the bits of the menus: the course read from it shows the same
+// menus again.
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheCourseComesBackWithItsMenus)
+{
+    struct Menus {
+        int enabled;
+        int checked;
+    };
+    // As the sample; then drawn on after a new graph, the linear and vertical-line items checked.
+    for (const Menus menus : {Menus{kSampleEnabled, kSampleChecked}, Menus{0x7ff, 0x090}}) {
+        const CopyRead read = DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                             .withMenus(menus.enabled, menus.checked)
+                                             .joinThirdVersion());
+        ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+        EXPECT_EQ(MenusOf(read.copy.state.course), (MenuMarks{std::uint16_t(menus.enabled),
+                                                              std::uint16_t(menus.checked)}));
+        EXPECT_EQ(read.copy.state.graphRecords.size(), 3u);
+    }
+    // Its menus still mark nothing but shape items, and name no item beyond them.
+    for (const Menus menus : {Menus{kSampleEnabled, 0x002}, Menus{0x800, 0}}) {
+        EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                 .withMenus(menus.enabled, menus.checked)
+                                 .joinThirdVersion())
+                      .error,
+                  FileProblem::BadValue);
+    }
+    // A copy of the current version keeps its course, not those bits.
+    EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                             .withMenus(kSampleEnabled, kSampleChecked)
+                             .join())
+                  .error,
+              FileProblem::BadValue);
+}
+
 // A copy of the version before the marks were kept: its circles and ellipses are drawn with the
 // mark options it holds (the centre mark off, the focus marks on), and it has no written points.
 TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutMarks();
+    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinFourthVersion();
     const CopyRead read = DecodeCopy(old);
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     const graphs::GraphRecords& records = read.copy.state.graphRecords;
@@ -133,7 +180,7 @@ TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
     EXPECT_TRUE(read.copy.state.writtenPoints.empty());
     // A copy of the current version must hold its written points.
     QByteArray later = old;
-    later[16] = 4;
+    later[16] = 5;
     EXPECT_NE(DecodeCopy(CopyParts::Seal(later.chopped(32))).error, FileProblem::None);
 }
 
@@ -291,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
                FileProblem::Damaged},
         Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, FileProblem::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 5; return f; }, FileProblem::OtherVersion},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 9; return f; }, FileProblem::OtherVersion},
+        Damage{"VersionZero", [](QByteArray f) { f[16] = 0; return f; }, FileProblem::OtherVersion},
         Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
                    QByteArray body = CopyParts::Split(f).body();
@@ -364,8 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"FlagAsBool", Set("colorFlag", true)},
         Edit{"EmptyFlagThatStartUpAssigns", Set("colorFlag", QString())},
         Edit{"NothingUnsaved", Set("drawnFlag", QStringLiteral("OFF"))},
-        Edit{"CheckMarkOnClear", Set("menuChecked", 0x002)},
-        Edit{"UnknownMenuItem", Set("menuEnabled", 0x800)},
+        Edit{"UnknownKindChosen", Set("chosenKinds", 0x40)},
+        Edit{"SavedAsText", Set("saved", QStringLiteral("yes"))},
+        Edit{"BegunAsNumber", Set("begun", 1)},
         Edit{"SaveNameWithoutBmp", Set("saveFileName", QStringLiteral("x.png"))},
         Edit{"RelativeTarget", Set("currentFilePath", QStringLiteral("../グラフ 1.bmp"))},
         Edit{"LabelNamingAnotherFile", Set("lblFileName", QStringLiteral("other.bmp"))},

@@ -80,8 +80,13 @@ inline RecoveryCopy SampleCopy()
     crossing.x = 1.0 / 3;
     crossing.y = -2.0 / 3;
     s.writtenPoints = {vertex, crossing};
+    // Saved since the last draw, so all but the overwrite save usable; the quadratic, cubic and
+    // ellipse dialogs opened.
+    s.course.begun = s.course.saved = s.course.clearable = true;
+    for (Kind kind : {Kind::Quadratic, Kind::Cubic, Kind::Ellipse}) {
+        s.course.choose(kind);
+    }
     copy.fileLabel = QStringLiteral("グラフ 1.bmp");
-    copy.menus = {0x7fb, 0x260};  // all but the overwrite save; quadratic, cubic, ellipse ticked
 
     copy.background = QImage(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
     copy.background.fill(Qt::white);
@@ -137,15 +142,34 @@ struct CopyParts {
         return body;
     }
 
+    // The state as the versions before the fourth wrote it: the bits of the menus in place of
+    // the document's course.
+    CopyParts withMenus(int enabled, int checked) const
+    {
+        CopyParts old = *this;
+        QJsonObject object = state();
+        for (const char* key : {"begun", "saved", "clearable", "chosenKinds"}) {
+            object.remove(QLatin1String(key));
+        }
+        object.insert(QStringLiteral("menuEnabled"), enabled);
+        object.insert(QStringLiteral("menuChecked"), checked);
+        old.setState(object);
+        return old;
+    }
+
     // The file again, with a check sum that matches.
     QByteArray join() const { return JoinBody(body()); }
     // The file as the first format version wrote it: no graph records, the body uncompressed.
     QByteArray joinUncompressed() const { return Seal(Head(1) + body(3)); }
     // The file as the second format version wrote it: no graph records.
-    QByteArray joinWithoutRecords() const { return joinCompressed(2, 3); }
+    QByteArray joinWithoutRecords() const { return Compressed(2, body(3)); }
     // The file as the third format version wrote it: graph records without their marks, no
     // written points.
-    QByteArray joinWithoutMarks() const
+    QByteArray joinThirdVersion() const { return Compressed(3, withoutMarks().body(4)); }
+    // The file as the fourth format version wrote it: the same, with the course.
+    QByteArray joinFourthVersion() const { return Compressed(4, withoutMarks().body(4)); }
+    // The parts as the versions before the marks wrote them: no marks in the records.
+    CopyParts withoutMarks() const
     {
         CopyParts old = *this;
         QJsonArray records = QJsonDocument::fromJson(sections[3]).array();
@@ -155,13 +179,7 @@ struct CopyParts {
             record = object;
         }
         old.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
-        return old.joinCompressed(3, 4);
-    }
-    // The file of a compressed format version with the first `count` sections.
-    QByteArray joinCompressed(quint32 version, std::size_t count) const
-    {
-        const QByteArray sections = body(count);
-        return Seal(Head(version) + Number(static_cast<quint32>(sections.size())) + Deflate(sections));
+        return old;
     }
 
     // A file of the current version around any body, and one with any bytes where the compressed
@@ -172,7 +190,11 @@ struct CopyParts {
     }
     static QByteArray JoinStream(quint32 size, const QByteArray& stream)
     {
-        return Seal(Head(4) + Number(size) + stream);
+        return Seal(Head(5) + Number(size) + stream);
+    }
+    static QByteArray Compressed(quint32 version, const QByteArray& body)
+    {
+        return Seal(Head(version) + Number(static_cast<quint32>(body.size())) + Deflate(body));
     }
 
     static QByteArray Number(quint32 number)

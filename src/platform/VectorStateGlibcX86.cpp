@@ -1,17 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// glibc on x86-64: vzeroupper, which exists only on processors with AVX (and an operating system
+// that keeps their state), so the processor is asked once, at start.
 #include "VectorState.h"
-
-#include <cstddef>
-
-#if defined(__x86_64__) && defined(__GLIBC__) && defined(__GNUC__)
 
 #include <immintrin.h>
 
 namespace {
 
-// vzeroupper exists only on processors with AVX (and an operating system that keeps its state),
-// so the processor is asked once, at start.
 bool HasAvx()
 {
     __builtin_cpu_init();
@@ -33,9 +29,3 @@ void CleanVectorState()
         ZeroUpper();
     }
 }
-
-#else
-
-void CleanVectorState() {}
-
-#endif
