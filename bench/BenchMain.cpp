@@ -4,7 +4,7 @@
 // build widgets or draw text (offscreen unless a platform is named), with the program's font
 // substitutes, then Google Benchmark.
 
-#include "Forms.h"
+#include "Fonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "FactsReport.h"
 #include "PointMarks.h"
 #include "SolidDomain.h"
-#include "frmGraphInfo.h"
+#include "GraphInfoWindow.h"
 
 #include <QFrame>
 
@@ -64,7 +64,7 @@ void BM_GraphInfo_Refresh(benchmark::State& bench)
 {
     const AppState state = FourGraphs();
     QFrame canvas;
-    frmGraphInfo window(state, &canvas, nullptr);
+    GraphInfoWindow window(state, &canvas, nullptr);
     for (auto _ : bench) {
         window.refresh();
     }

@@ -4,10 +4,7 @@
 // numbers of the axes. Works on the shared state and the canvas it is given.
 #pragma once
 
-#include <QLineF>
-
-#include <span>
-#include <vector>
+#include "PlaneLayout.h"
 
 struct AppState;
 class Canvas;
@@ -20,22 +17,6 @@ public:
     // order; a dialog that is not open is skipped.
     virtual void unloadShapeDialogs() = 0;
 };
-
-// A fixed text of the plane at its anchor, in canvas units.
-struct AnchoredText {
-    const char* text;
-    double x;
-    double y;
-};
-
-// The tick numbers of the magnification s (1, 2 or 0.5) in their writing order; none for any
-// other value.
-std::span<const AnchoredText> TickNumbers(double s);
-
-enum class TickSize { FiveUnits, Unit };
-// The tick marks of one size at magnification s in their drawing order, in canvas units: for each
-// k from -60 to 60, the mark at k on the x axis, then the mark at -k on the y axis.
-std::vector<QLineF> TickMarks(double s, TickSize size);
 
 class Module1 {
 public:

@@ -5,13 +5,10 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "Module1.h"
-#include "PlaneMapping.h"
 
 namespace {
 
 constexpr int kBlack = 0;
-
-constexpr AnchoredText kAxisLetters[] = {{"x", 4700, 2450}, {"y", 2150, 200}, {"0", 2250, 2450}};
 
 void DrawAxes(Canvas& canvas)
 {
@@ -19,7 +16,7 @@ void DrawAxes(Canvas& canvas)
         canvas.line(axis.x1(), axis.y1(), axis.x2(), axis.y2(), kBlack);
     }
     canvas.setForeColor(kBlack);
-    for (const AnchoredText& letter : kAxisLetters) {
+    for (const AnchoredText& letter : AxisLetters()) {
         WriteStatement(canvas, letter.x, letter.y,
                        {StatementItem::Text(QString::fromLatin1(letter.text))});
     }
@@ -27,30 +24,9 @@ void DrawAxes(Canvas& canvas)
 
 }  // namespace
 
-std::array<QLineF, 2> AxisLines()
-{
-    using plane::kOrigin;
-    return {QLineF(20, kOrigin, 4780, kOrigin), QLineF(kOrigin, 20, kOrigin, 4780)};
-}
-
-std::span<const AnchoredText> AxisLetters()
-{
-    return kAxisLetters;
-}
-
 int GraphColor(const AppState& state)
 {
     return state.colorFlag.isNotOff() ? state.colorIndex : kBlack;
-}
-
-bool FormulaAnchor(int graphCount, double& x, double& y)
-{
-    if (graphCount < 1 || graphCount > 4) {
-        return false;
-    }
-    x = 100;
-    y = 100 + 200 * (graphCount - 1);
-    return true;
 }
 
 bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)

@@ -78,13 +78,6 @@ protected:
 // the state's graph records, which an erase first empties.
 bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter);
 
-// The axes that every draw command draws (x, then y), in canvas units, and their letters "x",
-// "y" and "0" at their anchors, in writing order.
-std::array<QLineF, 2> AxisLines();
-std::span<const AnchoredText> AxisLetters();
-
 // The colour of a graph: palette colour colorIndex unless colours are off, else 0.
 int GraphColor(const AppState& state);
 
-// The anchor of the formula slot for a graph count 1..4; false for any other count.
-bool FormulaAnchor(int graphCount, double& x, double& y);

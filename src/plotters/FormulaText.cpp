@@ -8,7 +8,7 @@
 #include "MonoLabel.h"
 #include "NumberText.h"
 #include "TriLabel.h"
-#include "frmX.h"
+#include "XLabel.h"
 
 #include <QRegularExpression>
 

@@ -4,9 +4,9 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "DrawCommand.h"
 #include "FormulaText.h"
 #include "KeyFacts.h"
+#include "PlaneLayout.h"
 #include "PlaneMapping.h"
 #include "PointsOfInterest.h"
 

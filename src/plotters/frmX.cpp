@@ -8,16 +8,12 @@
 #include "Forms.h"
 #include "NumberText.h"
 #include "PlaneMapping.h"
+#include "XLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-Statement XLabel(double h)
-{
-    return {StatementItem::Text(QStringLiteral("x =")), StatementItem::Number(h)};
-}
 
 Outcome XPlotter::plot()
 {
@@ -26,10 +22,8 @@ Outcome XPlotter::plot()
     state.lineOffset = ReadNumber(input_);
     canvas.setForeColor(GraphColor(state));
     const double x = plane::CanvasX(state.scaleFactor, state.lineOffset);
-    for (int y = 0; y <= 4800; ++y) {
-        state.plotY = y;
-        canvas.pset(x, state.plotY);
-    }
+    canvas.psetColumn(x, 0, 4800);
+    state.plotY = 4800;
     return Outcome::Continue;
 }
 

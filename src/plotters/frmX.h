@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The vertical line x = h: its formula label, its plotter and its dialog frmX ("x = hのグラフ").
+// The vertical line x = h: its plotter and its dialog frmX ("x = hのグラフ").
 #pragma once
 
 #include "ShapeDialog.h"
@@ -8,9 +8,6 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-
-// The items "x =" and h.
-Statement XLabel(double h);
 
 // Draws x = h as a column of 4801 single pixels over the whole height of the canvas; any value
 // is accepted.

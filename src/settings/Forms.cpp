@@ -19,33 +19,6 @@
 
 namespace forms {
 
-QStringList JapaneseFamilies()
-{
-    return {QStringLiteral("MS UI Gothic"),
-#ifdef Q_OS_WIN
-            QStringLiteral("Yu Gothic UI"),     QStringLiteral("Meiryo"),
-#endif
-            QStringLiteral("IPAPGothic"),       QStringLiteral("IPAGothic"),
-            QStringLiteral("VL PGothic"),       QStringLiteral("Noto Sans CJK JP")};
-}
-
-QFont UiFont(double points)
-{
-    QFont font;
-    font.setFamilies(JapaneseFamilies());
-    font.setPointSizeF(points);
-    return font;
-}
-
-void RegisterFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("Century"), QStringLiteral("C059"));
-    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
-#ifndef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
-#endif
-}
-
 void SetPaleBackground(QWidget* widget)
 {
     QPalette palette = widget->palette();

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared conventions of every window: twips to pixels, the program's fonts, the pale dialog
-// background, placing controls by their twips geometry, and a dialog at the screen's corner.
+// Shared conventions of every window: twips to pixels, the pale dialog background, placing
+// controls by their twips geometry, and a dialog at the screen's corner; the fonts are Fonts.h's.
 #pragma once
+
+#include "Fonts.h"
 
 #include <QFont>
 #include <QRect>
@@ -26,17 +28,6 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
-
-// "MS UI Gothic", then what stands in for it where it is missing: on Windows the system's later
-// Japanese UI fonts ("Yu Gothic UI", "Meiryo"), then the free fonts that Linux installs.
-QStringList JapaneseFamilies();
-
-// "MS UI Gothic" at the given size in points, with the installed Japanese stand-ins after it.
-QFont UiFont(double points);
-
-// Registers the stand-ins for the title-line fonts ("Century", "Bookman Old Style"); call once
-// after the application object exists.
-void RegisterFontSubstitutes();
 
 // The system's tool-tip background: the pale background of every dialog.
 void SetPaleBackground(QWidget* widget);

@@ -5,7 +5,7 @@
 
 #include "CircleLabel.h"
 #include "EllipseLabel.h"
-#include "frmX.h"
+#include "XLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "ShapeDialogs.h"
 #include "FittedPrintDialog.h"
 #include "frmAbout.h"
-#include "frmExport.h"
-#include "frmGraphInfo.h"
+#include "ExportDialog.h"
+#include "GraphInfoWindow.h"
 #include "frmGraph.h"
 #include "frmOpen.h"
 #include "frmOpt.h"
@@ -137,8 +137,8 @@ struct Windows {
         own(std::make_unique<frmSave>(state, main.canvas(), main, &main));
         own(std::make_unique<frmOpen>(state, main.canvas(), main, &main));
         own(std::make_unique<frmAbout>(&main));
-        own(std::make_unique<frmExport>(1.0, &main));
-        own(std::make_unique<frmGraphInfo>(
+        own(std::make_unique<ExportDialog>(1.0, &main));
+        own(std::make_unique<GraphInfoWindow>(
             state, main.findChild<QFrame*>(QStringLiteral("pctFigure")), &main));
     }
     ~Windows() { main.shapeDialogs().closeAll(); }
@@ -239,12 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"frmOpt", "Label10", "(これはグラフを描く前に1回だけ行えば良い)", QAccessible::StaticText},
         NameCase{"frmSave", "txtFileName", "ファイル名", QAccessible::EditableText},
         NameCase{"frmSave", "Drive1", "ドライブ", QAccessible::ComboBox},
-        NameCase{"frmOpen", "Dir1", "フォルダ", QAccessible::Tree},
+        NameCase{"frmOpen", "Dir1", "フォルダー", QAccessible::Tree},
         NameCase{"frmOpen", "File1", "ファイル", QAccessible::List},
         NameCase{"frmOpen", "cmdOpen", "グラフを開く", QAccessible::Button},
         NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic},
-        NameCase{"frmExport", "txtWidth", "座標平面の横幅(cm)", QAccessible::EditableText},
-        NameCase{"frmExport", "chkMono", "白黒で書き出す(M)", QAccessible::CheckBox}),
+        NameCase{"ExportDialog", "txtWidth", "座標平面の横幅(cm)", QAccessible::EditableText},
+        NameCase{"ExportDialog", "chkExportMonochrome", "白黒で書き出す(M)", QAccessible::CheckBox}),
     [](const auto& info) {
         return std::string(info.param.window) + "_" +
                QString::fromLatin1(info.param.control).remove(QRegularExpression("\\W")).toStdString();

@@ -8,7 +8,7 @@
 #include "Palette.h"
 #include "ShellFixture.h"
 #include "WorksheetExample.h"
-#include "frmGraphInfo.h"
+#include "GraphInfoWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,12 +74,12 @@ protected:
         draw("menuMonoFunction", Shape::MonoFunction, {"1", "1"}, "", 2, 2, "");
     }
 
-    frmGraphInfo* open()
+    GraphInfoWindow* open()
     {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
-        frmGraphInfo* info = window.graphInfo();
+        GraphInfoWindow* info = window.graphInfo();
         EXPECT_NE(info, nullptr);
         if (info != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(info));
@@ -88,7 +88,7 @@ protected:
     }
 
     // The rows of the list: a top row, then its lines indented by two blanks.
-    static QStringList Rows(const frmGraphInfo* info)
+    static QStringList Rows(const GraphInfoWindow* info)
     {
         QStringList rows;
         auto* tree = info->findChild<QTreeWidget*>(QStringLiteral("lstFacts"));
@@ -113,7 +113,7 @@ protected:
 TEST_F(GraphInfoTest, ListsEachGraphInItsColourWithItsFactsThenTheIntersections)
 {
     drawWorksheet();
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowTitle(), QStringLiteral("グラフの情報"));
     EXPECT_FALSE(info->isModal());
@@ -144,7 +144,7 @@ TEST_F(GraphInfoTest, ListsEachGraphInItsColourWithItsFactsThenTheIntersections)
 TEST_F(GraphInfoTest, CopyPutsTheWorksheetTextOnTheClipboard)
 {
     drawWorksheet();
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     info->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
@@ -153,7 +153,7 @@ TEST_F(GraphInfoTest, CopyPutsTheWorksheetTextOnTheClipboard)
 
 TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
 {
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(Rows(info), QStringList{QStringLiteral("描かれたグラフはありません")});
     EXPECT_FALSE(info->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->isEnabled());
@@ -184,7 +184,7 @@ TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
 TEST_F(GraphInfoTest, IsUsedByKeyboardAndEscapeClosesIt)
 {
     drawWorksheet();
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     info->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));
@@ -213,7 +213,7 @@ TEST_F(GraphInfoTest, IsUsedByKeyboardAndEscapeClosesIt)
 TEST_F(GraphInfoTest, WritingThePointsIsOneStepOfPaletteColoursClearOfTheLabels)
 {
     drawWorksheet();
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     const QImage before = window.canvas().image().copy();
     state.drawnFlag = Flag::off();
@@ -282,7 +282,7 @@ TEST_F(GraphInfoTest, TheCanvasShowsItsToolTipOnlyWhileTheWindowIsOpen)
     EXPECT_FALSE(canvas()->hasMouseTracking());
     EXPECT_FALSE(QToolTip::isVisible());
 
-    frmGraphInfo* info = open();
+    GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     QTest::mouseMove(canvas(), vertex + QPoint(1, 0));
     EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }));

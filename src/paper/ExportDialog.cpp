@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExportDialog.h"
+
+#include "Forms.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+constexpr double kPoints = 9;
+constexpr int kDpis[] = {150, 300, 600};
+
+template <class T>
+T* Named(T* widget, const char* name, const char* toolTip = "")
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setToolTip(QString::fromUtf8(toolTip));
+    return widget;
+}
+
+QLineEdit* NumberBox(const char* name, const char* text, const char* toolTip)
+{
+    auto* box = Named(new QLineEdit(QString::fromLatin1(text)), name, toolTip);
+    box->setMaxLength(8);
+    box->setFixedWidth(forms::Px(800));
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), scale_(scale)
+{
+    setObjectName(QStringLiteral("ExportDialog"));
+    setWindowTitle(QStringLiteral("書き出し"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(forms::UiFont(kPoints));
+
+    auto* format = Named(new QGroupBox(QStringLiteral("形式")), "fraFormat");
+    optSvg_ = Named(new QRadioButton(QStringLiteral("SVG(&S)")), "optSvg",
+                    "線と文字を図形のまま保存します。どの大きさに拡大しても鮮明です");
+    optPdf_ = Named(new QRadioButton(QStringLiteral("PDF(&P)")), "optPdf",
+                    "文字を含むPDF文書として保存します。印刷や配布に向いています");
+    optPng_ = Named(new QRadioButton(QStringLiteral("PNG(&N)")), "optPng",
+                    "指定した解像度の画像として保存します");
+    // Without SVG in this build, PDF is the vector format offered first.
+    QRadioButton* first = SvgExportAvailable() ? optSvg_ : optPdf_;
+    optSvg_->setEnabled(SvgExportAvailable());
+    first->setChecked(true);
+    auto* formatRow = new QHBoxLayout(format);
+    for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
+        formatRow->addWidget(option);
+    }
+
+    auto* size = Named(new QGroupBox(QStringLiteral("大きさ")), "fraSize");
+    optUnit_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
+                     "座標の1目盛(1単位)の長さをmmで指定します");
+    txtUnit_ = NumberBox("txtUnit", "5", "1目盛の長さ(mm)。1以上50以下");
+    optWidth_ = Named(new QRadioButton(QStringLiteral("横幅(&W)")), "optWidth",
+                      "座標平面全体の横幅をcmで指定します");
+    txtWidth_ = NumberBox("txtWidth", "15", "座標平面の横幅(cm)。2以上100以下");
+    optUnit_->setChecked(true);
+    auto* sizeGrid = new QGridLayout(size);
+    sizeGrid->addWidget(optUnit_, 0, 0);
+    sizeGrid->addWidget(txtUnit_, 0, 1);
+    sizeGrid->addWidget(new QLabel(QStringLiteral("mm")), 0, 2);
+    sizeGrid->addWidget(optWidth_, 1, 0);
+    sizeGrid->addWidget(txtWidth_, 1, 1);
+    sizeGrid->addWidget(new QLabel(QStringLiteral("cm")), 1, 2);
+    sizeGrid->setColumnStretch(3, 1);
+
+    cboDpi_ = Named(new QComboBox, "cboDpi", "PNG画像の1インチあたりの画素数を選びます");
+    for (const int dpi : kDpis) {
+        cboDpi_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    }
+    cboDpi_->setCurrentIndex(1);
+    auto* lblDpi = Named(new QLabel(QStringLiteral("PNGの解像度(&R)")), "lblDpi");
+    lblDpi->setBuddy(cboDpi_);
+    auto* dpiRow = new QHBoxLayout;
+    dpiRow->addWidget(lblDpi);
+    dpiRow->addWidget(cboDpi_);
+    dpiRow->addStretch();
+
+    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkExportMonochrome",
+                     "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
+
+    auto* buttons = new QDialogButtonBox;
+    cmdOK_ = Named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "cmdOK");
+    cmdCancel_ = Named(buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole),
+                       "cmdCancel");
+    cmdOK_->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(format);
+    layout->addWidget(size);
+    layout->addLayout(dpiRow);
+    layout->addWidget(chkMono_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The boxes sit in one frame, whose caption alone would name both.
+    forms::NameControls(this, {
+        {"txtUnit", "", "1目盛の長さ(mm)"},
+        {"txtWidth", "", "座標平面の横幅(cm)"},
+    });
+    forms::SetTabOrder({optSvg_, optPdf_, optPng_, optUnit_, txtUnit_, optWidth_, txtWidth_,
+                        cboDpi_, chkMono_, cmdOK_, cmdCancel_});
+
+    connect(cmdOK_, &QPushButton::clicked, this, &ExportDialog::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
+        connect(option, &QRadioButton::toggled, this, &ExportDialog::formatChanged);
+    }
+    connect(optUnit_, &QRadioButton::toggled, this, &ExportDialog::sizeChanged);
+    // Choosing a size, by click or access key, puts the cursor in its number.
+    for (const auto& pair : {std::pair{optUnit_, txtUnit_}, std::pair{optWidth_, txtWidth_}}) {
+        QRadioButton* const option = pair.first;
+        QLineEdit* const box = pair.second;
+        connect(option, &QRadioButton::pressed, box, [option, box] {
+            option->setChecked(true);
+            box->setFocus();
+            box->selectAll();
+        });
+    }
+    formatChanged();
+    sizeChanged();
+    first->setFocus();
+    forms::MoveToScreenCorner(this);
+}
+
+void ExportDialog::formatChanged()
+{
+    cboDpi_->setEnabled(optPng_->isChecked());
+}
+
+void ExportDialog::sizeChanged()
+{
+    txtUnit_->setEnabled(optUnit_->isChecked());
+    txtWidth_->setEnabled(!optUnit_->isChecked());
+}
+
+ExportSettings ExportDialog::settings() const
+{
+    ExportSettings out;
+    out.format = optPdf_->isChecked()   ? ExportFormat::Pdf
+                 : optPng_->isChecked() ? ExportFormat::Png
+                                        : ExportFormat::Svg;
+    out.size = optUnit_->isChecked() ? ExportSize::UnitMillimetres : ExportSize::WidthCentimetres;
+    out.value = ReadNumber(optUnit_->isChecked() ? txtUnit_->text() : txtWidth_->text());
+    out.dpi = cboDpi_->currentData().toInt();
+    out.ink = chkMono_->isChecked() ? Ink::Monochrome : Ink::Colour;
+    return out;
+}
+
+void ExportDialog::cmdOK_Click()
+{
+    const ExportSettings chosen = settings();
+    QString error;
+    QLineEdit* box = optUnit_->isChecked() ? txtUnit_ : txtWidth_;
+    if (chosen.size == ExportSize::UnitMillimetres &&
+        !(chosen.value >= kSmallestUnitMm && chosen.value <= kLargestUnitMm)) {
+        error = QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい");
+    } else if (chosen.size == ExportSize::WidthCentimetres &&
+               !(chosen.value >= kSmallestWidthCm && chosen.value <= kLargestWidthCm)) {
+        error = QStringLiteral("横幅は2以上100以下の数字で入力して下さい");
+    } else if (chosen.format == ExportFormat::Png &&
+               PngSide(PlaneWidthMm(chosen, scale_), chosen.dpi) > kLargestPngSide) {
+        error = QStringLiteral("画像が大きすぎます。大きさか解像度を小さくして下さい");
+    }
+    if (!error.isEmpty()) {
+        ShowMessage(this, error, QStringLiteral("数値のエラー"), MessageButtons::Ok);
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    accept();
+}

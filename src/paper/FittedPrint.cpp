@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FittedPrint.h"
+
+#include "Fonts.h"
+#include "FormulaText.h"
+#include "PlaneExport.h"
+#include "Palette.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kTitlePoints = 16;
+constexpr double kTextPoints = 11;
+
+double Mm(const QPrinter& printer, double mm)
+{
+    return mm / kMmPerInch * printer.resolution();
+}
+
+// Writes lines from the top of `area` down; returns the height used.
+class LineWriter {
+public:
+    LineWriter(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
+
+    double height(double points) const
+    {
+        return QFontMetricsF(forms::UiFont(points), device_).height() * 1.3;
+    }
+
+    // Text at the left and, on the same line, at the right.
+    void line(const QRectF& area, double y, double points, const QString& left,
+              const QString& right = QString(), QColor colour = Qt::black)
+    {
+        const QFont font = forms::UiFont(points);
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        const QFontMetricsF metrics(font, device_);
+        const double baseline = area.top() + y + metrics.ascent();
+        painter_.drawText(QPointF(area.left(), baseline), left);
+        if (!right.isEmpty()) {
+            painter_.drawText(QPointF(area.right() - metrics.horizontalAdvance(right), baseline), right);
+        }
+    }
+
+private:
+    QPainter& painter_;
+    QPaintDevice* device_;
+};
+
+}  // namespace
+
+QString NameLine()
+{
+    return QStringLiteral("名前: ____________________");
+}
+
+QString DateLine(const QDate& date)
+{
+    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel).translated(
+        -printer.pageRect(QPrinter::DevicePixel).topLeft());
+    LineWriter writer(painter, &printer);
+    double top = 0;
+    if (settings.header) {
+        writer.line(page, top, kTitlePoints, settings.title);
+        top += writer.height(kTitlePoints);
+        writer.line(page, top, kTextPoints, NameLine(), DateLine(settings.date));
+        top += writer.height(kTextPoints) + Mm(printer, 3);
+    }
+    double bottom = 0;
+    if (settings.formulas) {
+        bottom = Mm(printer, 3) + writer.height(kTextPoints) * static_cast<double>(scene.records.size());
+    }
+    const QRectF free(page.left(), page.top() + top, page.width(),
+                      std::max(0.0, page.height() - top - bottom));
+    const double scale = PlaneScale(scene);
+    const double side = settings.fit == FittedPrintSettings::Fit::Page
+                            ? std::min(free.width(), free.height())
+                            : Mm(printer, 4800 / (90 * scale) * settings.unitMm);
+    const double widthMm = side / printer.resolution() * kMmPerInch;
+    QRectF plane(0, 0, side, side);
+    plane.moveCenter(free.center());
+    painter.setClipRect(free);
+    RenderPlane(painter, plane, scene,
+                PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch));
+    painter.setClipping(false);
+    if (settings.formulas) {
+        const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);
+        double y = 0;
+        for (const graphs::GraphRecord& record : scene.records) {
+            const QColor colour = settings.ink == Ink::Monochrome
+                                      ? QColor(Qt::black)
+                                      : QColor::fromRgb(PaletteColor(record.color));
+            writer.line(list, y, kTextPoints,
+                        QStringLiteral("グラフ%1: %2").arg(record.slot).arg(FormulaText(record)),
+                        QString(), colour);
+            y += writer.height(kTextPoints);
+        }
+    }
+    return painter.end();
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The options of 用紙に合わせて印刷 inside Qt's print preview: the paper, 用紙に合わせる or
+// 1目盛 = n mm, monochrome, the header with its title, and the list of formulas. Every change
+// redraws the preview; the preview's own buttons turn the page and print.
+#pragma once
+
+#include "FittedPrint.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPrinter;
+class QRadioButton;
+
+class FittedPrintOptions : public QWidget {
+    Q_OBJECT
+public:
+    FittedPrintOptions(QPrinter& printer, QWidget* parent);
+
+    FittedPrintSettings settings() const { return settings_; }
+
+signals:
+    void changed();
+
+private:
+    void readControls();
+    void unitLengthEdited();
+
+    QPrinter& printer_;
+    FittedPrintSettings settings_;
+    QComboBox* paperSize_;        // 用紙
+    QRadioButton* fitToPage_;     // 用紙に合わせる
+    QRadioButton* atUnitLength_;  // 1目盛 = n mm
+    QLineEdit* unitLength_;       // n, in mm
+    QCheckBox* monochrome_;       // 白黒
+    QCheckBox* header_;           // 見出し
+    QLineEdit* title_;            // the header's title
+    QCheckBox* formulaList_;      // 式の一覧
+};

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GraphInfoWindow.h"
+
+#include "AppState.h"
+#include "CanvasTip.h"
+#include "FactsReport.h"
+#include "Forms.h"
+#include "FormulaText.h"
+#include "Intersections.h"
+#include "KeyFacts.h"
+#include "Palette.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString GraphName(int index) { return QStringLiteral("グラフ%1").arg(index + 1); }
+
+QStringList Formulas(const graphs::GraphRecords& records)
+{
+    QStringList formulas;
+    for (const graphs::GraphRecord& record : records) {
+        formulas << FormulaText(record);
+    }
+    return formulas;
+}
+
+// A square of the palette colour with a black edge, so that the light colours show too.
+QIcon Swatch(int color)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(QColor(PaletteColor(color)));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 11, 11);
+    return QIcon(pixmap);
+}
+
+QTreeWidgetItem* AddRow(QTreeWidget* tree, const QString& text)
+{
+    auto* item = new QTreeWidgetItem(tree, {text});
+    item->setExpanded(true);
+    return item;
+}
+
+void AddLine(QTreeWidgetItem* parent, const QString& text)
+{
+    new QTreeWidgetItem(parent, {text});
+}
+
+}  // namespace
+
+GraphInfoWindow::GraphInfoWindow(const AppState& state, QFrame* canvas, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state)
+{
+    setObjectName(QStringLiteral("GraphInfoWindow"));
+    setWindowTitle(QStringLiteral("グラフの情報"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFont(forms::UiFont(10.5));
+    forms::SetPaleBackground(this);
+
+    lstFacts_ = new QTreeWidget(this);
+    lstFacts_->setObjectName(QStringLiteral("lstFacts"));
+    lstFacts_->setAccessibleName(QStringLiteral("グラフの情報"));
+    lstFacts_->setHeaderHidden(true);
+    lstFacts_->setColumnCount(1);
+    // Hidden, but a screen reader may still name the column.
+    lstFacts_->setHeaderLabels({QStringLiteral("グラフと交点")});
+    // Hidden, but a screen reader still reads the column's header: not its number.
+    lstFacts_->setHeaderLabels({lstFacts_->accessibleName()});
+    lstFacts_->setRootIsDecorated(false);
+    lstFacts_->setItemsExpandable(false);
+    lstFacts_->setIndentation(16);
+    lstFacts_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFacts_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstFacts_->header()->setStretchLastSection(false);
+
+    cmdCopy_ = new QPushButton(QStringLiteral("テキストをコピー(&C)"), this);
+    cmdCopy_->setObjectName(QStringLiteral("cmdCopy"));
+    cmdCopy_->setAccessibleName(QStringLiteral("テキストをコピー"));
+    cmdWrite_ = new QPushButton(QStringLiteral("図に書き込む(&W)"), this);
+    cmdWrite_->setObjectName(QStringLiteral("cmdWrite"));
+    cmdWrite_->setAccessibleName(QStringLiteral("図に書き込む"));
+    for (QPushButton* button : {cmdCopy_, cmdWrite_}) {
+        button->setAutoDefault(false);
+    }
+    connect(cmdCopy_, &QPushButton::clicked, this, &GraphInfoWindow::cmdCopy_Click);
+    connect(cmdWrite_, &QPushButton::clicked, this, &GraphInfoWindow::cmdWrite_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCopy_);
+    buttons->addWidget(cmdWrite_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstFacts_);
+    layout->addLayout(buttons);
+    forms::SetTabOrder({lstFacts_, cmdCopy_, cmdWrite_});
+    resize(440, 460);
+
+    tip_ = new CanvasTip(canvas, state_.scaleFactor, [this]() -> const std::vector<NamedPoint>& {
+        return points();
+    }, this);
+    refresh();
+    lstFacts_->setFocus();
+}
+
+void GraphInfoWindow::refresh()
+{
+    const graphs::GraphRecords& records = state_.graphRecords;
+    const QStringList formulas = Formulas(records);
+    // The row the keyboard was on stays current where the list still has it.
+    int top = 0;
+    int line = -1;
+    if (QTreeWidgetItem* current = lstFacts_->currentItem()) {
+        QTreeWidgetItem* parent = current->parent();
+        top = lstFacts_->indexOfTopLevelItem(parent != nullptr ? parent : current);
+        line = parent != nullptr ? parent->indexOfChild(current) : -1;
+    }
+    lstFacts_->clear();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int index = static_cast<int>(i);
+        QTreeWidgetItem* graph =
+            AddRow(lstFacts_, GraphName(index) + QStringLiteral(": ") + formulas.value(index));
+        graph->setForeground(0, QColor(PaletteColor(records[i].color)));
+        graph->setIcon(0, Swatch(records[i].color));
+        for (const graphs::Fact& fact : graphs::KeyFacts(records[i])) {
+            AddLine(graph, fact.name + QStringLiteral(": ") + fact.value);
+        }
+    }
+    if (records.size() >= 2) {
+        QTreeWidgetItem* crossings = AddRow(lstFacts_, QStringLiteral("交点"));
+        for (const graphs::Intersection& pair : graphs::Intersections(records)) {
+            AddLine(crossings, GraphName(pair.first) + QStringLiteral(" と") +
+                                   GraphName(pair.second) + QStringLiteral(": ") + pair.text());
+        }
+    }
+    if (records.empty()) {
+        AddRow(lstFacts_, QStringLiteral("描かれたグラフはありません"));
+    }
+    lstFacts_->expandAll();
+    QTreeWidgetItem* current = lstFacts_->topLevelItem(std::min(top, lstFacts_->topLevelItemCount() - 1));
+    if (current != nullptr && line >= 0 && line < current->childCount()) {
+        current = current->child(line);
+    }
+    lstFacts_->setCurrentItem(current);
+    points_.reset();
+    cmdCopy_->setEnabled(!records.empty());
+    cmdWrite_->setEnabled(!records.empty());
+}
+
+const std::vector<NamedPoint>& GraphInfoWindow::points() const
+{
+    if (!points_) {
+        points_ = NamedPoints(state_.graphRecords);
+    }
+    return *points_;
+}
+
+QString GraphInfoWindow::reportText() const
+{
+    return graphs::FactsReport(state_.graphRecords, Formulas(state_.graphRecords));
+}
+
+void GraphInfoWindow::placeBeside(const QWidget* owner)
+{
+    // Right of the main window where the screen has room, else left of it, so that the canvas
+    // stays in view; on the screen in any case. The frame is not known before the window shows:
+    // a small allowance stands in for it.
+    constexpr int kFrameAllowance = 12;
+    const QRect frame = owner->frameGeometry();
+    const QRect screen = owner->screen()->availableGeometry();
+    const int width = size().width() + kFrameAllowance;
+    int x = frame.right() + 1;
+    if (x + width > screen.right() + 1 && frame.left() - width >= screen.left()) {
+        x = frame.left() - width;
+    }
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - width));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - height()));
+    move(x, y);
+}
+
+void GraphInfoWindow::cmdCopy_Click()
+{
+    QGuiApplication::clipboard()->setText(reportText());
+}
+
+void GraphInfoWindow::cmdWrite_Click()
+{
+    emit writeRequested();
+}
