@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphRecordsJson.h"
 
+#include "RecordRules.h"
 #include "SolidDomain.h"
 
 #include <QJsonArray>
@@ -127,7 +128,8 @@ std::optional<graphs::Domain> ReadDomain(const QJsonValue& value)
     const QJsonValue domainFlag = object.value(QLatin1String(kDomainFlag));
     const QJsonValue dashFlag = object.value(QLatin1String(kDashFlag));
     if (!low.isString() || !high.isString() || !lower || !upper || !domainFlag.isBool() ||
-        !dashFlag.isBool()) {
+        !dashFlag.isBool() || low.toString().size() > graphs::kLongestBoxText ||
+        high.toString().size() > graphs::kLongestBoxText) {
         return std::nullopt;
     }
     return graphs::MakeDomain(low.toString(), high.toString(), *lower, *upper, domainFlag.toBool(),
@@ -170,6 +172,9 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
     record.color = *color;
     record.slot = *slot;
     record.magnification = magnification;
+    if (!graphs::IsDrawable(record)) {
+        return std::nullopt;
+    }
     return record;
 }
 

@@ -4,7 +4,9 @@
 // kind, its exact coefficients as "p/q" texts, its domain's typed bound texts, relations and
 // flags, its colour, slot and magnification. Reading trusts nothing: a record of an unknown kind,
 // with the wrong number of coefficients, a value that is no rational, a domain on a shape that
-// has none, or a colour, slot or magnification outside the program's range refuses the whole.
+// has none, a colour, slot or magnification outside the program's range, or anything else no draw
+// command could have made (a negative radius, a fraction of a thousand digits, a domain text
+// longer than a text box holds) refuses the whole.
 #pragma once
 
 #include "GraphRecord.h"
