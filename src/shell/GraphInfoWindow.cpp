@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -222,7 +223,10 @@ void GraphInfoWindow::placeBeside(const QWidget* owner)
 void GraphInfoWindow::cmdCopy_Click()
 {
     QGuiApplication::clipboard()->setText(reportText());
+    // The label without its access key keeps the key: Alt+C copies again at once.
+    const QKeySequence key = cmdCopy_->shortcut();
     cmdCopy_->setText(kCopiedText);
+    cmdCopy_->setShortcut(key);
     copied_->start();
 }
 

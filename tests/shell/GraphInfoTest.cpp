@@ -152,8 +152,9 @@ TEST_F(GraphInfoTest, CopyPutsTheWorksheetTextOnTheClipboard)
     auto* copy = info->findChild<QPushButton*>(QStringLiteral("cmdCopy"));
     copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(kWorksheetReport));
-    // The button says that it copied, for two seconds.
+    // The button says that it copied, for two seconds, and its access key still copies.
     EXPECT_EQ(copy->text(), QStringLiteral("コピーしました"));
+    EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
     QTest::qWait(1800);
     EXPECT_EQ(copy->text(), QStringLiteral("コピーしました"));
     QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("テキストをコピー(&C)"), 1000);
