@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphRecordsJson.h"
 
+#include "RecordRules.h"
 #include "SolidDomain.h"
 
 #include <QJsonArray>
@@ -144,7 +145,8 @@ std::optional<graphs::Domain> ReadDomain(const QJsonValue& value)
     const QJsonValue domainFlag = object.value(QLatin1String(kDomainFlag));
     const QJsonValue dashFlag = object.value(QLatin1String(kDashFlag));
     if (!low.isString() || !high.isString() || !lower || !upper || !domainFlag.isBool() ||
-        !dashFlag.isBool()) {
+        !dashFlag.isBool() || low.toString().size() > graphs::kLongestBoxText ||
+        high.toString().size() > graphs::kLongestBoxText) {
         return std::nullopt;
     }
     return graphs::MakeDomain(low.toString(), high.toString(), *lower, *upper, domainFlag.toBool(),
@@ -194,6 +196,9 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value, RecordMarks marks
             return std::nullopt;
         }
         record.marks = drawn.toBool();
+    }
+    if (!graphs::IsDrawable(record)) {
+        return std::nullopt;
     }
     return record;
 }

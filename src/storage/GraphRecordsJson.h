@@ -4,10 +4,11 @@
 // kind, its exact coefficients as "p/q" texts, its domain's typed bound texts, relations and
 // flags, its colour, slot and magnification, and for a circle or an ellipse whether its marks
 // were drawn. Reading trusts nothing: a record of an unknown kind, with the wrong number of
-// coefficients, a value that is no rational, a domain on a shape that has none, or a colour, slot
-// or magnification outside the program's range refuses the whole. The written points likewise:
-// an array of their places, colours and texts, refused whole where one could not have been
-// written on the canvas.
+// coefficients, a value that is no rational, a domain on a shape that has none, a colour, slot or
+// magnification outside the program's range, or anything else no draw command could have made (a
+// negative radius, a fraction of a thousand digits, a domain text longer than a text box holds)
+// refuses the whole. The written points likewise: an array of their places, colours and texts,
+// refused whole where one could not have been written on the canvas.
 #pragma once
 
 #include "GraphRecord.h"

@@ -56,16 +56,16 @@ expect_line "グラフ2: y = x + 1"
 expect_line "傾き: 1"
 expect_line "グラフ3: y = - x^2 + 4"
 expect_line "交点"
-expect_line "グラフ1 とグラフ2: (-1, 0), (4, 5)"
+expect_line "グラフ1とグラフ2: (-1, 0), (4, 5)"
 # x^2 - 2x - 3 = -x^2 + 4 where 2x^2 - 2x - 7 = 0.
-expect_line "グラフ1 とグラフ3: ((1 - √15)/2, √15/2), ((1 + √15)/2, -√15/2)"
+expect_line "グラフ1とグラフ3: ((1 - √15)/2, √15/2), ((1 + √15)/2, -√15/2)"
 
 # An undo of the third graph: the window and the copy follow.
 e2e_menu ctrl+z
 copy_text
 expect_clip "グラフ2"
 grep -qF "グラフ3" <<<"$clip" && e2e_fail "the copy still names the undone graph: $clip"
-expect_line "グラフ1 とグラフ2: (-1, 0), (4, 5)"
+expect_line "グラフ1とグラフ2: (-1, 0), (4, 5)"
 e2e_screenshot undone
 
 # 図に書き込む: the marks change the canvas, one undo takes them all away again.
