@@ -25,6 +25,8 @@ constexpr int kVectorDpi = 1200;
 // The width of every line and the height of the text on paper, at most.
 constexpr double kPenMm = 0.3;
 constexpr double kTextMm = 4;
+// The distance between the dots of a dotted continuation, along the curve.
+constexpr double kDotSpacingMm = 1.5;
 
 bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneScene& scene,
               [[maybe_unused]] double widthMm, [[maybe_unused]] Ink ink)
@@ -92,8 +94,11 @@ PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm)
     // As the canvas shows it at its size, unless that is thicker than a fine pen or taller than
     // the text of a worksheet.
     const double canvasPixelMm = widthMm / 316;
-    return {ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm,
-            std::min(13 * canvasPixelMm, kTextMm) * devicePerMm};
+    PlaneStyle style{ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm,
+                     std::min(13 * canvasPixelMm, kTextMm) * devicePerMm};
+    style.dotSpacing = kDotSpacingMm * devicePerMm;
+    style.labels = LabelPlace::ClearOfCurves;
+    return style;
 }
 
 double PlaneWidthMm(const ExportSettings& settings, double scale)

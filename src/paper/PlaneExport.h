@@ -33,7 +33,9 @@ constexpr double kLargestWidthCm = 100;
 constexpr int kLargestPngSide = 10000;
 
 // How the plane looks on paper widthMm wide, on a device of devicePerMm units per mm: lines as
-// on the canvas but at most 0.3 mm wide, text as on the canvas but at most 4 mm high.
+// on the canvas but at most 0.3 mm wide, text as on the canvas but at most 4 mm high, the dotted
+// continuation as round dots 1.5 mm apart along the curve, and each formula label where no
+// curve crosses it.
 PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm);
 
 // The plane's width on paper in mm.
