@@ -15,6 +15,7 @@
 #include "WindowManager.h"
 #include "frmAbout.h"
 #include "GraphInfoWindow.h"
+#include "GraphViewWindow.h"
 #include "frmOpt.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
     connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
     connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
+    connectCommand(canvasMenu_->largeView(), &frmGraph::menuView_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -96,6 +98,7 @@ frmGraph::~frmGraph()
 {
     // The views work on the canvas, a member, which dies before the base class would delete its
     // child widgets: they go first (and the shape dialogs go with the member that owns them).
+    delete view_;
     delete centralWidget();
 }
 
@@ -479,6 +482,23 @@ void frmGraph::menuInfo_Click()
     info_->activateWindow();
 }
 
+GraphViewWindow* frmGraph::graphView() const
+{
+    return view_;
+}
+
+void frmGraph::menuView_Click()
+{
+    if (view_ == nullptr) {
+        view_ = new GraphViewWindow(state_, canvas_, this);
+        connect(this, &frmGraph::drawingChanged, view_, &GraphViewWindow::refresh);
+        view_->placeBeside(this);
+    }
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+}
+
 void frmGraph::writePointMarks()
 {
     history_.settle();
@@ -516,6 +536,9 @@ void frmGraph::closeViews()
     dialogs_.closeAll();
     if (info_ != nullptr) {
         info_->close();
+    }
+    if (view_ != nullptr) {
+        view_->close();
     }
 }
 

@@ -22,6 +22,7 @@
 
 class PictureBox;
 class GraphInfoWindow;
+class GraphViewWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -41,6 +42,8 @@ public:
     ShapeDialogs& shapeDialogs() { return dialogs_; }
     // The graph information window while it is open, else null.
     GraphInfoWindow* graphInfo() const;
+    // The large view while it exists (it is kept when closed), else null.
+    GraphViewWindow* graphView() const;
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -121,6 +124,8 @@ private:
     // 図に書き込む of the graph information: the key points and intersections marked on the
     // canvas as one step of the history.
     void writePointMarks();
+    // 大きく表示: the window グラフの表示, made at its first opening and kept.
+    void menuView_Click();
 
     // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
     // whether the canvas is at the saved point.
@@ -146,4 +151,5 @@ private:
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;
+    QPointer<GraphViewWindow> view_;
 };
