@@ -40,7 +40,7 @@ protected:
         settings.format = ExportFormat::Png;
         settings.dpi = kDpi;
         const QString path = dir.filePath(QString::fromLatin1(name));
-        EXPECT_EQ(ExportPlane(path, settings, {state, state.graphRecords, QImage()}), ExportError::None);
+        EXPECT_EQ(ExportPlane(path, settings, {state, state.graphRecords, QImage()}), FileProblem::None);
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
