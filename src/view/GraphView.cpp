@@ -419,12 +419,6 @@ void GraphView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         pan(0, -kPanShare);
         return;
-    case Qt::Key_Escape:
-        if (traced_) {
-            endTrace();
-            return;
-        }
-        break;
     default:
         break;
     }

@@ -3,8 +3,8 @@
 // The plane of the large view: the document drawn by the plane renderer in the textbook notation
 // at any zoom and pan, and pointed at. The wheel (with or without Ctrl) and a pinch zoom about
 // the pointer, + and - about the middle; a drag or the arrow keys pan. A click on a curve or Tab
-// starts a trace on that graph, which ← and → move by a tenth of a tick (with Shift a hundredth)
-// and Escape ends. The pointer near a key point or an intersection shows it in a tool tip. The
+// starts a trace on that graph, which ← and → move by a tenth of a tick (with Shift a hundredth);
+// the window's Escape ends it. The pointer near a key point or an intersection shows it in a tool tip. The
 // facts are worked out once per change of the document, never for a zoom or a pan.
 #pragma once
 

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -99,6 +98,8 @@ GraphViewWindow::GraphViewWindow(const AppState& state, const Canvas& canvas, QW
             &GraphView::showCanvasRange);
     connect(addShortcuts({QKeySequence(Qt::Key_F11)}), &QAction::triggered, this,
             &GraphViewWindow::toggleFullScreen);
+    connect(addShortcuts({QKeySequence(Qt::Key_Escape)}), &QAction::triggered, this,
+            &GraphViewWindow::escape);
     connect(addShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
                           QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                           QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}),
@@ -149,14 +150,17 @@ void GraphViewWindow::refresh()
 
 void GraphViewWindow::toggleFullScreen()
 {
-    // Without a window manager nobody else resizes the window: it takes the screen, and its
-    // place again, itself. Under a manager the same geometry is set twice.
-    if (isFullScreen()) {
+    // Without a window manager nobody else resizes the window, nor tells the toolkit that it
+    // is full screen: the window takes the screen, and its place again, itself, and keeps in mind
+    // which it has. Under a manager the same geometry is set twice.
+    if (fullScreen()) {
+        fullScreen_ = false;
         showNormal();
         if (normalPlace_.isValid()) {
             setGeometry(normalPlace_);
         }
     } else {
+        fullScreen_ = true;
         normalPlace_ = geometry();
         showFullScreen();
         setGeometry(screen()->geometry());
@@ -184,19 +188,20 @@ void GraphViewWindow::cmdRange_Click()
     view_->setRange(view::Showing(choice.area, QSizeF(view_->size())), choice.tick);
 }
 
-void GraphViewWindow::keyPressEvent(QKeyEvent* event)
+bool GraphViewWindow::fullScreen() const
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (view_->tracedGraph()) {
-            view_->endTrace();
-        } else if (isFullScreen()) {
-            toggleFullScreen();
-        } else {
-            close();
-        }
-        return;
+    return fullScreen_ || isFullScreen();
+}
+
+void GraphViewWindow::escape()
+{
+    if (view_->tracedGraph()) {
+        view_->endTrace();
+    } else if (fullScreen()) {
+        toggleFullScreen();
+    } else {
+        close();
     }
-    QWidget::keyPressEvent(event);
 }
 
 void GraphViewWindow::showEvent(QShowEvent* event)

@@ -30,12 +30,16 @@ public:
     GraphView* view() const { return view_; }
 
     void toggleFullScreen();
+    // Whether the window is full screen, as it made itself or as a window manager made it.
+    bool fullScreen() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Escape, wherever the focus is in the window: ends a trace, else leaves full screen, else
+    // closes the window.
+    void escape();
     void cmdRange_Click();
     void optionsChanged();
     QAction* addShortcuts(const QList<QKeySequence>& keys);
@@ -51,4 +55,5 @@ private:
     QComboBox* cboTextSize_;
     bool stale_ = false;
     QRect normalPlace_;
+    bool fullScreen_ = false;
 };

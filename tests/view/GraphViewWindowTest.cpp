@@ -332,7 +332,11 @@ TEST_F(GraphViewTest, FullScreenByF11OrDoubleClickAndEscapeLeavesIt)
     const QRect normal = view->geometry();
     QTest::keyClick(plane(view), Qt::Key_F11);
     EXPECT_TRUE(WaitUntil([&] { return view->isFullScreen(); }));
-    QTest::keyClick(plane(view), Qt::Key_Escape);
+    // Escape wherever the focus is: here on 黒板, just turned on and off by its access key.
+    QTest::keyClick(plane(view), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view->findChild<QCheckBox*>(QStringLiteral("chkBoard")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(WaitUntil([&] { return !view->isFullScreen(); }));
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(WaitUntil([&] { return view->geometry() == normal; }));
