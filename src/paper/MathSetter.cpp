@@ -31,7 +31,7 @@ constexpr double kItalicRoom = 0.06;
 
 }  // namespace
 
-QFont TextbookFont(QPaintDevice* device, double height)
+QFont TextbookFont(const QPaintDevice* device, double height)
 {
     // The family is found once: every size of every text uses it.
     static const QString kFamily = [] {
@@ -49,7 +49,7 @@ QFont TextbookFont(QPaintDevice* device, double height)
     return font;
 }
 
-MathSetter::MathSetter(QPaintDevice* device, double height)
+MathSetter::MathSetter(const QPaintDevice* device, double height)
     : device_(device), height_(height), upright_(TextbookFont(device, height)), italic_(upright_)
 {
     italic_.setItalic(true);

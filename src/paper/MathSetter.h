@@ -17,7 +17,7 @@ class QPainter;
 class MathSetter {
 public:
     // Text `height` device units high (the font's pixel size) on the device.
-    MathSetter(QPaintDevice* device, double height);
+    MathSetter(const QPaintDevice* device, double height);
 
     // The box the text takes, and its baseline's distance from the box's top.
     QSizeF size(const view::MathText& text) const;
@@ -44,7 +44,7 @@ private:
                       const QColor& colour) const;
     MathSetter smaller(double share) const;
 
-    QPaintDevice* device_;
+    const QPaintDevice* device_;
     double height_;
     QFont upright_;
     QFont italic_;
@@ -52,4 +52,4 @@ private:
 
 // The textbook's font at `height` device units on the device: "Century", or its stand-in, by
 // the family really used, so that every writer names a font that is there.
-QFont TextbookFont(QPaintDevice* device, double height);
+QFont TextbookFont(const QPaintDevice* device, double height);

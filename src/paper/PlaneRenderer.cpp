@@ -575,7 +575,7 @@ LineStyle MonochromeLine(int slot)
     return kStyles[static_cast<std::size_t>(std::clamp(slot, 1, 4) - 1)];
 }
 
-double TextbookTick(QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
+double TextbookTick(const QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
                     const PlaneStyle& style, const PlaneView& view)
 {
     return TextbookTickStep(device, PlaneFrame(rect, PlaneScale(scene), view.area), style,

@@ -104,7 +104,7 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
                  const PlaneStyle& style);
 
 // The step between the ticks that the textbook notation draws for the view on the device.
-double TextbookTick(QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
+double TextbookTick(const QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
                     const PlaneStyle& style, const PlaneView& view);
 
 // Draws the part of the scene that the view shows into the device rectangle, clipped to it.

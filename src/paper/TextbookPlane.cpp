@@ -58,7 +58,7 @@ QRgb SurfaceInk(Surface surface)
     return surface == Surface::Board ? view::BoardInk() : PaletteColor(kBlack);
 }
 
-double TextbookTickStep(QPaintDevice* device, const PlaneFrame& frame, const PlaneStyle& style,
+double TextbookTickStep(const QPaintDevice* device, const PlaneFrame& frame, const PlaneStyle& style,
                         const TextbookOptions& options)
 {
     const double k = frame.planeScale();

@@ -33,7 +33,7 @@ QRgb SurfaceInk(Surface surface);
 // The step between the ticks drawn: the one chosen, where it leaves ticks at least 4 device
 // units apart, else the least 1, 2 or 5 x 10^k at least options.tickSpacing apart that leaves
 // room for the widest number between two ticks.
-double TextbookTickStep(QPaintDevice* device, const PlaneFrame& frame, const PlaneStyle& style,
+double TextbookTickStep(const QPaintDevice* device, const PlaneFrame& frame, const PlaneStyle& style,
                         const TextbookOptions& options);
 
 class TextbookLayer {

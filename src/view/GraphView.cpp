@@ -95,7 +95,7 @@ PlaneView GraphView::planeView() const
 
 double GraphView::tickStep() const
 {
-    return TextbookTick(const_cast<GraphView*>(this), QRectF(rect()), scene(),
+    return TextbookTick(this, QRectF(rect()), scene(),
                         view::ViewStyle(options_, viewSize(), logicalDpiX()), planeView());
 }
 
