@@ -72,7 +72,7 @@ History::~History() = default;
 DocumentState History::capture() const
 {
     return {state_.graphCount, state_.colorIndex, state_.scaleFixed, state_.graphRecords,
-            state_.course};
+            state_.writtenPoints, state_.course};
 }
 
 void History::apply(const DocumentState& document)
@@ -81,6 +81,7 @@ void History::apply(const DocumentState& document)
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
     state_.graphRecords = document.graphRecords;
+    state_.writtenPoints = document.writtenPoints;
     state_.course = document.course;
 }
 
@@ -97,7 +98,8 @@ void History::foldStray()
     const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
                                 state.colorIndex != tipState_.colorIndex ||
                                 state.scaleFixed != tipState_.scaleFixed ||
-                                state.graphRecords != tipState_.graphRecords;
+                                state.graphRecords != tipState_.graphRecords ||
+                                state.writtenPoints != tipState_.writtenPoints;
     if (!drawingChanged && state == tipState_) {
         return;
     }

@@ -66,14 +66,23 @@ QString DateLine(const QDate& date)
     return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+QRectF PrintedArea(const QPrinter& printer)
+{
+    // The painter's origin is the printable area's top left.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel).translated(-printable.topLeft());
+    const double margin = Mm(printer, kPaperMarginMm);
+    const QRectF inside = paper.adjusted(margin, margin, -margin, -margin);
+    return QRectF(QPointF(0, 0), printable.size()) & inside;
+}
+
 bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel).translated(
-        -printer.pageRect(QPrinter::DevicePixel).topLeft());
+    const QRectF page = PrintedArea(printer);
     LineWriter writer(painter, &printer);
     double top = 0;
     if (settings.header) {
@@ -96,8 +105,9 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
     QRectF plane(0, 0, side, side);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
-    RenderPlane(painter, plane, scene,
-                PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch));
+    PlaneStyle style = PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch);
+    style.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
+    RenderPlane(painter, plane, scene, style);
     painter.setClipping(false);
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);

@@ -16,16 +16,14 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-struct Paper {
-    const char* caption;
-    QPageSize::PageSizeId id;
-};
-
-constexpr Paper kPapers[] = {{"A4", QPageSize::A4},  {"A3", QPageSize::A3},
-                             {"B5", QPageSize::JisB5}, {"B4", QPageSize::JisB4},
-                             {"レター", QPageSize::Letter}};
+// The captions of the papers, in their order.
+constexpr const char* kPaperCaptions[] = {"A4", "A3", "B5", "B4", "レター"};
+static_assert(std::size(kPaperCaptions) == std::size(kPrintPapers));
 
 template <class T>
 T* Named(T* widget, const char* name, const char* toolTip)
@@ -42,23 +40,26 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
 {
     setObjectName(QStringLiteral("fraFittedPrint"));
     setFont(forms::UiFont(9));
+    const PrintChoices kept = LoadPrintChoices();
     paperSize_ = Named(new QComboBox, "cboPaper", "印刷する用紙の大きさを選びます");
-    for (const Paper& paper : kPapers) {
-        paperSize_->addItem(QString::fromUtf8(paper.caption), static_cast<int>(paper.id));
+    for (std::size_t i = 0; i < std::size(kPrintPapers); ++i) {
+        paperSize_->addItem(QString::fromUtf8(kPaperCaptions[i]), static_cast<int>(kPrintPapers[i]));
     }
-    const int current = paperSize_->findData(static_cast<int>(printer.pageLayout().pageSize().id()));
-    paperSize_->setCurrentIndex(current < 0 ? 0 : current);
+    printer_.setPageSize(QPageSize(kept.paper));
+    paperSize_->setCurrentIndex(std::max(0, paperSize_->findData(static_cast<int>(kept.paper))));
     auto* paperLabel = new QLabel(QStringLiteral("用紙(&S)"));
     paperLabel->setBuddy(paperSize_);
     fitToPage_ = Named(new QRadioButton(QStringLiteral("用紙に合わせる(&F)")), "optFit",
                     "座標平面を用紙に入るだけ大きく印刷します");
     atUnitLength_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
                      "座標の1目盛(1単位)の長さをmmで指定して印刷します");
-    unitLength_ = Named(new QLineEdit(QStringLiteral("10")), "txtUnit", "1目盛の長さ(mm)。1以上50以下");
+    settings_.unitMm = kept.unitMm;
+    unitLength_ = Named(new QLineEdit(QString::number(kept.unitMm)), "txtUnit",
+                        "1目盛の長さ(mm)。1以上50以下");
     unitLength_->setMaxLength(8);
     unitLength_->setFixedWidth(forms::Px(700));
     unitLength_->setAlignment(Qt::AlignRight);
-    fitToPage_->setChecked(true);
+    (kept.fit == FittedPrintSettings::Fit::Page ? fitToPage_ : atUnitLength_)->setChecked(true);
     monochrome_ = Named(new QCheckBox(QStringLiteral("白黒(&M)")), "chkPrintMonochrome",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
     header_ = Named(new QCheckBox(QStringLiteral("見出し(&H)")), "chkHeader",
@@ -69,6 +70,13 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     titleLabel->setBuddy(title_);
     formulaList_ = Named(new QCheckBox(QStringLiteral("式の一覧(&K)")), "chkFormulas",
                          "座標平面の下にグラフの式を並べて印刷します");
+    scaleLabel_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkPrintScale",
+                        "座標平面上にグラフの表示倍率を印刷します");
+    monochrome_->setChecked(kept.ink == Ink::Monochrome);
+    header_->setChecked(kept.header);
+    title_->setText(kept.title);
+    formulaList_->setChecked(kept.formulas);
+    scaleLabel_->setChecked(kept.scaleLabel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(paperLabel, 0, 0);
@@ -82,11 +90,12 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     grid->addWidget(titleLabel, 1, 2);
     grid->addWidget(title_, 1, 3, 1, 3);
     grid->addWidget(formulaList_, 1, 6);
-    grid->setColumnStretch(7, 1);
+    grid->addWidget(scaleLabel_, 1, 7);
+    grid->setColumnStretch(8, 1);
     // The box follows its option, whose caption alone does not say what it holds.
     forms::NameControls(this, {{"txtUnit", "", "1目盛の長さ(mm)"}});
     forms::SetTabOrder({paperSize_, fitToPage_, atUnitLength_, unitLength_, monochrome_, header_, title_,
-                        formulaList_});
+                        formulaList_, scaleLabel_});
 
     const auto update = [this] {
         readControls();
@@ -100,6 +109,7 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     connect(monochrome_, &QCheckBox::toggled, this, update);
     connect(header_, &QCheckBox::toggled, this, update);
     connect(formulaList_, &QCheckBox::toggled, this, update);
+    connect(scaleLabel_, &QCheckBox::toggled, this, update);
     connect(title_, &QLineEdit::textChanged, this, update);
     connect(unitLength_, &QLineEdit::editingFinished, this, &FittedPrintOptions::unitLengthEdited);
     readControls();
@@ -115,6 +125,21 @@ void FittedPrintOptions::readControls()
     settings_.header = header_->isChecked();
     settings_.title = title_->text();
     settings_.formulas = formulaList_->isChecked();
+    settings_.scaleLabel = scaleLabel_->isChecked();
+}
+
+PrintChoices FittedPrintOptions::choices() const
+{
+    PrintChoices out;
+    out.paper = static_cast<QPageSize::PageSizeId>(paperSize_->currentData().toInt());
+    out.fit = settings_.fit;
+    out.unitMm = settings_.unitMm;
+    out.ink = settings_.ink;
+    out.header = settings_.header;
+    out.title = settings_.title;
+    out.formulas = settings_.formulas;
+    out.scaleLabel = settings_.scaleLabel;
+    return out;
 }
 
 void FittedPrintOptions::unitLengthEdited()

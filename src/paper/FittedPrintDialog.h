@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options of 用紙に合わせて印刷 inside Qt's print preview: the paper, 用紙に合わせる or
-// 1目盛 = n mm, monochrome, the header with its title, and the list of formulas. Every change
-// redraws the preview; the preview's own buttons turn the page and print.
+// 1目盛 = n mm, monochrome, the header with its title, the list of formulas and the magnification
+// label. They open as the user last printed with them. Every change redraws the preview; the
+// preview's own buttons turn the page and print.
 #pragma once
 
 #include "FittedPrint.h"
+#include "PaperChoices.h"
 
 #include <QWidget>
 
@@ -21,6 +23,8 @@ public:
     FittedPrintOptions(QPrinter& printer, QWidget* parent);
 
     FittedPrintSettings settings() const { return settings_; }
+    // The choices as the options show them, to be kept for the next print.
+    PrintChoices choices() const;
 
 signals:
     void changed();
@@ -39,4 +43,5 @@ private:
     QCheckBox* header_;           // 見出し
     QLineEdit* title_;            // the header's title
     QCheckBox* formulaList_;      // 式の一覧
+    QCheckBox* scaleLabel_;       // 倍率を表示する
 };

@@ -3,14 +3,23 @@
 #include "PaperCommands.h"
 
 #include "ExportDialog.h"
+#include "ExportRun.h"
 #include "FittedPrintDialog.h"
+#include "MessageBox.h"
+#include "PaperChoices.h"
 #include "PlaneExport.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,27 +39,62 @@ QString FormatFilter(ExportFormat format)
     return QStringLiteral("PNG 画像 (*.png)");
 }
 
-// The file the user names for the format, with its extension; empty when cancelled.
+// The file the user names for the format, with its extension; empty when cancelled. The
+// extension is added after the file dialog, so the dialog does not ask about replacing a file:
+// the question is asked here, about the file the export will write, whatever name was typed
+// ("worksheet.bmp" writes worksheet.bmp.png). いいえ opens the file dialog again.
 QString AskFileName(QWidget* window, ExportFormat format, const QString& folder,
                     const QString& baseName)
 {
-    QFileDialog dialog(window, QStringLiteral("名前を付けて書き出し"));
-    dialog.setObjectName(QStringLiteral("dlgExportFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FormatFilter(format));
-    dialog.setDefaultSuffix(ExportExtension(format));
-    dialog.setDirectory(folder);
-    dialog.selectFile(baseName + QLatin1Char('.') + ExportExtension(format));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    QString path = dialog.selectedFiles().constFirst();
     const QString suffix = QLatin1Char('.') + ExportExtension(format);
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-        path += suffix;
+    QString proposed = QDir(folder).filePath(baseName + suffix);
+    for (;;) {
+        QFileDialog dialog(window, QStringLiteral("名前を付けて書き出し"));
+        dialog.setObjectName(QStringLiteral("dlgExportFile"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilter(FormatFilter(format));
+        dialog.setDefaultSuffix(ExportExtension(format));
+        dialog.setDirectory(QFileInfo(proposed).absolutePath());
+        dialog.selectFile(QFileInfo(proposed).fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        QString path = dialog.selectedFiles().constFirst();
+        if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
+            path += suffix;
+        }
+        const QFileInfo target(path);
+        if (!target.exists() || target.isDir() ||
+            ShowMessage(window,
+                        QStringLiteral("%1 は既にあります。\n置き換えますか?")
+                            .arg(QDir::toNativeSeparators(target.fileName())),
+                        QStringLiteral("書き出し"), MessageButtons::YesNo) == MessageAnswer::Yes) {
+            return path;
+        }
+        proposed = path;
     }
-    return path;
+}
+
+// At most 900 x 800 and, frame included, inside the available area of the screen it opens on
+// (a school laptop's 1366 x 768 leaves some 720 pixels), centred there.
+void PlaceOnScreen(QWidget& dialog, const QWidget* window)
+{
+    // The frame is not known before the window shows: an allowance stands in for it.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 48;
+    const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::min(900, available.width() - kFrameWidth),
+                     std::min(800, available.height() - kFrameHeight));
+    dialog.resize(size);
+    QRect frame(QPoint(0, 0), dialog.size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(available.center());
+    dialog.move(std::max(available.left(), frame.left()), std::max(available.top(), frame.top()));
 }
 
 }  // namespace
@@ -67,7 +111,7 @@ ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const 
     if (path.isEmpty()) {
         return {};
     }
-    return {ExportPlane(path, settings, scene), path};
+    return {RunExport(window, path, settings, scene).problem, path};
 }
 
 FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
@@ -98,8 +142,10 @@ FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
             pages->updatePreview();
         }
     });
-    preview.resize(900, 800);
-    preview.exec();
+    PlaceOnScreen(preview, window);
+    if (preview.exec() == QDialog::Accepted) {
+        KeepPrintChoices(options->choices());
+    }
     return outcome;
 }
 

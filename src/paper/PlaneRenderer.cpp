@@ -100,7 +100,8 @@ public:
           offset_(style.edges == Edges::Sharp ? pixel_ / 2 : 0),
           pen_(style.penWidth > 0 ? style.penWidth : pixel_),
           textPixel_(style.textHeight > 0 ? style.textHeight / Canvas::font().pixelSize() : pixel_),
-          margin_(kOutlineMargin * shown_.width() / kCanvasSquare.width()), font_(DeviceFont())
+          margin_(kOutlineMargin * shown_.width() / kCanvasSquare.width()), font_(DeviceFont()),
+          visible_(painter.hasClipping() ? painter.clipBoundingRect() & frame.device() : frame.device())
     {
     }
 
@@ -168,14 +169,26 @@ public:
         if (units.isEmpty()) {
             return;
         }
-        painter_.setPen(pen(color, line));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawPath(toDevice().map(units));
+        const QPen stroke = pen(color, line);
+        const QPainterPath onDevice = toDevice().map(units);
         if (collected_ != nullptr) {
-            for (const QPolygonF& part : units.toSubpathPolygons(toDevice())) {
+            for (const QPolygonF& part : onDevice.toSubpathPolygons()) {
                 collected_->push_back(part);
             }
         }
+        if (line != LineStyle::Solid && !sharp() && painter_.device() != nullptr &&
+            painter_.device()->devType() == QInternal::Image) {
+            // On a picture, the dashes laid out along the whole path, whatever part of it the
+            // picture holds (Qt's dasher lays them out by the device's size): a picture drawn a
+            // band at a time gets the dashes of the picture drawn whole. Vector devices keep
+            // their own dashed lines.
+            QPainterPathStroker stroker(stroke);
+            painter_.fillPath(stroker.createStroke(onDevice), stroke.color());
+            return;
+        }
+        painter_.setPen(stroke);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(onDevice);
     }
 
     // Round dots evenly spaced along the outline, dotSpacing() device units apart, counted from
@@ -227,33 +240,55 @@ public:
 
     // Text in the canvas font with its top left at the anchor, or, for a text smaller than the
     // canvas's (on paper), with its middle where the canvas text's middle would be: tick numbers
-    // stay beside their ticks. Returns the text's right end in device units.
+    // stay beside their ticks. Returns the text's right end in device units; nothing where the
+    // text was left out.
     enum class Place { TopLeft, Middle };
-    double text(double x, double y, const QString& text, int color, Place place = Place::TopLeft)
+    std::optional<double> text(double x, double y, const QString& text, int color,
+                               Place place = Place::TopLeft)
     {
         QPointF topLeft((x - shown_.left()) * unit_, (y - shown_.top()) * unit_);
         if (sharp()) {
             // The canvas puts a text's top left on the pixel its anchor rounds to.
             topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
         }
-        const QFontMetricsF metrics(font_, painter_.device());
         if (place == Place::Middle) {
             const QFontMetricsF canvas(Canvas::font());
             const QSizeF onCanvas(canvas.horizontalAdvance(text) * pixel_, canvas.height() * pixel_);
-            const QSizeF here(metrics.horizontalAdvance(text), metrics.height());
+            const QSizeF here = textSize(text);
             topLeft += QPointF(onCanvas.width() - here.width(), onCanvas.height() - here.height()) / 2;
         }
-        return textAt(topLeft + plane_.topLeft(), text, color);
+        return write(plane_.topLeft() + topLeft, text, color);
     }
 
-    // Text in the canvas font with its top left at a device point; returns its right end.
-    double textAt(const QPointF& topLeft, const QString& text, int color)
+    // Text in the canvas font within `box`, the canvas units where the canvas wrote it, on the
+    // box's side that faces the canvas point `toward`: a text smaller than the canvas's (on
+    // paper) stays beside the point it names.
+    void textBeside(const QRectF& box, const QPointF& toward, const QString& text, int color)
     {
-        const QFontMetricsF metrics(font_, painter_.device());
-        painter_.setFont(font_);
-        painter_.setPen(QColor::fromRgb(rgb(color)));
-        painter_.drawText(topLeft + QPointF(0, metrics.ascent()), text);
-        return topLeft.x() + metrics.horizontalAdvance(text);
+        const QSizeF here = textSize(text);
+        const auto along = [](double low, double high, double at, double size) {
+            if (at <= low) {
+                return low;
+            }
+            return at >= high ? high - size : (low + high - size) / 2;
+        };
+        const double dx = shown_.left();
+        const double dy = shown_.top();
+        QPointF topLeft(along((box.left() - dx) * unit_, (box.right() - dx) * unit_,
+                              (toward.x() - dx) * unit_, here.width()),
+                        along((box.top() - dy) * unit_, (box.bottom() - dy) * unit_,
+                              (toward.y() - dy) * unit_, here.height()));
+        if (sharp()) {
+            topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+        }
+        write(plane_.topLeft() + topLeft, text, color);
+    }
+
+    // Text in the canvas font with its top left at a device point, left out on paper where the
+    // visible part does not hold it whole; returns its right end.
+    std::optional<double> textAt(const QPointF& topLeft, const QString& text, int color)
+    {
+        return write(topLeft, text, color);
     }
 
     // The device box of a text written at the anchor with its top left there, a monochrome
@@ -281,6 +316,30 @@ public:
     }
 
 private:
+
+    QSizeF textSize(const QString& text) const
+    {
+        const QFontMetricsF metrics(font_, painter_.device());
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    }
+
+    // Writes the text with its top left at the device point. On paper a text that the visible
+    // part of the plane (the page's printable part) does not hold whole is left out, never cut;
+    // the canvas's own look cuts it at the edge as the canvas does. Returns the right end.
+    std::optional<double> write(const QPointF& topLeft, const QString& text, int color)
+    {
+        const QFontMetricsF metrics(font_, painter_.device());
+        const QPointF baseline = topLeft + QPointF(0, metrics.ascent());
+        const QRectF extent = QRectF(topLeft, textSize(text)) |
+                              metrics.tightBoundingRect(text).translated(baseline);
+        if (!sharp() && !visible_.contains(extent)) {
+            return std::nullopt;
+        }
+        painter_.setFont(font_);
+        painter_.setPen(QColor::fromRgb(rgb(color)));
+        painter_.drawText(baseline, text);
+        return topLeft.x() + metrics.horizontalAdvance(text);
+    }
 
     void block(double x, double y, int canvasPixels, double smoothSize, int color)
     {
@@ -335,6 +394,8 @@ private:
     const double textPixel_;
     const double margin_;
     const QFont font_;
+    // The part of the plane that shows on the device, in device units.
+    const QRectF visible_;
     double widthFactor_ = 1;
     std::vector<QPolygonF>* collected_ = nullptr;
 };
@@ -448,8 +509,8 @@ void DrawEllipse(PlanePainter& out, double cx, double cy, double rx, double ry, 
 
 // The graph at magnification s: the record's own on the canvas's terms, the plane's in a
 // textbook's.
-void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& record, int color,
-               LineStyle line, double s, Notation notation)
+void DrawGraph(PlanePainter& out, const GraphRecord& record, int color, LineStyle line, double s,
+               Notation notation)
 {
     switch (record.kind) {
     case Kind::Linear:
@@ -472,7 +533,7 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
         const double cy = plane::CanvasY(s, Coefficient(record, 2));
         const double r = plane::CanvasLength(s, Coefficient(record, 0));
         DrawEllipse(out, cx, cy, r, r, color, line);
-        if (state.centerFlag.isOn()) {
+        if (record.marks) {
             out.mark(cx, cy, color);
         }
         return;
@@ -484,7 +545,7 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
         const double centreY = Coefficient(record, 3);
         DrawEllipse(out, plane::CanvasX(s, centreX), plane::CanvasY(s, centreY),
                     plane::CanvasLength(s, across), plane::CanvasLength(s, up), color, line);
-        if (state.focusFlag.isNotOn()) {
+        if (!record.marks) {
             return;
         }
         const double longer = std::max(across, up);
@@ -505,6 +566,24 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
     }
 }
 
+// The points 図に書き込む wrote: each dot as the canvas's two-pixel block, its coordinates where
+// the canvas wrote them.
+void DrawWrittenPoints(PlanePainter& out, const graphs::WrittenPoints& points, double s, bool mono)
+{
+    constexpr double kUnitsPerPixel = Canvas::kUnits / kCanvasPixels;
+    for (const graphs::WrittenPoint& point : points) {
+        const int color = mono ? kBlack : std::clamp(point.color, 0, kPaletteSize - 1);
+        const double x = plane::CanvasX(s, point.x);
+        const double y = plane::CanvasY(s, point.y);
+        out.mark(x, y, color);
+        if (!point.text.isEmpty()) {
+            const QRectF box(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel,
+                             point.textWidth * kUnitsPerPixel, point.textHeight * kUnitsPerPixel);
+            out.textBeside(box, QPointF(x, y), point.text, color);
+        }
+    }
+}
+
 // The magnification label's text: "倍率100%".
 QString MagnificationText(double s)
 {
@@ -513,10 +592,10 @@ QString MagnificationText(double s)
 }
 
 // The formula labels, each where no curve crosses it: in its slot's corner if that is free,
-// otherwise at the nearest free place, clear of the axes, their letters and numbers, the
-// magnification label and the labels placed before it.
+// otherwise at the nearest free place, clear of the axes, their letters and numbers, the points
+// 図に書き込む wrote, the magnification label (where it is shown) and the labels placed before it.
 void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const QRectF& device,
-                             const std::vector<QPolygonF>& curves, bool mono)
+                             const std::vector<QPolygonF>& curves, bool mono, bool scaleLabel)
 {
     const AppState& state = scene.state;
     const double s = PlaneScale(scene);
@@ -536,7 +615,19 @@ void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const Q
             space.addBox(out.textBox(number.x, number.y, QString::fromLatin1(number.text)));
         }
     }
-    if (state.showScaleFlag.isOn()) {
+    constexpr double kUnitsPerPixel = Canvas::kUnits / kCanvasPixels;
+    for (const graphs::WrittenPoint& point : state.writtenPoints) {
+        const double x = plane::CanvasX(s, point.x);
+        const double y = plane::CanvasY(s, point.y);
+        space.addBox(QRectF(out.map(x - 2 * kUnitsPerPixel, y - 2 * kUnitsPerPixel),
+                            out.map(x + 2 * kUnitsPerPixel, y + 2 * kUnitsPerPixel)));
+        if (!point.text.isEmpty()) {
+            space.addBox(QRectF(out.map(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel),
+                                out.map((point.textLeft + point.textWidth) * kUnitsPerPixel,
+                                        (point.textTop + point.textHeight) * kUnitsPerPixel)));
+        }
+    }
+    if (scaleLabel) {
         space.addBox(out.textBox(3800, 100, MagnificationText(s)));
     }
     for (const GraphRecord& record : scene.records) {
@@ -550,9 +641,9 @@ void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const Q
         const QRectF slot = out.textBox(x, y, text, mono);
         const QRectF box =
             view::NearestFreePlace(space, slot, line / 4, device.width() / 2).value_or(slot);
-        const double right = out.textAt(box.topLeft(), text, color);
-        if (mono) {
-            out.sampleAt(right, box.top(), MonochromeLine(record.slot));
+        const std::optional<double> right = out.textAt(box.topLeft(), text, color);
+        if (mono && right) {
+            out.sampleAt(*right, box.top(), MonochromeLine(record.slot));
         }
         space.addBox(box);
     }
@@ -623,7 +714,7 @@ void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scen
         std::vector<QPolygonF> drawn;
         out.collectInto(textbook || clearLabels ? &drawn : nullptr);
         out.setEmphasis(textbook && view.textbook.emphasised == static_cast<int>(i));
-        DrawGraph(out, state, record, color, line,
+        DrawGraph(out, record, color, line,
                   textbook ? frame.magnification() : record.magnification, style.notation);
         out.setEmphasis(false);
         out.collectInto(nullptr);
@@ -636,20 +727,25 @@ void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scen
         double x = 0;
         double y = 0;
         if (!clearLabels && state.showFormulaFlag.isOn() && FormulaAnchor(record.slot, x, y)) {
-            const double right = out.text(x, y, StatementText(FormulaLabel(record)), color);
-            if (mono) {
-                out.sample(right, y, line);
+            const std::optional<double> right =
+                out.text(x, y, StatementText(FormulaLabel(record)), color);
+            if (mono && right) {
+                out.sample(*right, y, line);
             }
         }
     }
     if (textbook) {
         layer->drawLabels();
-    } else if (!scene.records.empty()) {
-        if (state.showScaleFlag.isOn()) {
+    } else {
+        DrawWrittenPoints(out, state.writtenPoints, PlaneScale(scene), mono);
+        const bool scaleLabel = style.scaleLabel == ScaleLabel::AsOnCanvas
+                                    ? state.showScaleFlag.isOn()
+                                    : style.scaleLabel == ScaleLabel::Shown;
+        if (!scene.records.empty() && scaleLabel) {
             out.text(3800, 100, MagnificationText(PlaneScale(scene)), kBlack);
         }
         if (clearLabels && state.showFormulaFlag.isOn()) {
-            DrawLabelsClearOfCurves(out, scene, device, curves, mono);
+            DrawLabelsClearOfCurves(out, scene, device, curves, mono, scaleLabel);
         }
     }
     painter.restore();

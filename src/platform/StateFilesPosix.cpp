@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StateFiles.h"
 
+#include "WriteProblem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +21,7 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 FileProblem ProblemOf(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return FileProblem::NoSpace;
-    case EROFS:
-        return FileProblem::ReadOnly;
-    case EACCES:
-    case EPERM:
-        return FileProblem::NotAllowed;
-    default:
-        return FileProblem::CannotWrite;
-    }
+    return WriteProblemOf(static_cast<unsigned long>(error));
 }
 
 bool WriteAll(int fd, QByteArrayView bytes)

@@ -5,6 +5,8 @@
 // (a reparse point) or other than it should be, and that files are written whole or not at all.
 #include "StateFiles.h"
 
+#include "WriteProblem.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,17 +20,7 @@ const wchar_t* Wide(const QString& path) { return reinterpret_cast<const wchar_t
 
 FileProblem ProblemOf(DWORD error)
 {
-    switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return FileProblem::NoSpace;
-    case ERROR_WRITE_PROTECT:
-        return FileProblem::ReadOnly;
-    case ERROR_ACCESS_DENIED:
-        return FileProblem::NotAllowed;
-    default:
-        return FileProblem::CannotWrite;
-    }
+    return WriteProblemOf(error);
 }
 
 // The attributes of what lies at path, the link itself where it is one; INVALID_FILE_ATTRIBUTES

@@ -90,6 +90,8 @@ struct AppState {
 
     // The graphs drawn since the canvas was last cleared, as the draw commands recorded them.
     graphs::GraphRecords graphRecords;
+    // The points 図に書き込む wrote since then, as it wrote them.
+    graphs::WrittenPoints writtenPoints;
 
     // What the document has been through; the menus follow it.
     DocumentCourse course;

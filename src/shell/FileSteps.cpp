@@ -67,6 +67,7 @@ FileProblem OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window)
     canvas.setBackground(picture.image);
     // A picture holds no graph records.
     state.graphRecords.clear();
+    state.writtenPoints.clear();
     if (state.newFlag.isOff()) {
         // Begun by the open: its commands can be chosen.
         state.course.begun = true;

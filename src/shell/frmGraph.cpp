@@ -357,6 +357,7 @@ void frmGraph::eraseDrawing()
 {
     canvas_.clear();
     state_.graphRecords.clear();
+    state_.writtenPoints.clear();
 }
 
 void frmGraph::removeBackground()
@@ -364,6 +365,7 @@ void frmGraph::removeBackground()
     // The drawing goes with the picture under it.
     canvas_.setBackground(QImage());
     state_.graphRecords.clear();
+    state_.writtenPoints.clear();
 }
 
 void frmGraph::menuNew_Click()
@@ -540,11 +542,13 @@ void frmGraph::writePointMarks()
 {
     history_.settle();
     const QImage before = canvas_.image();
-    WritePointMarks(canvas_, state_,
-                    info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
+    const graphs::WrittenPoints written = WritePointMarks(
+        canvas_, state_, info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
     if (canvas_.image() == before) {
         return;
     }
+    // The paper outputs draw them again from here.
+    state_.writtenPoints.insert(state_.writtenPoints.end(), written.begin(), written.end());
     // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
     state_.drawnFlag = Flag::on();
     state_.course.drawnOn();

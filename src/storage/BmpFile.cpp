@@ -3,13 +3,13 @@
 #include "BmpFile.h"
 
 #include "Canvas.h"
+#include "ReplacingFile.h"
 #include "RunLengthBmp.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -280,14 +280,13 @@ FileProblem WriteBmp(const QString& path, const QImage& image)
     if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
         return problem;
     }
-    QSaveFile file(path);
+    ReplacingFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return FileProblem::CannotCreate;
+        return file.problem();
     }
     QImageWriter writer(&file, "bmp");
     if (image.isNull() || !writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        file.cancelWriting();
-        return FileProblem::WriteFailed;
+        return file.problem() != FileProblem::None ? file.problem() : FileProblem::WriteFailed;
     }
-    return file.commit() ? FileProblem::None : FileProblem::WriteFailed;
+    return file.commit();
 }

@@ -31,6 +31,9 @@
 // Version 3 adds the graph records; a copy of an earlier version is read as one without records.
 // Version 4 keeps the document's course in the state; the earlier versions kept the bits of the
 // menus instead, and their course is read back as the one those menus show.
+// Version 5 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
+// points that 図に書き込む wrote; a copy of an earlier version is read with the marks that its mark
+// options give and without written points.
 
 namespace {
 
@@ -38,13 +41,14 @@ constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
 constexpr std::uint32_t kVersionWithoutCourse = 3;
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersionWithoutMarks = 4;
+constexpr std::uint32_t kVersion = 5;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Records, Count };
+enum Section { State, Background, Image, Records, WrittenPoints, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -366,6 +370,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
+    to.writtenPoints = from.writtenPoints;
     to.course = from.course;
 }
 
@@ -376,6 +381,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[Background] = PictureBytes(copy.background);
     sections[Image] = PictureBytes(copy.image);
     sections[Records] = GraphRecordsJson(copy.state.graphRecords);
+    sections[WrittenPoints] = WrittenPointsJson(copy.state.writtenPoints);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -415,8 +421,9 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         rest = *inflated;
     }
     const bool withRecords = *version > kVersionWithoutRecords;
+    const bool withMarks = *version > kVersionWithoutMarks;
     const std::optional<std::array<QByteArrayView, Count>> sections =
-        Sections(rest, withRecords ? Count : Records);
+        Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
     if (!sections) {
         return Refused(FileProblem::Damaged);
     }
@@ -428,11 +435,26 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     }
     if (withRecords) {
         // No more graphs than the count says are on the canvas.
-        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson((*sections)[Records]);
+        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson(
+            (*sections)[Records], withMarks ? RecordMarks::Kept : RecordMarks::NotKept);
         if (!records || std::ssize(*records) > read.copy.state.graphCount) {
             return Refused(FileProblem::BadValue);
         }
+        if (!withMarks) {
+            // Drawn as the paper outputs drew them then: with the mark options in force.
+            for (graphs::GraphRecord& record : *records) {
+                record.marks = (record.kind == graphs::Kind::Circle && read.copy.state.centerFlag.isOn()) ||
+                               (record.kind == graphs::Kind::Ellipse && read.copy.state.focusFlag.isOn());
+            }
+        }
         read.copy.state.graphRecords = std::move(*records);
+    }
+    if (withMarks) {
+        std::optional<graphs::WrittenPoints> points = WrittenPointsFromJson((*sections)[WrittenPoints]);
+        if (!points) {
+            return Refused(FileProblem::BadValue);
+        }
+        read.copy.state.writtenPoints = std::move(*points);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},

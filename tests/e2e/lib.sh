@@ -96,6 +96,7 @@ e2e_init() {
   rm -rf "$E2E_DIR"
   mkdir -p "$E2E_DIR"
   export XDG_STATE_HOME="$E2E_DIR/state"
+  export XDG_CONFIG_HOME="$E2E_DIR/config"
   trap e2e_cleanup EXIT
   trap 'exit 2' INT TERM
   e2e_start_x

@@ -308,7 +308,8 @@ TEST_F(RecoveryStoreTest, AFailedWriteRemovesTheOlderCopyAndSaysWhy)
         EXPECT_FALSE(store.write(SampleCopy()));
     }
     EXPECT_FALSE(store.hasCopy()) << "the older copy would come back as the latest";
-    EXPECT_EQ(store.problemText(), QStringLiteral("ファイルに書き込めません。"));
+    // The file-size limit is told as a full disk is.
+    EXPECT_EQ(store.problemText(), QStringLiteral("ディスクに空きがありません。"));
     EXPECT_TRUE(store.write(SampleCopy()));
     EXPECT_EQ(store.problem(), FileProblem::None);
 }

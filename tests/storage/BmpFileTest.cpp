@@ -319,7 +319,8 @@ TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(error, FileProblem::WriteFailed);
+    // Told as a full disk is.
+    EXPECT_EQ(error, FileProblem::NoSpace);
     EXPECT_EQ(ReadAll(path("old.bmp")), old);
 #endif
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.bmp"});

@@ -58,6 +58,9 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     EXPECT_EQ(got.coefX2, 0);
     ASSERT_EQ(got.graphRecords.size(), 3u);
     EXPECT_TRUE(got.graphRecords == sent.graphRecords) << "the graph records differ";
+    EXPECT_TRUE(got.graphRecords[1].marks) << "the circle's centre mark, as drawn";
+    EXPECT_FALSE(got.graphRecords[2].marks) << "the ellipse's foci, as drawn";
+    EXPECT_TRUE(got.writtenPoints == sent.writtenPoints) << "the written points differ";
     EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
     EXPECT_EQ(got.course, sent.course);
     EXPECT_TRUE(read.copy.hasBackground);
@@ -162,6 +165,25 @@ TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheCourseComesBackWithItsMenus)
               FileProblem::BadValue);
 }
 
+// A copy of the version before the marks were kept: its circles and ellipses are drawn with the
+// mark options it holds (the centre mark off, the focus marks on), and it has no written points.
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
+{
+    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinFourthVersion();
+    const CopyRead read = DecodeCopy(old);
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+    const graphs::GraphRecords& records = read.copy.state.graphRecords;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records[0].marks);
+    EXPECT_FALSE(records[1].marks) << "the circle";
+    EXPECT_TRUE(records[2].marks) << "the ellipse";
+    EXPECT_TRUE(read.copy.state.writtenPoints.empty());
+    // A copy of the current version must hold its written points.
+    QByteArray later = old;
+    later[16] = 5;
+    EXPECT_NE(DecodeCopy(CopyParts::Seal(later.chopped(32))).error, FileProblem::None);
+}
+
 struct RecordEdit {
     const char* name;
     std::function<void(QJsonArray&)> edit;
@@ -226,7 +248,48 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         RecordEdit{"WhiteGraph", SetFirst("color", 15)},
         RecordEdit{"SlotFive", SetFirst("slot", 5)},
-        RecordEdit{"MagnificationThree", SetFirst("magnification", 3)}));
+        RecordEdit{"MagnificationThree", SetFirst("magnification", 3)},
+        RecordEdit{"MarksOnAParabola", SetFirst("marks", true)},
+        RecordEdit{"MarksAsText",
+                   [](QJsonArray& r) {
+                       QJsonObject circle = r[1].toObject();
+                       circle.insert(QStringLiteral("marks"), QStringLiteral("yes"));
+                       r[1] = circle;
+                   }},
+        RecordEdit{"NoMarksOnAnEllipse", [](QJsonArray& r) {
+                       QJsonObject ellipse = r[2].toObject();
+                       ellipse.remove(QStringLiteral("marks"));
+                       r[2] = ellipse;
+                   }}));
+
+class EditedWrittenPoints : public ::testing::TestWithParam<RecordEdit> {};
+
+TEST_P(EditedWrittenPoints, AreRefusedAsABadValue)
+{
+    EXPECT_EQ(DecodeCopy(EditedPoints(GetParam().edit)).error, FileProblem::BadValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditedWrittenPoints,
+    ::testing::Values(
+        RecordEdit{"NotAnArray", [](QJsonArray& p) { p = QJsonArray{QJsonArray{}}; }},
+        RecordEdit{"XAsText", SetFirst("x", QStringLiteral("1.5"))},
+        RecordEdit{"WhiteDot", SetFirst("color", 15)},
+        RecordEdit{"TextBeyondTheCanvas", SetFirst("textBox", QJsonArray{300, 150, 64, 13})},
+        RecordEdit{"TextWithoutABox", SetFirst("textBox", QJsonArray{0, 0, 0, 0})},
+        RecordEdit{"ABoxWithoutText",
+                   [](QJsonArray& p) {
+                       QJsonObject alone = p[1].toObject();
+                       alone.insert(QStringLiteral("textBox"), QJsonArray{10, 10, 20, 13});
+                       p[1] = alone;
+                   }},
+        RecordEdit{"AVeryLongText", SetFirst("text", QString(201, u'1'))},
+        RecordEdit{"ExtraKey", SetFirst("name", QStringLiteral("頂点"))},
+        RecordEdit{"TenThousandAndOnePoints", [](QJsonArray& p) {
+                       while (p.size() <= 10000) {
+                           p.append(p[1]);
+                       }
+                   }}));
 
 TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 {

@@ -55,6 +55,8 @@ inline RecoveryCopy SampleCopy()
                                          graphs::Relation::LessOrEqual, graphs::Relation::Less,
                                          true, true);
     graphs::GraphRecord circle{Kind::Circle, {Rational(3), Rational(1, 3), Rational(-2)}};
+    // Its centre mark was drawn, though the mark option is off now; the ellipse's foci were not.
+    circle.marks = true;
     const Rational huge("1" + std::string(300, '0'));
     graphs::GraphRecord ellipse{Kind::Ellipse, {huge, 1 / huge, Rational(-7, 2), Rational(0)}};
     int slot = 0;
@@ -64,6 +66,20 @@ inline RecoveryCopy SampleCopy()
         record->magnification = 2;
         s.graphRecords.push_back(*record);
     }
+    // Two points written by 図に書き込む, one of them with its coordinates beside it.
+    graphs::WrittenPoint vertex;
+    vertex.x = 1.5;
+    vertex.y = -0.225;
+    vertex.color = 11;
+    vertex.text = QStringLiteral("(3/2, -9/40)");
+    vertex.textLeft = 170;
+    vertex.textTop = 150;
+    vertex.textWidth = 64;
+    vertex.textHeight = 13;
+    graphs::WrittenPoint crossing;
+    crossing.x = 1.0 / 3;
+    crossing.y = -2.0 / 3;
+    s.writtenPoints = {vertex, crossing};
     // Saved since the last draw, so all but the overwrite save usable; the quadratic, cubic and
     // ellipse dialogs opened.
     s.course.begun = s.course.saved = s.course.clearable = true;
@@ -88,10 +104,10 @@ inline RecoveryCopy SampleCopy()
     return copy;
 }
 
-// The file in its parts: the four sections of its body (state, background picture, image, graph
-// records).
+// The file in its parts: the five sections of its body (state, background picture, image, graph
+// records, written points).
 struct CopyParts {
-    std::array<QByteArray, 4> sections;
+    std::array<QByteArray, 5> sections;
 
     static CopyParts Split(const QByteArray& file)
     {
@@ -116,7 +132,7 @@ struct CopyParts {
     }
 
     // The body of the first `count` sections.
-    QByteArray body(std::size_t count = 4) const
+    QByteArray body(std::size_t count = 5) const
     {
         QByteArray body;
         for (std::size_t i = 0; i < count; ++i) {
@@ -147,8 +163,24 @@ struct CopyParts {
     QByteArray joinUncompressed() const { return Seal(Head(1) + body(3)); }
     // The file as the second format version wrote it: no graph records.
     QByteArray joinWithoutRecords() const { return Compressed(2, body(3)); }
-    // The file as the third format version wrote it.
-    QByteArray joinThirdVersion() const { return Compressed(3, body()); }
+    // The file as the third format version wrote it: graph records without their marks, no
+    // written points.
+    QByteArray joinThirdVersion() const { return Compressed(3, withoutMarks().body(4)); }
+    // The file as the fourth format version wrote it: the same, with the course.
+    QByteArray joinFourthVersion() const { return Compressed(4, withoutMarks().body(4)); }
+    // The parts as the versions before the marks wrote them: no marks in the records.
+    CopyParts withoutMarks() const
+    {
+        CopyParts old = *this;
+        QJsonArray records = QJsonDocument::fromJson(sections[3]).array();
+        for (QJsonValueRef record : records) {
+            QJsonObject object = record.toObject();
+            object.remove(QStringLiteral("marks"));
+            record = object;
+        }
+        old.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
+        return old;
+    }
 
     // A file of the current version around any body, and one with any bytes where the compressed
     // body goes, each with a matching check sum.
@@ -158,7 +190,7 @@ struct CopyParts {
     }
     static QByteArray JoinStream(quint32 size, const QByteArray& stream)
     {
-        return Seal(Head(4) + Number(size) + stream);
+        return Seal(Head(5) + Number(size) + stream);
     }
     static QByteArray Compressed(quint32 version, const QByteArray& body)
     {
@@ -184,6 +216,16 @@ inline QByteArray EditedRecords(const std::function<void(QJsonArray&)>& edit)
     QJsonArray records = QJsonDocument::fromJson(parts.sections[3]).array();
     edit(records);
     parts.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
+    return parts.join();
+}
+
+// The sample copy with its written points changed by hand, the sum made to match.
+inline QByteArray EditedPoints(const std::function<void(QJsonArray&)>& edit)
+{
+    CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
+    QJsonArray points = QJsonDocument::fromJson(parts.sections[4]).array();
+    edit(points);
+    parts.sections[4] = QJsonDocument(points).toJson(QJsonDocument::Compact);
     return parts.join();
 }
 
