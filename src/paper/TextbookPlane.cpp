@@ -310,44 +310,55 @@ void TextbookLayer::drawLabels()
 
 void TextbookLayer::drawPoints()
 {
-    if (options_.points == nullptr) {
-        return;
-    }
     const double h = textHeight();
     const double k = frame_.planeScale();
     const double r = std::max(1.2 * pen_, kPointDotShare * h);
     const MathSetter setter(painter_.device(), kPointShare * h);
     const QRectF shown = frame_.planeShown();
     struct Shown {
-        const NamedPoint* named;
+        int color;
         QPointF device;
-        MathText text;
+        MathText text;  // empty for a dot without coordinates
     };
     std::vector<Shown> points;
-    for (const NamedPoint& named : *options_.points) {
-        const QPointF plane(named.point.x, named.point.y);
-        if (named.point.outsideDomain || !shown.contains(plane)) {
-            continue;
+    // Two points that stand on the same pixel, or read the same, are one label.
+    const auto add = [&](double x, double y, int color, MathText text) {
+        const QPointF plane(x, y);
+        if (!shown.contains(plane)) {
+            return;
         }
         const QPointF at = frame_.planeToDevice(plane);
-        MathText text = view::PointNotation(named.point);
-        // Two points that stand on the same pixel, or read the same, are one label.
         const bool twice = std::any_of(points.begin(), points.end(), [&](const Shown& other) {
-            return QLineF(other.device, at).length() < 1 || other.text == text;
+            return QLineF(other.device, at).length() < 1 || (!text.empty() && other.text == text);
         });
         if (!twice) {
-            points.push_back({&named, at, std::move(text)});
+            points.push_back({color, at, std::move(text)});
+        }
+    };
+    // What 図に書き込む wrote is part of the drawing; 点を表示 adds every other point.
+    for (const graphs::WrittenPoint& written : scene_.state.writtenPoints) {
+        add(written.x, written.y, written.color,
+            written.text.isEmpty() ? MathText{} : view::CoordinatesNotation(written.text));
+    }
+    if (options_.points != nullptr) {
+        for (const NamedPoint& named : *options_.points) {
+            if (!named.point.outsideDomain) {
+                add(named.point.x, named.point.y, named.color, view::PointNotation(named.point));
+            }
         }
     }
     // The dots first, so that no label covers one.
     std::vector<view::PointLabel> labels;
+    std::vector<const Shown*> labelled;
     for (const Shown& p : points) {
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(ink(p.named->color));
+        painter_.setBrush(ink(p.color));
         painter_.drawEllipse(p.device, r, r);
         space_.addBox(toPlane(QRectF(p.device - QPointF(r, r), QSizeF(2 * r, 2 * r))));
-        const QSizeF size = setter.size(p.text);
-        labels.push_back({frame_.deviceToPlane(p.device), size / k});
+        if (!p.text.empty()) {
+            labels.push_back({frame_.deviceToPlane(p.device), setter.size(p.text) / k});
+            labelled.push_back(&p);
+        }
     }
     painter_.setBrush(Qt::NoBrush);
     const std::vector<view::PlacedLabel> placed = view::PlacePointLabels(
@@ -356,13 +367,13 @@ void TextbookLayer::drawPoints()
         if (!placed[i].placed) {
             continue;
         }
-        const QColor colour = ink(points[i].named->color);
+        const QColor colour = ink(labelled[i]->color);
         if (placed[i].moved) {
             painter_.setPen(QPen(colour, std::max(1.0, 0.4 * pen_)));
             painter_.drawLine(frame_.planeToDevice(placed[i].leader.p1()),
                               frame_.planeToDevice(placed[i].leader.p2()));
         }
-        setter.paint(painter_, toDevice(placed[i].box).topLeft(), points[i].text, colour);
+        setter.paint(painter_, toDevice(placed[i].box).topLeft(), labelled[i]->text, colour);
     }
 }
 

@@ -4,7 +4,8 @@
 // the grid, the axes with their arrows and letters x, y and the origin O, ticks 1, 2 or 5 x 10^k
 // apart with their numbers (never overlapping, never cut at the edge), the domain's ends as ●
 // and ○, and the labels: each formula beside its own curve (or listed in the upper left corner),
-// each point's exact coordinates beside it or further off with a leader line, all clear of the
+// each point's exact coordinates (the points 図に書き込む wrote, and every key point and
+// intersection where asked for) beside it or further off with a leader line, all clear of the
 // curves, the axes, the numbers and each other.
 #pragma once
 
@@ -47,7 +48,8 @@ public:
     void drawEnds(const graphs::GraphRecord& record, int colour);
     // The device outline of a graph as drawn, which every label keeps clear of.
     void addCurve(std::size_t graph, const std::vector<QPolygonF>& device);
-    // The formula labels and, where asked for, the points with their coordinates.
+    // The formula labels and the points with their coordinates: those 図に書き込む wrote, and
+    // every other where asked for.
     void drawLabels();
 
 private:

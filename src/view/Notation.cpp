@@ -340,6 +340,28 @@ MathText ValueNotation(const QString& text)
     return out;
 }
 
+MathText CoordinatesNotation(const QString& coordinates)
+{
+    const QString text = coordinates.trimmed();
+    if (text.startsWith(u'(') && text.endsWith(u')')) {
+        // The ", " outside brackets that parts the two coordinates.
+        int depth = 0;
+        for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+            if (text[i] == u'(') {
+                ++depth;
+            } else if (text[i] == u')') {
+                --depth;
+            } else if (depth == 0 && text[i] == u',') {
+                graphs::FactPoint point;
+                point.xText = text.mid(1, i - 1).trimmed();
+                point.yText = text.mid(i + 1, text.size() - i - 2).trimmed();
+                return PointNotation(point);
+            }
+        }
+    }
+    return {MathPiece::Plain(Minuses(text))};
+}
+
 MathText PointNotation(const graphs::FactPoint& point)
 {
     MathText out{MathPiece::Plain(QStringLiteral("("))};

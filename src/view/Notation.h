@@ -39,4 +39,8 @@ MathText ValueNotation(const QString& text);
 // The point "(x, y)" with both coordinates set as above.
 MathText PointNotation(const graphs::FactPoint& point);
 
+// The same from the coordinates as 図に書き込む wrote them on the canvas: "(1 - √2, 0)". A text of
+// another form is set as it stands, with the minus sign.
+MathText CoordinatesNotation(const QString& coordinates);
+
 }  // namespace view

@@ -120,6 +120,11 @@ TEST(Notation, APointIsItsTwoCoordinatesInBrackets)
     point.xText = QStringLiteral("1 - √2");
     point.yText = QStringLiteral("0");
     EXPECT_EQ(view::PlainText(view::PointNotation(point)), QStringLiteral("(1 − √2, 0)"));
+    // As 図に書き込む wrote it on the canvas.
+    EXPECT_EQ(view::CoordinatesNotation(QStringLiteral("(1 - √2, 0)")), view::PointNotation(point));
+    EXPECT_EQ(view::PlainText(view::CoordinatesNotation(QStringLiteral("((3 + √23)/2, -1)"))),
+              QStringLiteral("((3 + √23)/2, −1)"));
+    EXPECT_EQ(view::PlainText(view::CoordinatesNotation(QStringLiteral("-1"))), QStringLiteral("−1"));
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ struct Rendered {
     std::vector<Text> texts;
 };
 
-Rendered Render(const graphs::GraphRecords& records, const QRectF& area, bool points)
+Rendered Render(const graphs::GraphRecords& records, const QRectF& area, bool points,
+                const graphs::WrittenPoints& written = {})
 {
     AppState state;
     AssignStartValues(state);
     state.showFormulaFlag = Flag::on();
+    state.writtenPoints = written;
     const std::vector<NamedPoint> named = NamedPoints(records);
     PlaneStyle style;
     style.penWidth = 3;
@@ -104,6 +106,27 @@ TEST(TextbookPlane, EveryTextIsSetAsATextbookSetsIt)
     EXPECT_TRUE(has(QStringLiteral("≦")));
     EXPECT_TRUE(has(QStringLiteral("−4")));
     EXPECT_FALSE(view.svg.toLower().contains("nan"));
+}
+
+TEST(TextbookPlane, ThePointsWrittenOnTheCanvasAreSetAsATextbookSetsThem)
+{
+    graphs::WrittenPoints written(2);
+    written[0].x = 1;
+    written[0].y = -4;
+    written[0].text = QStringLiteral("(1, -4)");
+    written[1].x = 1 - std::sqrt(2.0);
+    written[1].text = QStringLiteral("(1 - √2, 0)");
+    const Rendered view = Render(Worksheet(), QRectF(-6, -5, 12, 11), false, written);
+    const auto has = [&view](const QString& text) {
+        return std::any_of(view.texts.begin(), view.texts.end(),
+                           [&text](const Text& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(has(QStringLiteral("(1, −4)")));
+    EXPECT_TRUE(has(QStringLiteral("(1 −")));
+    EXPECT_TRUE(has(QStringLiteral(", 0)")));
+    // Without 点を表示 no other point is written.
+    EXPECT_FALSE(has(QStringLiteral("(−1, 0)")));
+    EXPECT_TRUE(Render(Worksheet(), QRectF(-6, -5, 12, 11), true).svg.contains("(−1, 0)"));
 }
 
 TEST(TextbookPlane, TickNumbersAreOneTwoOrFiveTimesAPowerOfTenApartAndStayInside)
