@@ -98,16 +98,30 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
     const QRectF free(page.left(), page.top() + top, page.width(),
                       std::max(0.0, page.height() - top - bottom));
     const double scale = PlaneScale(scene);
-    const double side = settings.fit == FittedPrintSettings::Fit::Page
-                            ? std::min(free.width(), free.height())
-                            : Mm(printer, 4800 / (90 * scale) * settings.unitMm);
-    const double widthMm = side / printer.resolution() * kMmPerInch;
-    QRectF plane(0, 0, side, side);
+    // The canvas's square, or the view's range with its own shape.
+    const double aspect = PaperAspect(settings.paper);
+    const std::optional<QRectF> area = PaperArea(settings.paper);
+    QSizeF size;
+    if (settings.fit == FittedPrintSettings::Fit::Page) {
+        size = QSizeF(free.width(), free.width() / aspect);
+        if (size.height() > free.height()) {
+            size = QSizeF(free.height() * aspect, free.height());
+        }
+    } else if (area) {
+        size = QSizeF(Mm(printer, area->width() * settings.unitMm),
+                      Mm(printer, area->height() * settings.unitMm));
+    } else {
+        const double side = Mm(printer, 4800 / (90 * scale) * settings.unitMm);
+        size = QSizeF(side, side);
+    }
+    const double widthMm = size.width() / printer.resolution() * kMmPerInch;
+    QRectF plane(QPointF(0, 0), size);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
-    PlaneStyle style = PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch);
+    const double perMm = printer.resolution() / kMmPerInch;
+    PlaneStyle style = WithNotation(PaperStyle(settings.ink, widthMm, perMm), settings.paper);
     style.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
-    RenderPlane(painter, plane, scene, style);
+    RenderPlane(painter, plane, scene, style, PaperPlaneView(settings.paper, perMm));
     painter.setClipping(false);
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);

@@ -7,6 +7,7 @@
 // paper's edges. No widgets: it paints on any printer, a PDF file included.
 #pragma once
 
+#include "PaperView.h"
 #include "PlaneRenderer.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ struct FittedPrintSettings {
     QDate date = QDate::currentDate();
     bool formulas = false;
     bool scaleLabel = false;  // the magnification label, whatever the option says
+    PaperView paper;          // 範囲 and 表記
 };
 
 // The least distance of anything printed from the paper's edges.

@@ -471,7 +471,8 @@ void frmGraph::menuCopy_Click()
     // The exact canvas picture, and the same plane in vector for programs that take it.
     auto* data = new QMimeData;
     data->setImageData(canvas_.image());
-    if (const QByteArray svg = ClipboardSvg(planeScene()); !svg.isEmpty()) {
+    const Notation notation = view_ != nullptr ? Notation::Textbook : Notation::Canvas;
+    if (const QByteArray svg = ClipboardSvg(planeScene(), notation); !svg.isEmpty()) {
         data->setData(QStringLiteral("image/svg+xml"), svg);
     }
     QGuiApplication::clipboard()->setMimeData(data);
@@ -490,7 +491,9 @@ void frmGraph::menuExport_Click()
                                : current.absolutePath();
     const QString name =
         state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
-    const ExportResult result = ExportPlaneCommand(this, planeScene(), folder, name);
+    const std::optional<LargeView> view = largeView();
+    const ExportResult result =
+        ExportPlaneCommand(this, planeScene(), folder, name, view ? &*view : nullptr);
     if (result.problem != FileProblem::None) {
         TellFileFailure(this, FileTask::Export, FileProblemText(result.problem), result.path);
     }
@@ -498,7 +501,9 @@ void frmGraph::menuExport_Click()
 
 void frmGraph::menuFittedPrint_Click()
 {
-    if (FittedPrintCommand(this, planeScene()) == FittedPrintOutcome::CannotStart) {
+    const std::optional<LargeView> view = largeView();
+    if (FittedPrintCommand(this, planeScene(), view ? &*view : nullptr) ==
+        FittedPrintOutcome::CannotStart) {
         tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
     }
 }
@@ -524,6 +529,14 @@ void frmGraph::menuInfo_Click()
 GraphViewWindow* frmGraph::graphView() const
 {
     return view_;
+}
+
+std::optional<LargeView> frmGraph::largeView() const
+{
+    if (view_ == nullptr) {
+        return std::nullopt;
+    }
+    return view_->view()->forPaper();
 }
 
 void frmGraph::menuView_Click()

@@ -11,6 +11,7 @@
 #include "History.h"
 #include "MenuState.h"
 #include "Module1.h"
+#include "PaperView.h"
 #include "RecoveryKeeper.h"
 #include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class PictureBox;
 class GraphInfoWindow;
@@ -127,6 +129,8 @@ private:
     // The plane as the paper outputs draw it: the options in force, the graph records and the
     // opened picture.
     PlaneScene planeScene() const;
+    // The large view as the paper outputs may take it, where it was opened in this run.
+    std::optional<LargeView> largeView() const;
 
     void menuInfo_Click();
     // 図に書き込む of the graph information: the key points and intersections marked on the

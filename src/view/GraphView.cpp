@@ -93,6 +93,18 @@ PlaneView GraphView::planeView() const
     return view;
 }
 
+LargeView GraphView::forPaper() const
+{
+    LargeView out;
+    out.area = shownArea();
+    out.grid = options_.grid;
+    out.formulasInCorner = options_.formulasInCorner;
+    if (options_.points) {
+        out.points = points_;
+    }
+    return out;
+}
+
 double GraphView::tickStep() const
 {
     return TextbookTick(this, QRectF(rect()), scene(),

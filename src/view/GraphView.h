@@ -8,6 +8,7 @@
 // facts are worked out once per change of the document, never for a zoom or a pan.
 #pragma once
 
+#include "PaperView.h"
 #include "PlaneRenderer.h"
 #include "PointMarks.h"
 #include "ViewLook.h"
@@ -59,9 +60,10 @@ public:
     // The named points of the document as last worked out.
     const std::vector<NamedPoint>& points() const { return points_; }
 
-    // What this view draws, for a paper output of the same range and notation.
+    // What this view draws, and its range and choices as a paper output takes them.
     PlaneScene scene() const;
     PlaneView planeView() const;
+    LargeView forPaper() const;
 
 signals:
     // A double click: full screen on or off.

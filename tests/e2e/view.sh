@@ -65,6 +65,46 @@ e2e_key Escape
 e2e_poll 5 is_size "$normal_w" "$normal_h" || e2e_fail "Escape left the view at $(e2e_describe "$VIEW")"
 e2e_app_running || e2e_fail "the program ended"
 
+# 書き出し from the main window: the view's range (1目盛 = 5 mm, SVG, 教科書 by default now that
+# the view was opened). Its texts: no "^", the minus sign U+2212; the x axis's numbers reach 38
+# (the view was moved right of the canvas's ±26.7), the y axis's only ±20 (zoomed in from it).
+e2e_menu ctrl+e
+e2e_answer "書き出し" alt+v Return
+e2e_wait_window "名前を付けて書き出し"
+e2e_focus "$WIN"
+e2e_key ctrl+a
+e2e_type "$E2E_DIR/view.svg"
+e2e_key Return
+e2e_wait_file "$E2E_DIR/view.svg" 20
+e2e_wait_gone "名前を付けて書き出し"
+check=$(python3 - "$E2E_DIR/view.svg" <<'PY'
+import collections, re, sys
+svg = open(sys.argv[1], encoding="utf-8").read()
+texts = [(float(x), float(y), t.strip()) for x, y, t in
+         re.findall(r'<text[^>]*?\bx="([-0-9.e]+)"[^>]*?\by="([-0-9.e]+)"[^>]*>([^<]*)</text>', svg)]
+if not texts:
+    sys.exit("no text in the SVG")
+for _, _, t in texts:
+    if "^" in t or "-" in t:
+        sys.exit("a text as the canvas writes it: %r" % t)
+numbers = []
+for x, y, t in texts:
+    try:
+        numbers.append((x, y, float(t.replace("\u2212", "-"))))
+    except ValueError:
+        pass
+row = collections.Counter(round(y) for _, y, _ in numbers).most_common(1)[0][0]
+across = [v for _, y, v in numbers if round(y) == row]
+up = [v for _, y, v in numbers if round(y) != row]
+if not (max(across) >= 36 and min(across) <= -14):
+    sys.exit("the x axis's numbers run from %g to %g" % (min(across), max(across)))
+if not (up and max(up) <= 21.4 and min(up) >= -21.4 and max(up) >= 18):
+    sys.exit("the y axis's numbers run from %g to %g" % (min(up or [0]), max(up or [0])))
+if not any("\u2212" in t for _, _, t in texts):
+    sys.exit("no minus sign U+2212")
+PY
+) || e2e_fail "view.svg: $check"
+
 e2e_focus "$VIEW"
 e2e_key Escape
 e2e_wait_gone "$E2E_TITLE_VIEW"
