@@ -4,8 +4,11 @@
 
 #include "Fonts.h"
 #include "FormulaText.h"
+#include "MathSetter.h"
+#include "Notation.h"
 #include "PlaneExport.h"
 #include "Palette.h"
+#include "TextbookPlane.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -47,6 +50,21 @@ public:
         if (!right.isEmpty()) {
             painter_.drawText(QPointF(area.right() - metrics.horizontalAdvance(right), baseline), right);
         }
+    }
+
+    // A heading and, after it, mathematics set as a textbook sets it, at the same size.
+    void math(const QRectF& area, double y, double points, const QString& left,
+              const view::MathText& text, QColor colour)
+    {
+        line(area, y, points, left, QString(), colour);
+        const QFont font = forms::UiFont(points);
+        const QFontMetricsF metrics(font, device_);
+        const MathSetter setter(device_, metrics.height() * 0.85);
+        // The two lines share their baseline.
+        const double baseline = area.top() + y + metrics.ascent();
+        setter.paint(painter_,
+                     QPointF(area.left() + metrics.horizontalAdvance(left), baseline - setter.ascent(text)),
+                     text, colour);
     }
 
 private:
@@ -126,13 +144,20 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);
         double y = 0;
+        const bool textbook = settings.paper.notation == Notation::Textbook;
         for (const graphs::GraphRecord& record : scene.records) {
-            const QColor colour = settings.ink == Ink::Monochrome
-                                      ? QColor(Qt::black)
-                                      : QColor::fromRgb(PaletteColor(record.color));
-            writer.line(list, y, kTextPoints,
-                        QStringLiteral("グラフ%1: %2").arg(record.slot).arg(FormulaText(record)),
-                        QString(), colour);
+            const QColor colour =
+                settings.ink == Ink::Monochrome ? QColor(Qt::black)
+                : textbook ? QColor::fromRgb(TextbookInk(Surface::Paper, record.color, InkUse::Text))
+                           : QColor::fromRgb(PaletteColor(record.color));
+            if (textbook) {
+                writer.math(list, y, kTextPoints, QStringLiteral("グラフ%1: ").arg(record.slot),
+                            view::LabelNotation(record), colour);
+            } else {
+                writer.line(list, y, kTextPoints,
+                            QStringLiteral("グラフ%1: %2").arg(record.slot).arg(FormulaText(record)),
+                            QString(), colour);
+            }
             y += writer.height(kTextPoints);
         }
     }

@@ -149,11 +149,14 @@ TEST_F(PaperViewExport, TheFittedPrintFitsTheViewsRangeToThePage)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     FittedPrintSettings settings;
+    settings.formulas = true;
     settings.paper = {PaperRange::View, Notation::Textbook, View()};
     ASSERT_TRUE(PrintFitted(printer, doc.scene(), settings));
     const QString text = QString::fromUtf8(ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("−6"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("^")));
+    // The list of formulas under the plane in the same notation.
+    EXPECT_TRUE(text.contains(QStringLiteral("グラフ1:"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("^"))) << text.toStdString();
 }
 
 TEST(PaperView, TheClipboardsVectorCopyFollowsTheNotation)
