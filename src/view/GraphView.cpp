@@ -113,7 +113,7 @@ double GraphView::tickStep() const
 
 void GraphView::refresh()
 {
-    points_ = NamedPoints(state_.graphRecords);
+    points_ = view::PointsToMark(state_.graphRecords, NamedPoints(state_.graphRecords));
     if (traced_ && *traced_ >= static_cast<int>(state_.graphRecords.size())) {
         endTrace();
     }

@@ -3,6 +3,7 @@
 #include "Trace.h"
 
 #include "ExactValue.h"
+#include "KeyFacts.h"
 #include "MathText.h"
 #include "Notation.h"
 
@@ -149,6 +150,32 @@ std::optional<std::size_t> PointNear(const std::vector<NamedPoint>& points, cons
         }
     }
     return found;
+}
+
+std::vector<NamedPoint> PointsToMark(const graphs::GraphRecords& records,
+                                     std::vector<NamedPoint> points)
+{
+    const auto outside = [](const NamedPoint& p) { return p.point.outsideDomain; };
+    if (std::none_of(points.begin(), points.end(), outside)) {
+        return points;
+    }
+    for (const graphs::GraphRecord& record : records) {
+        for (const graphs::Fact& fact : graphs::KeyFacts(record)) {
+            for (const graphs::FactPoint& own : fact.points) {
+                if (own.outsideDomain) {
+                    continue;
+                }
+                for (NamedPoint& named : points) {
+                    if (named.point.outsideDomain && named.point.xText == own.xText &&
+                        named.point.yText == own.yText) {
+                        named.point.outsideDomain = false;
+                        named.color = record.color;
+                    }
+                }
+            }
+        }
+    }
+    return points;
 }
 
 std::vector<std::size_t> PointsOnGraph(const std::vector<NamedPoint>& points,

@@ -34,6 +34,12 @@ std::optional<int> GraphAt(const graphs::GraphRecords& records, const QPointF& p
 std::optional<std::size_t> PointNear(const std::vector<NamedPoint>& points, const QPointF& plane,
                                      double scale, double pixels);
 
+// The named points as 点を表示 marks them: a point that one graph names outside its domain, but
+// another names as a key point of its own drawn solid (the x-axis point of a circle where a
+// parabola's dotted continuation crosses it), is no longer outside, in that graph's colour.
+std::vector<NamedPoint> PointsToMark(const graphs::GraphRecords& records,
+                                     std::vector<NamedPoint> points);
+
 // The named points that lie on the graph: its key points and its intersections with others.
 std::vector<std::size_t> PointsOnGraph(const std::vector<NamedPoint>& points,
                                        const graphs::GraphRecord& record, double scale);

@@ -81,6 +81,35 @@ TEST(Trace, MovesAlongACircleByItsArcLength)
     EXPECT_NEAR(travelled, (std::numbers::pi / 2 - 0.1) * 2, 0.02);
 }
 
+TEST(Trace, APointOutsideOneDomainIsMarkedWhereAnotherGraphHasItSolid)
+{
+    // y = x^2 - 2x - 3 over -1 <= x < 2, and the circle of radius 2 about (1, 0): both name
+    // (3, 0), the parabola outside its domain, the circle as its own point on the x axis.
+    graphs::GraphRecords records{
+        graphs::testing::WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "-1",
+                                    graphs::Relation::LessOrEqual, graphs::Relation::Less, "2"),
+        Record(Kind::Circle, {"2", "1", "0"})};
+    records[1].color = 10;
+    const std::vector<NamedPoint> named = NamedPoints(records);
+    const std::vector<NamedPoint> marked = view::PointsToMark(records, named);
+    ASSERT_EQ(marked.size(), named.size());
+    int found = 0;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const graphs::FactPoint& p = marked[i].point;
+        const bool threeZero = p.xText == QStringLiteral("3") && p.yText == QStringLiteral("0");
+        if (threeZero) {
+            ++found;
+            EXPECT_TRUE(named[i].point.outsideDomain);
+            EXPECT_FALSE(p.outsideDomain) << "the circle's own point";
+            EXPECT_EQ(marked[i].color, 10);
+        } else {
+            // An intersection with the parabola's dotted part stays outside: (1 + √3, -1).
+            EXPECT_EQ(p.outsideDomain, named[i].point.outsideDomain) << p.xText.toStdString();
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
 TEST(Trace, ClicksFindTheCurveAndThePointNearThePointer)
 {
     const graphs::GraphRecords records = Worksheet();
