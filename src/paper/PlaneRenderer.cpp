@@ -593,42 +593,50 @@ QString MagnificationText(double s)
 
 // The formula labels, each where no curve crosses it: in its slot's corner if that is free,
 // otherwise at the nearest free place, clear of the axes, their letters and numbers, the points
-// 図に書き込む wrote, the magnification label (where it is shown) and the labels placed before it.
+// 図に書き込む wrote, the magnification label (where it is shown) and the labels placed before it;
+// a label too wide to stand clear of the axes too stands clear of the curves at least.
 void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const QRectF& device,
                              const std::vector<QPolygonF>& curves, bool mono, bool scaleLabel)
 {
     const AppState& state = scene.state;
     const double s = PlaneScale(scene);
     const double line = out.lineHeight();
-    view::LabelSpace space(device, line);
+    // Clear of everything, and clear of all but the axes.
+    view::LabelSpace strict(device, line);
+    view::LabelSpace loose(device, line);
+    const auto box = [&](const QRectF& taken) {
+        strict.addBox(taken);
+        loose.addBox(taken);
+    };
     for (const QPolygonF& curve : curves) {
-        space.addLine(curve);
+        strict.addLine(curve);
+        loose.addLine(curve);
     }
     for (const QLineF& axis : AxisLines()) {
-        space.addLine(QPolygonF{out.map(axis.x1(), axis.y1()), out.map(axis.x2(), axis.y2())});
+        strict.addLine(QPolygonF{out.map(axis.x1(), axis.y1()), out.map(axis.x2(), axis.y2())});
     }
     for (const AnchoredText& letter : AxisLetters()) {
-        space.addBox(out.textBox(letter.x, letter.y, QString::fromLatin1(letter.text)));
+        box(out.textBox(letter.x, letter.y, QString::fromLatin1(letter.text)));
     }
     if (state.tickFlag.isOn() && state.tickNumberFlag.isOn()) {
         for (const AnchoredText& number : TickNumbers(s)) {
-            space.addBox(out.textBox(number.x, number.y, QString::fromLatin1(number.text)));
+            box(out.textBox(number.x, number.y, QString::fromLatin1(number.text)));
         }
     }
     constexpr double kUnitsPerPixel = Canvas::kUnits / kCanvasPixels;
     for (const graphs::WrittenPoint& point : state.writtenPoints) {
         const double x = plane::CanvasX(s, point.x);
         const double y = plane::CanvasY(s, point.y);
-        space.addBox(QRectF(out.map(x - 2 * kUnitsPerPixel, y - 2 * kUnitsPerPixel),
-                            out.map(x + 2 * kUnitsPerPixel, y + 2 * kUnitsPerPixel)));
+        box(QRectF(out.map(x - 2 * kUnitsPerPixel, y - 2 * kUnitsPerPixel),
+                   out.map(x + 2 * kUnitsPerPixel, y + 2 * kUnitsPerPixel)));
         if (!point.text.isEmpty()) {
-            space.addBox(QRectF(out.map(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel),
-                                out.map((point.textLeft + point.textWidth) * kUnitsPerPixel,
-                                        (point.textTop + point.textHeight) * kUnitsPerPixel)));
+            box(QRectF(out.map(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel),
+                       out.map((point.textLeft + point.textWidth) * kUnitsPerPixel,
+                               (point.textTop + point.textHeight) * kUnitsPerPixel)));
         }
     }
     if (scaleLabel) {
-        space.addBox(out.textBox(3800, 100, MagnificationText(s)));
+        box(out.textBox(3800, 100, MagnificationText(s)));
     }
     for (const GraphRecord& record : scene.records) {
         double x = 0;
@@ -639,13 +647,17 @@ void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const Q
         const QString text = StatementText(FormulaLabel(record));
         const int color = mono ? kBlack : std::clamp(record.color, 0, kPaletteSize - 1);
         const QRectF slot = out.textBox(x, y, text, mono);
-        const QRectF box =
-            view::NearestFreePlace(space, slot, line / 4, device.width() / 2).value_or(slot);
-        const std::optional<double> right = out.textAt(box.topLeft(), text, color);
-        if (mono && right) {
-            out.sampleAt(*right, box.top(), MonochromeLine(record.slot));
+        const double reach = device.width() / 2;
+        std::optional<QRectF> found = view::NearestFreePlace(strict, slot, line / 4, reach);
+        if (!found) {
+            found = view::NearestFreePlace(loose, slot, line / 4, reach);
         }
-        space.addBox(box);
+        const QRectF place = found.value_or(slot);
+        const std::optional<double> right = out.textAt(place.topLeft(), text, color);
+        if (mono && right) {
+            out.sampleAt(*right, place.top(), MonochromeLine(record.slot));
+        }
+        box(place);
     }
 }
 
