@@ -10,13 +10,26 @@
 
 namespace {
 
-constexpr double kViewLow = -kOutlineMargin;
-constexpr double kViewHigh = 4800 + kOutlineMargin;
-// A piece whose control points spread wider than this is split before it is drawn, so that no
-// coordinate handed to a paint engine is far from the canvas.
-constexpr double kLargestPiece = 4 * 4800;
 // Beyond this many halvings a piece is too steep to show anything: it is left out.
 constexpr int kDeepest = 60;
+// Pieces of a polynomial start at most one unit long, or a 128th of the x shown where more is
+// shown than that.
+constexpr double kPiecesShown = 128;
+
+// The part shown with its margin, and the widest piece handed over: a piece whose control points
+// spread wider than four times the part shown is split before it is drawn, so that no coordinate
+// handed to a paint engine is far from what shows.
+struct View {
+    explicit View(const QRectF& shown)
+        : margin(kOutlineMargin * shown.width() / kCanvasSquare.width()),
+          area(shown.adjusted(-margin, -margin, margin, margin)),
+          largestPiece(4 * std::max(shown.width(), shown.height()))
+    {
+    }
+    double margin;
+    QRectF area;
+    double largestPiece;
+};
 
 struct Bezier {
     QPointF p0, p1, p2, p3;
@@ -32,10 +45,10 @@ QRectF Bounds(const Bezier& b)
 }
 
 // Whether the piece (which lies inside its control points' bounds) can touch the view.
-bool MayShow(const QRectF& bounds)
+bool MayShow(const QRectF& bounds, const View& view)
 {
-    return bounds.right() >= kViewLow && bounds.left() <= kViewHigh && bounds.bottom() >= kViewLow &&
-           bounds.top() <= kViewHigh;
+    return bounds.right() >= view.area.left() && bounds.left() <= view.area.right() &&
+           bounds.bottom() >= view.area.top() && bounds.top() <= view.area.bottom();
 }
 
 bool Finite(const Bezier& b)
@@ -72,8 +85,8 @@ private:
 // Writes the curve c over [t0, t1], halving where a piece is too large to hand over or (for a
 // curve that is not exact as one piece) too far from the true curve.
 template <class PieceOf, class Error>
-void WritePieces(PieceWriter& out, const PieceOf& pieceOf, const Error& error, double t0, double t1,
-                 int depth)
+void WritePieces(PieceWriter& out, const View& view, const PieceOf& pieceOf, const Error& error,
+                 double t0, double t1, int depth)
 {
     const Bezier piece = pieceOf(t0, t1);
     if (!Finite(piece)) {
@@ -81,19 +94,19 @@ void WritePieces(PieceWriter& out, const PieceOf& pieceOf, const Error& error, d
         return;
     }
     const QRectF bounds = Bounds(piece);
-    if (!MayShow(bounds)) {
+    if (!MayShow(bounds, view)) {
         out.gap();
         return;
     }
-    const bool tooLarge = bounds.width() > kLargestPiece || bounds.height() > kLargestPiece;
+    const bool tooLarge = bounds.width() > view.largestPiece || bounds.height() > view.largestPiece;
     if (tooLarge || error(t0, t1)) {
         if (depth >= kDeepest) {
             out.gap();
             return;
         }
         const double mid = t0 + (t1 - t0) / 2;
-        WritePieces(out, pieceOf, error, t0, mid, depth + 1);
-        WritePieces(out, pieceOf, error, mid, t1, depth + 1);
+        WritePieces(out, view, pieceOf, error, t0, mid, depth + 1);
+        WritePieces(out, view, pieceOf, error, mid, t1, depth + 1);
         return;
     }
     out.add(piece, t0);
@@ -127,15 +140,16 @@ double PolynomialCanvasY(const std::vector<double>& coefficients, double s, doub
 }
 
 QPainterPath PolynomialPath(const std::vector<double>& coefficients, double s, double start,
-                            double end)
+                            double end, const QRectF& shown)
 {
-    // Only the x the canvas can show: its columns reach from kViewLow to kViewHigh.
+    // Only the x that can show: the columns of the part shown, with its margin.
+    const View view(shown);
     const double unit = plane::kUnit * s;
     if (!(unit > 0) || coefficients.empty()) {
         return {};
     }
-    const double first = std::max(start, (kViewLow - plane::kOrigin) / unit);
-    const double last = std::min(end, (kViewHigh - plane::kOrigin) / unit);
+    const double first = std::max(start, (view.area.left() - plane::kOrigin) / unit);
+    const double last = std::min(end, (view.area.right() - plane::kOrigin) / unit);
     if (!(first <= last)) {
         return {};
     }
@@ -159,17 +173,20 @@ QPainterPath PolynomialPath(const std::vector<double>& coefficients, double s, d
         return point;
     }
     // Pieces of at most one unit to start with, so that every piece is well conditioned.
-    const int count = static_cast<int>(std::ceil(last - first));
+    const double longest = std::max(1.0, shown.width() / unit / kPiecesShown);
+    const int count = static_cast<int>(std::ceil((last - first) / longest));
     for (int i = 0; i < count; ++i) {
         const double a = first + (last - first) * i / count;
         const double b = i + 1 == count ? last : first + (last - first) * (i + 1) / count;
-        WritePieces(out, pieceOf, exact, a, b, 0);
+        WritePieces(out, view, pieceOf, exact, a, b, 0);
     }
     return out.take();
 }
 
-QPainterPath EllipsePath(double cx, double cy, double rx, double ry, double tolerance)
+QPainterPath EllipsePath(double cx, double cy, double rx, double ry, double tolerance,
+                         const QRectF& shown)
 {
+    const View view(shown);
     rx = std::fabs(rx);
     ry = std::fabs(ry);
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) {
@@ -199,7 +216,7 @@ QPainterPath EllipsePath(double cx, double cy, double rx, double ry, double tole
     PieceWriter out;
     constexpr int kArcs = 16;
     for (int i = 0; i < kArcs; ++i) {
-        WritePieces(out, pieceOf, error, 2 * std::numbers::pi * i / kArcs,
+        WritePieces(out, view, pieceOf, error, 2 * std::numbers::pi * i / kArcs,
                     2 * std::numbers::pi * (i + 1) / kArcs, 0);
     }
     return out.take();

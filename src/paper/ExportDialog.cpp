@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PaperViewChoices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -44,8 +45,12 @@ QLineEdit* NumberBox(const char* name, double value, const char* toolTip)
 
 }  // namespace
 
-ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), scale_(scale)
+ExportDialog::ExportDialog(double scale, QWidget* parent, const LargeView* view)
+    : QDialog(parent), scale_(scale)
 {
+    if (view != nullptr) {
+        view_ = *view;
+    }
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QStringLiteral("書き出し"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -114,6 +119,9 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
                       "座標平面上にグラフの表示倍率を書き出します");
     chkScale_->setChecked(kept.scaleLabel);
 
+    QWidget* range = PaperViewChoices(view_.has_value(), optCanvasRange_, optViewRange_, optTextbook_,
+                                      optAsShown_);
+
     auto* buttons = new QDialogButtonBox;
     cmdOK_ = Named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "cmdOK");
     cmdCancel_ = Named(buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole),
@@ -126,6 +134,7 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     layout->addLayout(dpiRow);
     layout->addWidget(chkMono_);
     layout->addWidget(chkScale_);
+    layout->addWidget(range);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -135,7 +144,8 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
         {"txtWidth", "", "座標平面の横幅(cm)"},
     });
     forms::SetTabOrder({optSvg_, optPdf_, optPng_, optUnit_, txtUnit_, optWidth_, txtWidth_,
-                        cboDpi_, chkMono_, chkScale_, cmdOK_, cmdCancel_});
+                        cboDpi_, chkMono_, chkScale_, optCanvasRange_, optViewRange_,
+                        optTextbook_, optAsShown_, cmdOK_, cmdCancel_});
 
     connect(cmdOK_, &QPushButton::clicked, this, &ExportDialog::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -181,6 +191,7 @@ ExportSettings ExportDialog::settings() const
     out.dpi = cboDpi_->currentData().toInt();
     out.ink = chkMono_->isChecked() ? Ink::Monochrome : Ink::Colour;
     out.scaleLabel = chkScale_->isChecked();
+    out.paper = ChosenPaperView(optViewRange_, optTextbook_, view_);
     return out;
 }
 
@@ -209,9 +220,15 @@ void ExportDialog::cmdOK_Click()
     } else if (chosen.size == ExportSize::WidthCentimetres &&
                !(chosen.value >= kSmallestWidthCm && chosen.value <= kLargestWidthCm)) {
         error = QStringLiteral("横幅は2以上100以下の数字で入力して下さい");
-    } else if (chosen.format == ExportFormat::Png &&
-               PngSide(PlaneWidthMm(chosen, scale_), chosen.dpi) > kLargestPngSide) {
+    } else if (const QSizeF mm = PlaneSizeMm(chosen, scale_);
+               chosen.format == ExportFormat::Png &&
+               std::max(PngSide(mm.width(), chosen.dpi), PngSide(mm.height(), chosen.dpi)) >
+                   kLargestPngSide) {
         error = QStringLiteral("画像が大きすぎます。大きさか解像度を小さくして下さい");
+    } else if (!(std::max(mm.width(), mm.height()) <= kLargestPlaneMm)) {
+        error = QStringLiteral("書き出す大きさが大きすぎます。1目盛か横幅を小さくして下さい");
+    } else if (!(std::min(mm.width(), mm.height()) >= kSmallestPlaneMm)) {
+        error = QStringLiteral("書き出す大きさが小さすぎます。1目盛か横幅を大きくして下さい");
     }
     if (!error.isEmpty()) {
         ShowMessage(this, error, QStringLiteral("数値のエラー"), MessageButtons::Ok);

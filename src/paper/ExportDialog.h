@@ -5,6 +5,8 @@
 // magnification label. It opens with the choices the user last exported with. OK checks the
 // numbers, keeps the choices and closes with the settings; the file name is asked for
 // afterwards. Where this build cannot write SVG, the dialog says so and offers PDF.
+// 範囲 (キャンバスと同じ, or 大きく表示の範囲 once the large view was opened) and 表記 (教科書, or
+// 画面と同じ) are chosen anew each time: 教科書 by default once the view was opened in this run.
 #pragma once
 
 #include "PaperChoices.h"
@@ -21,8 +23,9 @@ class QRadioButton;
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    // scale is the plane's magnification, for the size of a PNG.
-    ExportDialog(double scale, QWidget* parent);
+    // scale is the plane's magnification, for the size of a PNG; view the large view as it is
+    // now, null where it was not opened in this run.
+    ExportDialog(double scale, QWidget* parent, const LargeView* view = nullptr);
 
     // The settings chosen; meaningful once the dialog was accepted.
     ExportSettings settings() const;
@@ -45,6 +48,11 @@ private:
     QComboBox* cboDpi_;
     QCheckBox* chkMono_;
     QCheckBox* chkScale_;
+    QRadioButton* optCanvasRange_;
+    QRadioButton* optViewRange_;
+    QRadioButton* optTextbook_;
+    QRadioButton* optAsShown_;
+    std::optional<LargeView> view_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
 };

@@ -5,8 +5,11 @@
 #include "FactsReport.h"
 #include "Fonts.h"
 #include "FormulaText.h"
+#include "MathSetter.h"
+#include "Notation.h"
 #include "PlaneExport.h"
 #include "Palette.h"
+#include "TextbookPlane.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -48,6 +51,21 @@ public:
         if (!right.isEmpty()) {
             painter_.drawText(QPointF(area.right() - metrics.horizontalAdvance(right), baseline), right);
         }
+    }
+
+    // A heading and, after it, mathematics set as a textbook sets it, at the same size.
+    void math(const QRectF& area, double y, double points, const QString& left,
+              const view::MathText& text, QColor colour)
+    {
+        line(area, y, points, left, QString(), colour);
+        const QFont font = forms::UiFont(points);
+        const QFontMetricsF metrics(font, device_);
+        const MathSetter setter(device_, metrics.height() * 0.85);
+        // The two lines share their baseline.
+        const double baseline = area.top() + y + metrics.ascent();
+        setter.paint(painter_,
+                     QPointF(area.left() + metrics.horizontalAdvance(left), baseline - setter.ascent(text)),
+                     text, colour);
     }
 
 private:
@@ -99,27 +117,48 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
     const QRectF free(page.left(), page.top() + top, page.width(),
                       std::max(0.0, page.height() - top - bottom));
     const double scale = PlaneScale(scene);
-    const double side = settings.fit == FittedPrintSettings::Fit::Page
-                            ? std::min(free.width(), free.height())
-                            : Mm(printer, 4800 / (90 * scale) * settings.unitMm);
-    const double widthMm = side / printer.resolution() * kMmPerInch;
-    QRectF plane(0, 0, side, side);
+    // The canvas's square, or the view's range with its own shape.
+    const double aspect = PaperAspect(settings.paper);
+    const std::optional<QRectF> area = PaperArea(settings.paper);
+    QSizeF size;
+    if (settings.fit == FittedPrintSettings::Fit::Page) {
+        size = QSizeF(free.width(), free.width() / aspect);
+        if (size.height() > free.height()) {
+            size = QSizeF(free.height() * aspect, free.height());
+        }
+    } else if (area) {
+        size = QSizeF(Mm(printer, area->width() * settings.unitMm),
+                      Mm(printer, area->height() * settings.unitMm));
+    } else {
+        const double side = Mm(printer, 4800 / (90 * scale) * settings.unitMm);
+        size = QSizeF(side, side);
+    }
+    const double widthMm = size.width() / printer.resolution() * kMmPerInch;
+    QRectF plane(QPointF(0, 0), size);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
-    PlaneStyle style = PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch);
+    const double perMm = printer.resolution() / kMmPerInch;
+    PlaneStyle style = WithNotation(PaperStyle(settings.ink, widthMm, perMm), settings.paper);
     style.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
-    RenderPlane(painter, plane, scene, style);
+    RenderPlane(painter, plane, scene, style, PaperPlaneView(settings.paper, perMm));
     painter.setClipping(false);
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);
         double y = 0;
+        const bool textbook = settings.paper.notation == Notation::Textbook;
         for (const graphs::GraphRecord& record : scene.records) {
-            const QColor colour = settings.ink == Ink::Monochrome
-                                      ? QColor(Qt::black)
-                                      : QColor::fromRgb(PaletteColor(record.color));
-            writer.line(list, y, kTextPoints,
-                        graphs::GraphLine(record.slot - 1, record, FormulaText(record)),
-                        QString(), colour);
+            const QColor colour =
+                settings.ink == Ink::Monochrome ? QColor(Qt::black)
+                : textbook ? QColor::fromRgb(TextbookInk(Surface::Paper, record.color, InkUse::Text))
+                           : QColor::fromRgb(PaletteColor(record.color));
+            if (textbook) {
+                writer.math(list, y, kTextPoints, QStringLiteral("グラフ%1: ").arg(record.slot),
+                            view::LabelNotation(record), colour);
+            } else {
+                writer.line(list, y, kTextPoints,
+                            graphs::GraphLine(record.slot - 1, record, FormulaText(record)),
+                            QString(), colour);
+            }
             y += writer.height(kTextPoints);
         }
     }

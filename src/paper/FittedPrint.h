@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the plane fitted to the paper: centred on the page, either as large as the page
 // allows or at 1目盛 = n mm, with an optional header (a title, a name line and the date) and an
-// optional list of the graphs' formulas under the plane, in vector at the printer's resolution.
+// optional list of the graphs' formulas under the plane (as a textbook writes them with 表記
+// 教科書), in vector at the printer's resolution.
 // Everything stays inside the printer's printable area and at least kPaperMarginMm from the
 // paper's edges. No widgets: it paints on any printer, a PDF file included.
 #pragma once
 
+#include "PaperView.h"
 #include "PlaneRenderer.h"
 
 #include <QDate>
@@ -24,6 +26,7 @@ struct FittedPrintSettings {
     QDate date = QDate::currentDate();
     bool formulas = false;
     bool scaleLabel = false;  // the magnification label, whatever the option says
+    PaperView paper;          // 範囲 and 表記
 };
 
 // The least distance of anything printed from the paper's edges.

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PaperViewChoices.h"
 #include "PlaneExport.h"
 
 #include <QCheckBox>
@@ -35,9 +36,12 @@ T* Named(T* widget, const char* name, const char* toolTip)
 
 }  // namespace
 
-FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
+FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent, const LargeView* view)
     : QWidget(parent), printer_(printer)
 {
+    if (view != nullptr) {
+        view_ = *view;
+    }
     setObjectName(QStringLiteral("fraFittedPrint"));
     setFont(forms::UiFont(9));
     const PrintChoices kept = LoadPrintChoices();
@@ -91,11 +95,13 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     grid->addWidget(title_, 1, 3, 1, 3);
     grid->addWidget(formulaList_, 1, 6);
     grid->addWidget(scaleLabel_, 1, 7);
+    grid->addWidget(PaperViewChoices(view_.has_value(), canvasRange_, viewRange_, textbook_, asShown_),
+                    2, 0, 1, 8);
     grid->setColumnStretch(8, 1);
     // The box follows its option, whose caption alone does not say what it holds.
     forms::NameControls(this, {{"txtUnit", "", "1目盛の長さ(mm)"}});
     forms::SetTabOrder({paperSize_, fitToPage_, atUnitLength_, unitLength_, monochrome_, header_, title_,
-                        formulaList_, scaleLabel_});
+                        formulaList_, scaleLabel_, canvasRange_, viewRange_, textbook_, asShown_});
 
     const auto update = [this] {
         readControls();
@@ -110,6 +116,9 @@ FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
     connect(header_, &QCheckBox::toggled, this, update);
     connect(formulaList_, &QCheckBox::toggled, this, update);
     connect(scaleLabel_, &QCheckBox::toggled, this, update);
+    for (QRadioButton* option : {viewRange_, textbook_}) {
+        connect(option, &QRadioButton::toggled, this, update);
+    }
     connect(title_, &QLineEdit::textChanged, this, update);
     connect(unitLength_, &QLineEdit::editingFinished, this, &FittedPrintOptions::unitLengthEdited);
     readControls();
@@ -126,6 +135,7 @@ void FittedPrintOptions::readControls()
     settings_.title = title_->text();
     settings_.formulas = formulaList_->isChecked();
     settings_.scaleLabel = scaleLabel_->isChecked();
+    settings_.paper = ChosenPaperView(viewRange_, textbook_, view_);
 }
 
 PrintChoices FittedPrintOptions::choices() const

@@ -3,7 +3,7 @@
 // The options of 用紙に合わせて印刷 inside Qt's print preview: the paper, 用紙に合わせる or
 // 1目盛 = n mm, monochrome, the header with its title, the list of formulas and the magnification
 // label. They open as the user last printed with them. Every change redraws the preview; the
-// preview's own buttons turn the page and print.
+// preview's own buttons turn the page and print. 範囲 and 表記 as the export dialog has them.
 #pragma once
 
 #include "FittedPrint.h"
@@ -20,7 +20,8 @@ class QRadioButton;
 class FittedPrintOptions : public QWidget {
     Q_OBJECT
 public:
-    FittedPrintOptions(QPrinter& printer, QWidget* parent);
+    // view is the large view as it is now, null where it was not opened in this run.
+    FittedPrintOptions(QPrinter& printer, QWidget* parent, const LargeView* view = nullptr);
 
     FittedPrintSettings settings() const { return settings_; }
     // The choices as the options show them, to be kept for the next print.
@@ -44,4 +45,9 @@ private:
     QLineEdit* title_;            // the header's title
     QCheckBox* formulaList_;      // 式の一覧
     QCheckBox* scaleLabel_;       // 倍率を表示する
+    QRadioButton* canvasRange_;   // 範囲: キャンバスと同じ
+    QRadioButton* viewRange_;     //       大きく表示の範囲
+    QRadioButton* textbook_;      // 表記: 教科書
+    QRadioButton* asShown_;       //       画面と同じ
+    std::optional<LargeView> view_;
 };

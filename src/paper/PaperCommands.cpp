@@ -100,9 +100,9 @@ void PlaceOnScreen(QWidget& dialog, const QWidget* window)
 }  // namespace
 
 ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                                const QString& baseName)
+                                const QString& baseName, const LargeView* view)
 {
-    ExportDialog options(PlaneScale(scene), window);
+    ExportDialog options(PlaneScale(scene), window, view);
     if (options.exec() != QDialog::Accepted) {
         return {};
     }
@@ -114,7 +114,7 @@ ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const 
     return {RunExport(window, path, settings, scene).problem, path};
 }
 
-FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView* view)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -122,7 +122,7 @@ FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     QPrintPreviewDialog preview(&printer, window);
     preview.setObjectName(QStringLiteral("frmFittedPrint"));
     preview.setWindowTitle(QStringLiteral("用紙に合わせて印刷"));
-    auto* options = new FittedPrintOptions(printer, &preview);
+    auto* options = new FittedPrintOptions(printer, &preview, view);
     // Under the preview's tool bar, above the pages.
     if (auto* layout = qobject_cast<QBoxLayout*>(preview.layout())) {
         layout->insertWidget(1, options);
@@ -149,7 +149,7 @@ FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     return outcome;
 }
 
-QByteArray ClipboardSvg(const PlaneScene& scene)
+QByteArray ClipboardSvg(const PlaneScene& scene, Notation notation)
 {
-    return PlaneSvg(scene, kCanvasMm, Ink::Colour);
+    return PlaneSvg(scene, kCanvasMm, Ink::Colour, notation);
 }

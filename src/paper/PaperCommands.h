@@ -7,6 +7,7 @@
 #pragma once
 
 #include "FileProblem.h"
+#include "PaperView.h"
 #include "PlaneRenderer.h"
 
 #include <QString>
@@ -20,13 +21,16 @@ struct ExportResult {
     QString path;
 };
 
-// folder is where the file dialog starts; baseName the name it proposes, without extension.
+// folder is where the file dialog starts; baseName the name it proposes, without extension;
+// view the large view as it is now, null where it was not opened in this run.
 ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                                const QString& baseName);
+                                const QString& baseName, const LargeView* view = nullptr);
 
 // What the fitted print did: Printed also when the user closed the preview without printing.
 enum class FittedPrintOutcome { Printed, CannotStart };
-FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene);
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene,
+                                      const LargeView* view = nullptr);
 
-// The plane's SVG as the clipboard carries it: as wide as the canvas on a 96-dpi screen.
-QByteArray ClipboardSvg(const PlaneScene& scene);
+// The plane's SVG as the clipboard carries it: as wide as the canvas on a 96-dpi screen, in the
+// notation given (教科書 once the large view was opened, as the paper outputs' default is).
+QByteArray ClipboardSvg(const PlaneScene& scene, Notation notation = Notation::Canvas);

@@ -23,12 +23,16 @@ constexpr int kVectorDpi = 1200;
 // The width of every line and the height of the text on paper, at most.
 constexpr double kPenMm = 0.3;
 constexpr double kTextMm = 4;
+// The distance between the dots of a dotted continuation, along the curve.
+constexpr double kDotSpacingMm = 1.5;
 
-// The look on paper of the ink and the magnification label of `look`, at the size and device.
+// The look on paper of the ink, the magnification label and the notation of `look`, at the
+// size and device.
 PlaneStyle Scaled(const PlaneStyle& look, double widthMm, double devicePerMm)
 {
     PlaneStyle style = PaperStyle(look.ink, widthMm, devicePerMm);
     style.scaleLabel = look.scaleLabel;
+    style.notation = look.notation;
     return style;
 }
 
@@ -37,43 +41,51 @@ PlaneStyle ExportLook(const ExportSettings& settings)
     PlaneStyle look;
     look.ink = settings.ink;
     look.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
-    return look;
+    return WithNotation(look, settings.paper);
 }
 
 bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneScene& scene,
-              [[maybe_unused]] double widthMm, [[maybe_unused]] const PlaneStyle& look)
+              [[maybe_unused]] const QSizeF& sizeMm, [[maybe_unused]] const PlaneStyle& look,
+              [[maybe_unused]] const PaperView& paper)
 {
 #ifndef KURVIO_SVG
     return false;
 #else
-    const int side = std::max(1, static_cast<int>(std::lround(widthMm / kMmPerInch * kVectorDpi)));
+    const auto units = [](double mm) {
+        return std::max(1, static_cast<int>(std::lround(mm / kMmPerInch * kVectorDpi)));
+    };
+    const QSize size(units(sizeMm.width()), units(sizeMm.height()));
+    const double perMm = size.width() / sizeMm.width();
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setResolution(kVectorDpi);
-    svg.setSize(QSize(side, side));
-    svg.setViewBox(QRect(0, 0, side, side));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Kurvio"));
     QPainter painter(&svg);
-    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
+    RenderPlane(painter, QRectF(QPointF(0, 0), size), scene, Scaled(look, sizeMm.width(), perMm),
+                PaperPlaneView(paper, perMm));
     return true;
 #endif
 }
 
-bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, const PlaneStyle& look)
+bool WritePdf(QIODevice& device, const PlaneScene& scene, const QSizeF& sizeMm,
+              const PlaneStyle& look, const PaperView& paper)
 {
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Kurvio"));
     pdf.setTitle(QStringLiteral("Kurvio"));
     pdf.setResolution(kVectorDpi);
-    pdf.setPageSize(QPageSize(QSizeF(widthMm, widthMm), QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return false;
     }
-    const double side = widthMm / kMmPerInch * kVectorDpi;
-    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
+    const QSizeF size(sizeMm.width() / kMmPerInch * kVectorDpi, sizeMm.height() / kMmPerInch * kVectorDpi);
+    const double perMm = size.width() / sizeMm.width();
+    RenderPlane(painter, QRectF(QPointF(0, 0), size), scene, Scaled(look, sizeMm.width(), perMm),
+                PaperPlaneView(paper, perMm));
     return painter.end();
 }
 
@@ -84,8 +96,11 @@ PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm)
     // As the canvas shows it at its size, unless that is thicker than a fine pen or taller than
     // the text of a worksheet.
     const double canvasPixelMm = widthMm / 316;
-    return {ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm,
-            std::min(13 * canvasPixelMm, kTextMm) * devicePerMm};
+    PlaneStyle style{ink, Edges::Smooth, std::min(canvasPixelMm, kPenMm) * devicePerMm,
+                     std::min(13 * canvasPixelMm, kTextMm) * devicePerMm};
+    style.dotSpacing = kDotSpacingMm * devicePerMm;
+    style.labels = LabelPlace::ClearOfCurves;
+    return style;
 }
 
 double PlaneWidthMm(const ExportSettings& settings, double scale)
@@ -94,6 +109,19 @@ double PlaneWidthMm(const ExportSettings& settings, double scale)
         return settings.value * 10;
     }
     return 4800 / (90 * scale) * settings.value;
+}
+
+QSizeF PlaneSizeMm(const ExportSettings& settings, double scale)
+{
+    const std::optional<QRectF> area = PaperArea(settings.paper);
+    if (!area) {
+        const double side = PlaneWidthMm(settings, scale);
+        return {side, side};
+    }
+    if (settings.size == ExportSize::WidthCentimetres) {
+        return {settings.value * 10, settings.value * 10 / PaperAspect(settings.paper)};
+    }
+    return {area->width() * settings.value, area->height() * settings.value};
 }
 
 int PngSide(double widthMm, int dpi)
@@ -117,8 +145,10 @@ QString ExportExtension(ExportFormat format)
 FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene,
                         ExportProgress* progress)
 {
-    const double widthMm = PlaneWidthMm(settings, PlaneScale(scene));
-    if (settings.format == ExportFormat::Png && PngSide(widthMm, settings.dpi) > kLargestPngSide) {
+    const QSizeF sizeMm = PlaneSizeMm(settings, PlaneScale(scene));
+    const QSize pngSize(PngSide(sizeMm.width(), settings.dpi), PngSide(sizeMm.height(), settings.dpi));
+    if (settings.format == ExportFormat::Png &&
+        (std::max(pngSize.width(), pngSize.height()) > kLargestPngSide || pngSize.isEmpty())) {
         return FileProblem::ExportTooLarge;
     }
     if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
@@ -132,15 +162,16 @@ FileProblem ExportPlane(const QString& path, const ExportSettings& settings, con
     bool written = true;
     switch (settings.format) {
     case ExportFormat::Svg:
-        written = WriteSvg(file, scene, widthMm, look);
+        written = WriteSvg(file, scene, sizeMm, look, settings.paper);
         break;
     case ExportFormat::Pdf:
-        written = WritePdf(file, scene, widthMm, look);
+        written = WritePdf(file, scene, sizeMm, look, settings.paper);
         break;
     case ExportFormat::Png: {
-        const int side = PngSide(widthMm, settings.dpi);
-        written = WritePlanePng(file, scene, Scaled(look, widthMm, side / widthMm), side,
-                                settings.dpi, progress);
+        const double perMm = pngSize.width() / sizeMm.width();
+        written = WritePlanePng(file, scene, Scaled(look, sizeMm.width(), perMm),
+                                PaperPlaneView(settings.paper, perMm), pngSize, settings.dpi,
+                                progress);
         break;
     }
     }
@@ -169,13 +200,14 @@ bool SvgExportAvailable()
 #endif
 }
 
-QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink)
+QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink, Notation notation)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     PlaneStyle look;
     look.ink = ink;
-    WriteSvg(buffer, scene, widthMm, look);
+    look.notation = notation;
+    WriteSvg(buffer, scene, QSizeF(widthMm, widthMm), look, PaperView{});
     return bytes;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "FileProblem.h"
+#include "PaperView.h"
 #include "PlaneRenderer.h"
 
 #include <QByteArray>
@@ -27,6 +28,7 @@ struct ExportSettings {
     int dpi = 300;     // PNG only
     Ink ink = Ink::Colour;
     bool scaleLabel = false;  // the magnification label, whatever the option says
+    PaperView paper;          // 範囲 and 表記
 };
 
 // The accepted sizes, both ends included, and the largest PNG side in pixels.
@@ -35,13 +37,21 @@ constexpr double kLargestUnitMm = 50;
 constexpr double kSmallestWidthCm = 2;
 constexpr double kLargestWidthCm = 100;
 constexpr int kLargestPngSide = 10000;
+// The least and the greatest side of a plane on paper (the view's range may ask for any).
+constexpr double kSmallestPlaneMm = 10;
+constexpr double kLargestPlaneMm = 6000;
 
 // How the plane looks on paper widthMm wide, on a device of devicePerMm units per mm: lines as
-// on the canvas but at most 0.3 mm wide, text as on the canvas but at most 4 mm high.
+// on the canvas but at most 0.3 mm wide, text as on the canvas but at most 4 mm high, the dotted
+// continuation as round dots 1.5 mm apart along the curve, and each formula label where no
+// curve crosses it.
 PlaneStyle PaperStyle(Ink ink, double widthMm, double devicePerMm);
 
 // The plane's width on paper in mm.
 double PlaneWidthMm(const ExportSettings& settings, double scale);
+// Its width and height in mm: the canvas's square PlaneWidthMm wide; the view's range at
+// 1目盛 = n mm, or the width chosen with the height that keeps its shape.
+QSizeF PlaneSizeMm(const ExportSettings& settings, double scale);
 // The side of the PNG picture in pixels.
 int PngSide(double widthMm, int dpi);
 
@@ -74,6 +84,7 @@ FileProblem ExportPlane(const QString& path, const ExportSettings& settings, con
 // Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
 bool SvgExportAvailable();
 
-// The plane as an SVG document widthMm wide, its labels as the canvas shows them; empty where SVG
-// is not available.
-QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink);
+// The plane as an SVG document widthMm wide, its labels as the canvas shows them (or in the
+// textbook's notation); empty where SVG is not available.
+QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink,
+                    Notation notation = Notation::Canvas);

@@ -60,14 +60,15 @@ private:
 
 // Draws the plane a band at a time and hands each row's pixels to `row`, top to bottom; false
 // when it was cancelled or `row` said to stop.
-bool DrawInBands(const PlaneScene& scene, const PlaneStyle& style, int side, ExportProgress* progress,
+bool DrawInBands(const PlaneScene& scene, const PlaneStyle& style, const PlaneView& view,
+                 const QSize& size, ExportProgress* progress,
                  const std::function<bool(const QRgb*)>& row)
 {
-    QImage band(side, std::min(kBandRows, side), QImage::Format_RGB32);
+    QImage band(size.width(), std::min(kBandRows, size.height()), QImage::Format_RGB32);
     if (band.isNull()) {
         return false;
     }
-    for (int top = 0; top < side; top += band.height()) {
+    for (int top = 0; top < size.height(); top += band.height()) {
         if (progress != nullptr && progress->cancelled()) {
             return false;
         }
@@ -77,16 +78,16 @@ bool DrawInBands(const PlaneScene& scene, const PlaneStyle& style, int side, Exp
             // are kept or left out as the whole plane holds them.
             QPainter painter(&band);
             painter.translate(0, -top);
-            RenderPlane(painter, QRectF(0, 0, side, side), scene, style);
+            RenderPlane(painter, QRectF(QPointF(0, 0), size), scene, style, view);
         }
-        const int rows = std::min(band.height(), side - top);
+        const int rows = std::min(band.height(), size.height() - top);
         for (int y = 0; y < rows; ++y) {
             if (!row(reinterpret_cast<const QRgb*>(band.constScanLine(y)))) {
                 return false;
             }
         }
         if (progress != nullptr) {
-            progress->advance(static_cast<double>(top + rows) / side);
+            progress->advance(static_cast<double>(top + rows) / size.height());
         }
     }
     return true;
@@ -94,17 +95,17 @@ bool DrawInBands(const PlaneScene& scene, const PlaneStyle& style, int side, Exp
 
 // The picture with a palette of its own colours, compressed into memory; false where it has more
 // than 256 colours, or was cancelled.
-bool WritePalette(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style, int side,
-                  int dotsPerMetre, ExportProgress* progress)
+bool WritePalette(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style,
+                  const PlaneView& view, const QSize& size, int dotsPerMetre, ExportProgress* progress)
 {
     QByteArray compressed;
-    RowDeflater deflater(side, [&compressed](const unsigned char* bytes, qint64 size) {
-        compressed.append(reinterpret_cast<const char*>(bytes), size);
+    RowDeflater deflater(size.width(), [&compressed](const unsigned char* bytes, qint64 length) {
+        compressed.append(reinterpret_cast<const char*>(bytes), length);
     });
     SeenColours seen;
-    std::vector<unsigned char> out(static_cast<std::size_t>(side));
-    const bool fits = DrawInBands(scene, style, side, progress, [&](const QRgb* pixels) {
-        for (int x = 0; x < side; ++x) {
+    std::vector<unsigned char> out(static_cast<std::size_t>(size.width()));
+    const bool fits = DrawInBands(scene, style, view, size, progress, [&](const QRgb* pixels) {
+        for (int x = 0; x < size.width(); ++x) {
             const int index = seen.index(pixels[x]);
             if (index < 0) {
                 return false;
@@ -117,20 +118,23 @@ bool WritePalette(QIODevice& device, const PlaneScene& scene, const PlaneStyle& 
     if (!fits || !deflater.finish()) {
         return false;
     }
-    PngStream png(device, side, side, dotsPerMetre, PngColours::Palette, seen.colours());
+    PngStream png(device, size.width(), size.height(), dotsPerMetre, PngColours::Palette,
+                  seen.colours());
     png.data(reinterpret_cast<const unsigned char*>(compressed.constData()), compressed.size());
     return png.finish();
 }
 
 // The picture in grey or full colour, written as it is drawn.
-bool WriteDirect(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style, int side,
-                 int dotsPerMetre, PngColours colours, ExportProgress* progress)
+bool WriteDirect(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style,
+                 const PlaneView& view, const QSize& size, int dotsPerMetre, PngColours colours,
+                 ExportProgress* progress)
 {
-    PngStream png(device, side, side, dotsPerMetre, colours);
+    const int side = size.width();
+    PngStream png(device, size.width(), size.height(), dotsPerMetre, colours);
     RowDeflater deflater(PngRowBytes(colours, side),
-                         [&png](const unsigned char* bytes, qint64 size) { png.data(bytes, size); });
+                         [&png](const unsigned char* bytes, qint64 length) { png.data(bytes, length); });
     std::vector<unsigned char> out(static_cast<std::size_t>(PngRowBytes(colours, side)));
-    const bool drawn = DrawInBands(scene, style, side, progress, [&](const QRgb* pixels) {
+    const bool drawn = DrawInBands(scene, style, view, size, progress, [&](const QRgb* pixels) {
         unsigned char* at = out.data();
         if (colours == PngColours::Grey) {
             for (int x = 0; x < side; ++x) {
@@ -151,21 +155,21 @@ bool WriteDirect(QIODevice& device, const PlaneScene& scene, const PlaneStyle& s
 
 }  // namespace
 
-bool WritePlanePng(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style, int side,
-                   int dpi, ExportProgress* progress)
+bool WritePlanePng(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style,
+                   const PlaneView& view, const QSize& size, int dpi, ExportProgress* progress)
 {
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
     if (style.ink == Ink::Monochrome) {
-        return WriteDirect(device, scene, style, side, dotsPerMetre, PngColours::Grey, progress);
+        return WriteDirect(device, scene, style, view, size, dotsPerMetre, PngColours::Grey, progress);
     }
     // A background picture brings colours of its own; the plane alone has few unless several
     // inks meet in smooth edges, which the first band shows.
     if (scene.background.isNull() &&
-        WritePalette(device, scene, style, side, dotsPerMetre, progress)) {
+        WritePalette(device, scene, style, view, size, dotsPerMetre, progress)) {
         return true;
     }
     if (progress != nullptr && progress->cancelled()) {
         return false;
     }
-    return WriteDirect(device, scene, style, side, dotsPerMetre, PngColours::Rgb, progress);
+    return WriteDirect(device, scene, style, view, size, dotsPerMetre, PngColours::Rgb, progress);
 }

@@ -11,7 +11,7 @@
 
 class QIODevice;
 
-// Writes the scene as a PNG picture side x side pixels at dpi, drawn in `style`. False when a
-// write failed or the export was cancelled (progress->cancelled() tells which).
-bool WritePlanePng(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style, int side,
-                   int dpi, ExportProgress* progress);
+// Writes the scene as a PNG picture of `size` pixels at dpi, drawn in `style` showing `view`.
+// False when a write failed or the export was cancelled (progress->cancelled() tells which).
+bool WritePlanePng(QIODevice& device, const PlaneScene& scene, const PlaneStyle& style,
+                   const PlaneView& view, const QSize& size, int dpi, ExportProgress* progress);

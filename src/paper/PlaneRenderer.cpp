@@ -7,10 +7,14 @@
 #include "CurvePaths.h"
 #include "DomainPlan.h"
 #include "FormulaText.h"
+#include "LabelPlacement.h"
 #include "Palette.h"
+#include "PlaneFrame.h"
 #include "PlaneLayout.h"
 #include "PlaneMapping.h"
+#include "SolidDomain.h"
 #include "Statement.h"
+#include "TextbookPlane.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -20,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -85,42 +90,67 @@ QList<qreal> DashPattern(LineStyle style)
     return {};
 }
 
-// Paints in canvas units on the device.
+// Paints in canvas units on the device: the part of the plane its frame shows, filling the
+// frame's device rectangle.
 class PlanePainter {
 public:
-    PlanePainter(QPainter& painter, const QRectF& plane, const PlaneStyle& style)
-        : painter_(painter), plane_(plane), style_(style),
-          unit_(plane.width() / Canvas::kUnits), pixel_(plane.width() / kCanvasPixels),
+    PlanePainter(QPainter& painter, const PlaneFrame& frame, const PlaneStyle& style)
+        : painter_(painter), plane_(frame.device()), shown_(frame.units()), style_(style),
+          unit_(frame.unit()), pixel_(frame.square().width() / kCanvasPixels),
           offset_(style.edges == Edges::Sharp ? pixel_ / 2 : 0),
           pen_(style.penWidth > 0 ? style.penWidth : pixel_),
           textPixel_(style.textHeight > 0 ? style.textHeight / Canvas::font().pixelSize() : pixel_),
-          font_(DeviceFont()),
-          visible_(painter.hasClipping() ? painter.clipBoundingRect() & plane : plane)
+          margin_(kOutlineMargin * shown_.width() / kCanvasSquare.width()), font_(DeviceFont()),
+          visible_(painter.hasClipping() ? painter.clipBoundingRect() & frame.device() : frame.device())
     {
     }
 
     double pixel() const { return pixel_; }
     bool sharp() const { return style_.edges == Edges::Sharp; }
+    // The canvas units shown, and how far beyond them a shape may still show a part.
+    const QRectF& shown() const { return shown_; }
+    double margin() const { return margin_; }
+    // How closely an ellipse's arcs follow the true curve: on the canvas's square as its units
+    // say, elsewhere to a quarter of a device unit.
+    double arcTolerance() const { return shown_ == kCanvasSquare ? kArcTolerance : 0.25 / unit_; }
+    double dotSpacing() const { return style_.dotSpacing; }
+    double lineHeight() const { return QFontMetricsF(font_, painter_.device()).height(); }
+
+    // The graph drawn next is drawn thicker.
+    void setEmphasis(bool emphasised) { widthFactor_ = emphasised ? 2 : 1; }
+    // From now on the outlines drawn are also kept, as device polylines, in `lines`; null stops.
+    void collectInto(std::vector<QPolygonF>* lines) { collected_ = lines; }
 
     QPointF map(double x, double y) const
     {
-        return plane_.topLeft() + QPointF(x * unit_ + offset_, y * unit_ + offset_);
+        return plane_.topLeft() +
+               QPointF((x - shown_.left()) * unit_ + offset_, (y - shown_.top()) * unit_ + offset_);
     }
     QTransform toDevice() const
     {
-        return QTransform(unit_, 0, 0, unit_, plane_.left() + offset_, plane_.top() + offset_);
+        return QTransform(unit_, 0, 0, unit_, plane_.left() - shown_.left() * unit_ + offset_,
+                          plane_.top() - shown_.top() * unit_ + offset_);
+    }
+
+    // The colour of a palette index as drawn: the palette's own on the canvas's terms.
+    QRgb rgb(int color) const
+    {
+        return style_.notation == Notation::Textbook
+                   ? TextbookInk(style_.surface, color, InkUse::Line)
+                   : PaletteColor(color);
     }
 
     QPen pen(int color, LineStyle line = LineStyle::Solid) const
     {
-        QPen pen(QColor::fromRgb(PaletteColor(color)), pen_);
+        const double width = pen_ * widthFactor_;
+        QPen pen(QColor::fromRgb(rgb(color)), width);
         pen.setCapStyle(sharp() ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         QList<qreal> dashes = DashPattern(line);
         if (!dashes.isEmpty()) {
             // The pattern counts in pen widths; ours in pixels of the text, so it grows with it.
             for (qreal& d : dashes) {
-                d *= textPixel_ / pen_;
+                d *= textPixel_ / width;
             }
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern(dashes);
@@ -141,6 +171,11 @@ public:
         }
         const QPen stroke = pen(color, line);
         const QPainterPath onDevice = toDevice().map(units);
+        if (collected_ != nullptr) {
+            for (const QPolygonF& part : onDevice.toSubpathPolygons()) {
+                collected_->push_back(part);
+            }
+        }
         if (line != LineStyle::Solid && !sharp() && painter_.device() != nullptr &&
             painter_.device()->devType() == QInternal::Image) {
             // On a picture, the dashes laid out along the whole path, whatever part of it the
@@ -154,6 +189,45 @@ public:
         painter_.setPen(stroke);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPath(onDevice);
+    }
+
+    // Round dots evenly spaced along the outline, dotSpacing() device units apart, counted from
+    // its end (fromEnd) or its start, where it meets the solid part of its curve.
+    void dots(const QPainterPath& units, int color, bool fromEnd)
+    {
+        std::vector<QPolygonF> parts;
+        for (const QPolygonF& part : units.toSubpathPolygons(toDevice())) {
+            parts.push_back(part);
+        }
+        if (fromEnd) {
+            std::reverse(parts.begin(), parts.end());
+            for (QPolygonF& part : parts) {
+                std::reverse(part.begin(), part.end());
+            }
+        }
+        const double spacing = style_.dotSpacing;
+        const double radius = std::min(pen_ * widthFactor_, spacing / 4);
+        const QRectF visible = plane_.adjusted(-radius, -radius, radius, radius);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(QColor::fromRgb(rgb(color)));
+        double next = spacing;
+        for (const QPolygonF& part : parts) {
+            for (qsizetype i = 1; i < part.size(); ++i) {
+                const QLineF piece(part[i - 1], part[i]);
+                const double length = piece.length();
+                for (; next <= length; next += spacing) {
+                    const QPointF at = piece.pointAt(next / length);
+                    if (visible.contains(at)) {
+                        painter_.drawEllipse(at, radius, radius);
+                    }
+                }
+                next -= length;
+            }
+            if (collected_ != nullptr) {
+                collected_->push_back(part);
+            }
+        }
+        painter_.setBrush(Qt::NoBrush);
     }
 
     // One point of a dotted run, or a radius-0 circle: the canvas sets one pixel.
@@ -172,7 +246,7 @@ public:
     std::optional<double> text(double x, double y, const QString& text, int color,
                                Place place = Place::TopLeft)
     {
-        QPointF topLeft(x * unit_, y * unit_);
+        QPointF topLeft((x - shown_.left()) * unit_, (y - shown_.top()) * unit_);
         if (sharp()) {
             // The canvas puts a text's top left on the pixel its anchor rounds to.
             topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
@@ -198,25 +272,50 @@ public:
             }
             return at >= high ? high - size : (low + high - size) / 2;
         };
-        QPointF topLeft(along(box.left() * unit_, box.right() * unit_, toward.x() * unit_, here.width()),
-                        along(box.top() * unit_, box.bottom() * unit_, toward.y() * unit_, here.height()));
+        const double dx = shown_.left();
+        const double dy = shown_.top();
+        QPointF topLeft(along((box.left() - dx) * unit_, (box.right() - dx) * unit_,
+                              (toward.x() - dx) * unit_, here.width()),
+                        along((box.top() - dy) * unit_, (box.bottom() - dy) * unit_,
+                              (toward.y() - dy) * unit_, here.height()));
         if (sharp()) {
             topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
         }
         write(plane_.topLeft() + topLeft, text, color);
     }
 
+    // Text in the canvas font with its top left at a device point, left out on paper where the
+    // visible part does not hold it whole; returns its right end.
+    std::optional<double> textAt(const QPointF& topLeft, const QString& text, int color)
+    {
+        return write(topLeft, text, color);
+    }
+
+    // The device box of a text written at the anchor with its top left there, a monochrome
+    // label's line sample included.
+    QRectF textBox(double x, double y, const QString& text, bool withSample = false) const
+    {
+        const QFontMetricsF metrics(font_, painter_.device());
+        const double sampleWidth = withSample ? 33 * textPixel_ : 0;
+        return QRectF(map(x, y) - QPointF(offset_, offset_),
+                      QSizeF(metrics.horizontalAdvance(text) + sampleWidth, metrics.height()));
+    }
+
     // A short piece of a monochrome line after a label whose right end is at `right`.
     void sample(double right, double y, LineStyle line)
     {
-        const double middle = plane_.top() + y * unit_ + lineHeight() / 2;
+        sampleAt(right, plane_.top() + (y - shown_.top()) * unit_, line);
+    }
+    // The same after a label whose top is at the device height `top`.
+    void sampleAt(double right, double top, LineStyle line)
+    {
+        const double middle = top + lineHeight() / 2;
         const double start = right + 3 * textPixel_;
         painter_.setPen(pen(kBlack, line));
         painter_.drawLine(QPointF(start, middle), QPointF(start + 30 * textPixel_, middle));
     }
 
 private:
-    double lineHeight() const { return QFontMetricsF(font_, painter_.device()).height(); }
 
     QSizeF textSize(const QString& text) const
     {
@@ -237,21 +336,22 @@ private:
             return std::nullopt;
         }
         painter_.setFont(font_);
-        painter_.setPen(QColor::fromRgb(PaletteColor(color)));
+        painter_.setPen(QColor::fromRgb(rgb(color)));
         painter_.drawText(baseline, text);
         return topLeft.x() + metrics.horizontalAdvance(text);
     }
 
     void block(double x, double y, int canvasPixels, double smoothSize, int color)
     {
-        if (!(std::fabs(x - 2400) < 2400 + kOutlineMargin && std::fabs(y - 2400) < 2400 + kOutlineMargin)) {
-            return;  // off the canvas, or no number at all
+        if (!(std::fabs(x - shown_.center().x()) < shown_.width() / 2 + margin_ &&
+              std::fabs(y - shown_.center().y()) < shown_.height() / 2 + margin_)) {
+            return;  // off the part shown, or no number at all
         }
-        const QColor rgb = QColor::fromRgb(PaletteColor(color));
+        const QColor rgb = QColor::fromRgb(this->rgb(color));
         if (sharp()) {
             // The pixel the point rounds to, and the ones right of and below it for a wider block.
-            const QPointF at(std::floor(x * unit_ / pixel_ + 0.5) * pixel_,
-                             std::floor(y * unit_ / pixel_ + 0.5) * pixel_);
+            const QPointF at(std::floor((x - shown_.left()) * unit_ / pixel_ + 0.5) * pixel_,
+                             std::floor((y - shown_.top()) * unit_ / pixel_ + 0.5) * pixel_);
             painter_.fillRect(QRectF(plane_.topLeft() + at,
                                      QSizeF(canvasPixels * pixel_, canvasPixels * pixel_)),
                               rgb);
@@ -259,7 +359,7 @@ private:
         }
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(rgb);
-        painter_.drawEllipse(map(x, y), smoothSize / 2, smoothSize / 2);
+        painter_.drawEllipse(map(x, y), smoothSize * widthFactor_ / 2, smoothSize * widthFactor_ / 2);
         painter_.setBrush(Qt::NoBrush);
     }
 
@@ -285,15 +385,19 @@ private:
 
     QPainter& painter_;
     const QRectF plane_;
+    const QRectF shown_;
     const PlaneStyle style_;
     const double unit_;
     const double pixel_;
     const double offset_;
     const double pen_;
     const double textPixel_;
+    const double margin_;
     const QFont font_;
     // The part of the plane that shows on the device, in device units.
     const QRectF visible_;
+    double widthFactor_ = 1;
+    std::vector<QPolygonF>* collected_ = nullptr;
 };
 
 void DrawAxesAndTicks(PlanePainter& out, const AppState& state, double s)
@@ -324,25 +428,69 @@ void DrawAxesAndTicks(PlanePainter& out, const AppState& state, double s)
     }
 }
 
-// The polynomial's solid runs as paths and its dotted runs as the points the canvas sets.
-void DrawPolynomial(PlanePainter& out, const GraphRecord& record, int color, LineStyle line)
+// The runs of a polynomial as a textbook draws them: solid over its domain, dotted beyond it
+// where the dotted continuation was on, and without the canvas's bounds of x.
+std::vector<DomainRun> TextbookRuns(const GraphRecord& record)
+{
+    constexpr double kEndless = std::numeric_limits<double>::infinity();
+    const std::optional<graphs::Interval> solid = graphs::SolidDomain(record);
+    if (!solid) {
+        return {{DomainRun::Kind::Solid, -kEndless, kEndless, SolidStep}};
+    }
+    if (solid->empty) {
+        return {};
+    }
+    const double low = solid->low ? graphs::ToDouble(*solid->low) : -kEndless;
+    const double high = solid->high ? graphs::ToDouble(*solid->high) : kEndless;
+    std::vector<DomainRun> runs{{DomainRun::Kind::Solid, low, high, SolidStep}};
+    if (record.domain && record.domain->dashFlag) {
+        if (solid->low) {
+            runs.push_back({DomainRun::Kind::Dotted, -kEndless, low, DottedStep});
+        }
+        if (solid->high) {
+            runs.push_back({DomainRun::Kind::Dotted, high, kEndless, DottedStep});
+        }
+    }
+    return runs;
+}
+
+// Whether a dotted run ends where a solid one starts, so that its dots count from that end.
+bool EndsAtSolid(const DomainRun& dotted, const std::vector<DomainRun>& runs)
+{
+    return std::any_of(runs.begin(), runs.end(), [&dotted](const DomainRun& run) {
+        return run.kind == DomainRun::Kind::Solid && run.start == dotted.end;
+    });
+}
+
+// The polynomial's solid runs as paths and its dotted runs as the points the canvas sets, or as
+// round dots along the curve.
+void DrawPolynomial(PlanePainter& out, const GraphRecord& record, int color, LineStyle line,
+                    double s, Notation notation)
 {
     const std::vector<double> coefficients = Coefficients(record);
-    const double s = record.magnification;
     const double fullStep = record.kind == Kind::Cubic ? 0.001 : SolidStep;
-    const DomainPlan plan = PlanDomain(DomainOf(record), fullStep);
-    for (const DomainRun& run : plan.runs) {
-        const double start = std::max(run.start, -kFarthestX);
-        const double end = std::min(run.end, kFarthestX);
+    const bool textbook = notation == Notation::Textbook;
+    const std::vector<DomainRun> runs =
+        textbook ? TextbookRuns(record) : PlanDomain(DomainOf(record), fullStep).runs;
+    for (const DomainRun& run : runs) {
+        const double start = textbook ? run.start : std::max(run.start, -kFarthestX);
+        const double end = textbook ? run.end : std::min(run.end, kFarthestX);
         if (run.kind == DomainRun::Kind::Solid) {
-            out.path(PolynomialPath(coefficients, s, start, end), color, line);
+            out.path(PolynomialPath(coefficients, s, start, end, out.shown()), color, line);
             continue;
         }
+        if (out.dotSpacing() > 0) {
+            out.dots(PolynomialPath(coefficients, s, start, end, out.shown()), color,
+                     EndsAtSolid(run, runs));
+            continue;
+        }
+        const QRectF shown = out.shown();
+        const double margin = out.margin();
         for (double x = start; !(x > end); x += run.step) {
             const double cx = plane::CanvasX(s, x);
             const double cy = PolynomialCanvasY(coefficients, s, x);
-            if (cx > -kOutlineMargin && cx < 4800 + kOutlineMargin && cy > -kOutlineMargin &&
-                cy < 4800 + kOutlineMargin) {
+            if (cx > shown.left() - margin && cx < shown.right() + margin &&
+                cy > shown.top() - margin && cy < shown.bottom() + margin) {
                 out.dot(cx, cy, color);
             }
         }
@@ -356,24 +504,26 @@ void DrawEllipse(PlanePainter& out, double cx, double cy, double rx, double ry, 
         out.dot(cx, cy, color);
         return;
     }
-    out.path(EllipsePath(cx, cy, rx, ry, kArcTolerance), color, line);
+    out.path(EllipsePath(cx, cy, rx, ry, out.arcTolerance(), out.shown()), color, line);
 }
 
-void DrawGraph(PlanePainter& out, const GraphRecord& record, int color, LineStyle line)
+// The graph at magnification s: the record's own on the canvas's terms, the plane's in a
+// textbook's.
+void DrawGraph(PlanePainter& out, const GraphRecord& record, int color, LineStyle line, double s,
+               Notation notation)
 {
-    const double s = record.magnification;
     switch (record.kind) {
     case Kind::Linear:
     case Kind::Quadratic:
     case Kind::Cubic:
-        DrawPolynomial(out, record, color, line);
+        DrawPolynomial(out, record, color, line, s, notation);
         return;
     case Kind::VerticalLine: {
         const double x = plane::CanvasX(s, Coefficient(record, 0));
-        if (x > -kOutlineMargin && x < 4800 + kOutlineMargin) {
+        if (x > out.shown().left() - out.margin() && x < out.shown().right() + out.margin()) {
             QPainterPath column;
-            column.moveTo(x, 0);
-            column.lineTo(x, 4800);
+            column.moveTo(x, out.shown().top());
+            column.lineTo(x, out.shown().bottom());
             out.path(column, color, line);
         }
         return;
@@ -434,6 +584,83 @@ void DrawWrittenPoints(PlanePainter& out, const graphs::WrittenPoints& points, d
     }
 }
 
+// The magnification label's text: "倍率100%".
+QString MagnificationText(double s)
+{
+    return StatementText({StatementItem::Text(QStringLiteral("倍率")), StatementItem::Number(s * 100),
+                          StatementItem::Text(QStringLiteral("%"))});
+}
+
+// The formula labels, each where no curve crosses it: in its slot's corner if that is free,
+// otherwise at the nearest free place, clear of the axes, their letters and numbers, the points
+// 図に書き込む wrote, the magnification label (where it is shown) and the labels placed before it;
+// a label too wide to stand clear of the axes too stands clear of the curves at least.
+void DrawLabelsClearOfCurves(PlanePainter& out, const PlaneScene& scene, const QRectF& device,
+                             const std::vector<QPolygonF>& curves, bool mono, bool scaleLabel)
+{
+    const AppState& state = scene.state;
+    const double s = PlaneScale(scene);
+    const double line = out.lineHeight();
+    // Clear of everything, and clear of all but the axes.
+    view::LabelSpace strict(device, line);
+    view::LabelSpace loose(device, line);
+    const auto box = [&](const QRectF& taken) {
+        strict.addBox(taken);
+        loose.addBox(taken);
+    };
+    for (const QPolygonF& curve : curves) {
+        strict.addLine(curve);
+        loose.addLine(curve);
+    }
+    for (const QLineF& axis : AxisLines()) {
+        strict.addLine(QPolygonF{out.map(axis.x1(), axis.y1()), out.map(axis.x2(), axis.y2())});
+    }
+    for (const AnchoredText& letter : AxisLetters()) {
+        box(out.textBox(letter.x, letter.y, QString::fromLatin1(letter.text)));
+    }
+    if (state.tickFlag.isOn() && state.tickNumberFlag.isOn()) {
+        for (const AnchoredText& number : TickNumbers(s)) {
+            box(out.textBox(number.x, number.y, QString::fromLatin1(number.text)));
+        }
+    }
+    constexpr double kUnitsPerPixel = Canvas::kUnits / kCanvasPixels;
+    for (const graphs::WrittenPoint& point : state.writtenPoints) {
+        const double x = plane::CanvasX(s, point.x);
+        const double y = plane::CanvasY(s, point.y);
+        box(QRectF(out.map(x - 2 * kUnitsPerPixel, y - 2 * kUnitsPerPixel),
+                   out.map(x + 2 * kUnitsPerPixel, y + 2 * kUnitsPerPixel)));
+        if (!point.text.isEmpty()) {
+            box(QRectF(out.map(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel),
+                       out.map((point.textLeft + point.textWidth) * kUnitsPerPixel,
+                               (point.textTop + point.textHeight) * kUnitsPerPixel)));
+        }
+    }
+    if (scaleLabel) {
+        box(out.textBox(3800, 100, MagnificationText(s)));
+    }
+    for (const GraphRecord& record : scene.records) {
+        double x = 0;
+        double y = 0;
+        if (!FormulaAnchor(record.slot, x, y)) {
+            continue;
+        }
+        const QString text = StatementText(FormulaLabel(record));
+        const int color = mono ? kBlack : std::clamp(record.color, 0, kPaletteSize - 1);
+        const QRectF slot = out.textBox(x, y, text, mono);
+        const double reach = device.width() / 2;
+        std::optional<QRectF> found = view::NearestFreePlace(strict, slot, line / 4, reach);
+        if (!found) {
+            found = view::NearestFreePlace(loose, slot, line / 4, reach);
+        }
+        const QRectF place = found.value_or(slot);
+        const std::optional<double> right = out.textAt(place.topLeft(), text, color);
+        if (mono && right) {
+            out.sampleAt(*right, place.top(), MonochromeLine(record.slot));
+        }
+        box(place);
+    }
+}
+
 }  // namespace
 
 double PlaneScale(const PlaneScene& scene)
@@ -451,8 +678,21 @@ LineStyle MonochromeLine(int slot)
     return kStyles[static_cast<std::size_t>(std::clamp(slot, 1, 4) - 1)];
 }
 
+double TextbookTick(const QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
+                    const PlaneStyle& style, const PlaneView& view)
+{
+    return TextbookTickStep(device, PlaneFrame(rect, PlaneScale(scene), view.area), style,
+                            view.textbook);
+}
+
 void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene,
                  const PlaneStyle& style)
+{
+    RenderPlane(painter, plane, scene, style, PlaneView{});
+}
+
+void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scene,
+                 const PlaneStyle& style, const PlaneView& view)
 {
     painter.save();
     const bool smooth = style.edges == Edges::Smooth;
@@ -460,23 +700,45 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
     painter.setRenderHint(QPainter::TextAntialiasing, smooth);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     // Within any clip the caller set (a page's printable part).
-    painter.setClipRect(plane, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setClipRect(device, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const PlaneFrame frame(device, PlaneScale(scene), view.area);
     if (!scene.background.isNull()) {
-        painter.drawImage(plane, scene.background);
+        painter.drawImage(frame.square(), scene.background);
     }
-    PlanePainter out(painter, plane, style);
+    PlanePainter out(painter, frame, style);
     const AppState& state = scene.state;
     const bool mono = style.ink == Ink::Monochrome;
-    if (!scene.records.empty()) {
+    const bool textbook = style.notation == Notation::Textbook;
+    // Labels placed clear of the curves wait until every curve is drawn.
+    const bool clearLabels = !textbook && style.labels == LabelPlace::ClearOfCurves;
+    std::optional<TextbookLayer> layer;
+    if (textbook) {
+        layer.emplace(painter, frame, scene, style, view.textbook);
+        layer->drawFrame();
+    } else if (!scene.records.empty()) {
         DrawAxesAndTicks(out, state, PlaneScale(scene));
     }
-    for (const GraphRecord& record : scene.records) {
+    std::vector<QPolygonF> curves;
+    for (std::size_t i = 0; i < scene.records.size(); ++i) {
+        const GraphRecord& record = scene.records[i];
         const int color = mono ? kBlack : std::clamp(record.color, 0, kPaletteSize - 1);
         const LineStyle line = mono ? MonochromeLine(record.slot) : LineStyle::Solid;
-        DrawGraph(out, record, color, line);
+        std::vector<QPolygonF> drawn;
+        out.collectInto(textbook || clearLabels ? &drawn : nullptr);
+        out.setEmphasis(textbook && view.textbook.emphasised == static_cast<int>(i));
+        DrawGraph(out, record, color, line,
+                  textbook ? frame.magnification() : record.magnification, style.notation);
+        out.setEmphasis(false);
+        out.collectInto(nullptr);
+        if (textbook) {
+            layer->addCurve(i, drawn);
+            layer->drawEnds(record, color);
+            continue;
+        }
+        curves.insert(curves.end(), drawn.begin(), drawn.end());
         double x = 0;
         double y = 0;
-        if (state.showFormulaFlag.isOn() && FormulaAnchor(record.slot, x, y)) {
+        if (!clearLabels && state.showFormulaFlag.isOn() && FormulaAnchor(record.slot, x, y)) {
             const std::optional<double> right =
                 out.text(x, y, StatementText(FormulaLabel(record)), color);
             if (mono && right) {
@@ -484,16 +746,19 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
             }
         }
     }
-    DrawWrittenPoints(out, state.writtenPoints, PlaneScale(scene), mono);
-    const bool scaleLabel = style.scaleLabel == ScaleLabel::AsOnCanvas ? state.showScaleFlag.isOn()
-                                                                        : style.scaleLabel == ScaleLabel::Shown;
-    if (!scene.records.empty() && scaleLabel) {
-        const double s = PlaneScale(scene);
-        out.text(3800, 100,
-                 StatementText({StatementItem::Text(QStringLiteral("倍率")),
-                                StatementItem::Number(s * 100),
-                                StatementItem::Text(QStringLiteral("%"))}),
-                 kBlack);
+    if (textbook) {
+        layer->drawLabels();
+    } else {
+        DrawWrittenPoints(out, state.writtenPoints, PlaneScale(scene), mono);
+        const bool scaleLabel = style.scaleLabel == ScaleLabel::AsOnCanvas
+                                    ? state.showScaleFlag.isOn()
+                                    : style.scaleLabel == ScaleLabel::Shown;
+        if (!scene.records.empty() && scaleLabel) {
+            out.text(3800, 100, MagnificationText(PlaneScale(scene)), kBlack);
+        }
+        if (clearLabels && state.showFormulaFlag.isOn()) {
+            DrawLabelsClearOfCurves(out, scene, device, curves, mono, scaleLabel);
+        }
     }
     painter.restore();
 }

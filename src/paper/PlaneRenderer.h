@@ -6,13 +6,21 @@
 // drawn, the formula and magnification labels where the canvas writes them, with the display
 // options in force, and the points that 図に書き込む wrote. An opened background picture is the
 // only raster part. On paper a text that does not fit whole on the visible part is left out.
+//
+// The same renderer draws the large view: any rectangle of the plane at any size, and the
+// plane written as a textbook writes it (PlaneView).
 #pragma once
 
 #include "GraphRecord.h"
+#include "PointMarks.h"
 
 #include <QImage>
 #include <QRectF>
 
+#include <optional>
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 struct AppState;
 
@@ -42,6 +50,19 @@ enum class Edges { Sharp, Smooth };
 // whatever the option says, as the paper outputs choose.
 enum class ScaleLabel { AsOnCanvas, Shown, LeftOut };
 
+// Where the formula labels stand: in their slots, as the canvas writes them; or each where no
+// curve crosses it, in its slot's corner if that is free, otherwise the nearest free place.
+enum class LabelPlace { Slot, ClearOfCurves };
+
+// How the plane is written. Canvas: as the canvas writes it. Textbook: ticks 1, 2 or 5 x 10^k
+// apart with their numbers, the origin O, each formula set as a textbook sets it beside its own
+// curve, the domain's ends as ● and ○, the dotted continuation as round dots.
+enum class Notation { Canvas, Textbook };
+
+// The surface drawn on: white paper, or a dark board with light lines and text, each graph
+// colour made light enough to stand out on it (the large view's 黒板).
+enum class Surface { Paper, Board };
+
 struct PlaneStyle {
     Ink ink = Ink::Colour;
     Edges edges = Edges::Smooth;
@@ -51,6 +72,33 @@ struct PlaneStyle {
     // pixels. Dash patterns, line samples and marks follow it.
     double textHeight = 0;
     ScaleLabel scaleLabel = ScaleLabel::AsOnCanvas;
+    // The dotted continuation: 0 sets the canvas's points every 0.3 in x; a length draws round
+    // dots evenly spaced along the curve, that many device units apart.
+    double dotSpacing = 0;
+    LabelPlace labels = LabelPlace::Slot;
+    Notation notation = Notation::Canvas;
+    Surface surface = Surface::Paper;
+};
+
+// What the textbook notation adds to the plane, as the large view chooses it.
+struct TextbookOptions {
+    bool grid = false;              // light lines at the ticks (方眼)
+    bool formulasInCorner = false;  // the formulas as a list in the upper left corner
+    // Every key point and intersection to mark with a dot and its exact coordinates, each label
+    // clear of the curves, axes, tick numbers and other labels (点を表示); null for none.
+    const std::vector<NamedPoint>* points = nullptr;
+    int emphasised = -1;            // the index of the graph drawn thicker (a trace), or -1
+    double tickSpacing = 40;        // the least distance between ticks, in device units
+    std::optional<double> tick;     // a tick step chosen instead, if any
+};
+
+// The part of the plane shown, and the textbook notation's choices. Without an area, the
+// canvas's square fills the device rectangle; with one, that plane rectangle (x from left() to
+// right(), y from top(), the least, to bottom()) is shown wholly and centred at the same scale on
+// both axes, and the rest of the device rectangle shows the plane around it.
+struct PlaneView {
+    std::optional<QRectF> area;
+    TextbookOptions textbook;
 };
 
 // The line style of the graph in formula slot 1..4 in monochrome (slot 1 solid).
@@ -61,3 +109,11 @@ LineStyle MonochromeLine(int slot);
 // clipped to it.
 void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene,
                  const PlaneStyle& style);
+
+// The step between the ticks that the textbook notation draws for the view on the device.
+double TextbookTick(const QPaintDevice* device, const QRectF& rect, const PlaneScene& scene,
+                    const PlaneStyle& style, const PlaneView& view);
+
+// Draws the part of the scene that the view shows into the device rectangle, clipped to it.
+void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scene,
+                 const PlaneStyle& style, const PlaneView& view);

@@ -16,6 +16,7 @@
 #include "WindowManager.h"
 #include "frmAbout.h"
 #include "GraphInfoWindow.h"
+#include "GraphViewWindow.h"
 #include "frmOpt.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
     connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
     connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
+    connectCommand(canvasMenu_->largeView(), &frmGraph::menuView_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -90,6 +92,7 @@ frmGraph::~frmGraph()
 {
     // The views work on the canvas, a member, which dies before the base class would delete its
     // child widgets: they go first (and the shape dialogs go with the member that owns them).
+    delete view_;
     delete centralWidget();
 }
 
@@ -468,7 +471,8 @@ void frmGraph::menuCopy_Click()
     // The exact canvas picture, and the same plane in vector for programs that take it.
     auto* data = new QMimeData;
     data->setImageData(canvas_.image());
-    if (const QByteArray svg = ClipboardSvg(planeScene()); !svg.isEmpty()) {
+    const Notation notation = view_ != nullptr ? Notation::Textbook : Notation::Canvas;
+    if (const QByteArray svg = ClipboardSvg(planeScene(), notation); !svg.isEmpty()) {
         data->setData(QStringLiteral("image/svg+xml"), svg);
     }
     QGuiApplication::clipboard()->setMimeData(data);
@@ -487,7 +491,9 @@ void frmGraph::menuExport_Click()
                                : current.absolutePath();
     const QString name =
         state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
-    const ExportResult result = ExportPlaneCommand(this, planeScene(), folder, name);
+    const std::optional<LargeView> view = largeView();
+    const ExportResult result =
+        ExportPlaneCommand(this, planeScene(), folder, name, view ? &*view : nullptr);
     if (result.problem != FileProblem::None) {
         TellFileFailure(this, FileTask::Export, FileProblemText(result.problem), result.path);
     }
@@ -495,7 +501,9 @@ void frmGraph::menuExport_Click()
 
 void frmGraph::menuFittedPrint_Click()
 {
-    if (FittedPrintCommand(this, planeScene()) == FittedPrintOutcome::CannotStart) {
+    const std::optional<LargeView> view = largeView();
+    if (FittedPrintCommand(this, planeScene(), view ? &*view : nullptr) ==
+        FittedPrintOutcome::CannotStart) {
         tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
     }
 }
@@ -516,6 +524,31 @@ void frmGraph::menuInfo_Click()
     info_->show();
     info_->raise();
     info_->activateWindow();
+}
+
+GraphViewWindow* frmGraph::graphView() const
+{
+    return view_;
+}
+
+std::optional<LargeView> frmGraph::largeView() const
+{
+    if (view_ == nullptr) {
+        return std::nullopt;
+    }
+    return view_->view()->forPaper();
+}
+
+void frmGraph::menuView_Click()
+{
+    if (view_ == nullptr) {
+        view_ = new GraphViewWindow(state_, canvas_, this);
+        connect(this, &frmGraph::drawingChanged, view_, &GraphViewWindow::refresh);
+        view_->placeBeside(this);
+    }
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
 }
 
 void frmGraph::writePointMarks()
@@ -557,6 +590,9 @@ void frmGraph::closeViews()
     dialogs_.closeAll();
     if (info_ != nullptr) {
         info_->close();
+    }
+    if (view_ != nullptr) {
+        view_->close();
     }
 }
 

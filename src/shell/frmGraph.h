@@ -11,6 +11,7 @@
 #include "History.h"
 #include "MenuState.h"
 #include "Module1.h"
+#include "PaperView.h"
 #include "RecoveryKeeper.h"
 #include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
@@ -20,9 +21,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class PictureBox;
 class GraphInfoWindow;
+class GraphViewWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -42,6 +45,8 @@ public:
     ShapeDialogs& shapeDialogs() { return dialogs_; }
     // The graph information window while it is open, else null.
     GraphInfoWindow* graphInfo() const;
+    // The large view while it exists (it is kept when closed), else null.
+    GraphViewWindow* graphView() const;
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -124,11 +129,15 @@ private:
     // The plane as the paper outputs draw it: the options in force, the graph records and the
     // opened picture.
     PlaneScene planeScene() const;
+    // The large view as the paper outputs may take it, where it was opened in this run.
+    std::optional<LargeView> largeView() const;
 
     void menuInfo_Click();
     // 図に書き込む of the graph information: the key points and intersections marked on the
     // canvas as one step of the history.
     void writePointMarks();
+    // 大きく表示: the window グラフの表示, made at its first opening and kept.
+    void menuView_Click();
 
     // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
     // whether the canvas is at the saved point, and the menus the course.
@@ -156,4 +165,5 @@ private:
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;
+    QPointer<GraphViewWindow> view_;
 };
