@@ -6,6 +6,7 @@
 
 #include "Flag.h"
 #include "GraphRecord.h"
+#include "Parameter.h"
 
 #include <QString>
 #include <cstdint>
@@ -63,6 +64,8 @@ struct AppState {
 
     // The graphs drawn since the canvas was last cleared, as the draw commands recorded them.
     graphs::GraphRecords graphRecords;
+    // The parameters declared for the graphs' texts (none until the first is declared).
+    parameters::Parameters parameters;
 };
 
 // The start values that the main window's load handler assigns, in their fixed order. The five
