@@ -73,7 +73,7 @@ History::~History() = default;
 DocumentState History::capture() const
 {
     return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
-            state_.graphRecords};
+            state_.graphRecords, state_.parameters};
 }
 
 void History::apply(const DocumentState& document)
@@ -83,6 +83,7 @@ void History::apply(const DocumentState& document)
     state_.scaleFixed = document.scaleFixed;
     menus_.setMenuMarks(document.menus);
     state_.graphRecords = document.graphRecords;
+    state_.parameters = document.parameters;
 }
 
 void History::takeTip()
