@@ -30,9 +30,12 @@ int CoefficientCount(Kind kind)
 
 QStringList RecordTexts(const GraphRecord& record)
 {
-    if (!record.redrawing.parametricTexts.isEmpty()) {
-        return record.redrawing.parametricTexts;
-    }
+    return record.redrawing.parametricTexts.isEmpty() ? PlotterTexts(record)
+                                                      : record.redrawing.parametricTexts;
+}
+
+QStringList PlotterTexts(const GraphRecord& record)
+{
     QStringList texts;
     for (const Rational& c : record.coefficients) {
         texts << ExactText(c);

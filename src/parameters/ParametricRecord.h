@@ -19,9 +19,13 @@ namespace parameters {
 // The number of coefficients of a record of that kind.
 int CoefficientCount(graphs::Kind kind);
 
-// The texts the record was drawn from, in the order of Redrawing::parametricTexts: its
-// parametric texts as typed where it has them, otherwise texts that the number rule reads as its
-// exact coefficients, then for a polynomial its bound texts as typed.
+// The texts its dialog handed to its plotter when the record's graph was drawn, in the order of
+// Redrawing::parametricTexts: texts that the number rule reads as its exact coefficients (and so
+// as the reals the draw used), then for a polynomial its bound texts as the draw read them.
+QStringList PlotterTexts(const graphs::GraphRecord& record);
+
+// The texts the record was drawn from: its parametric texts as typed where it has them,
+// otherwise its plotter texts.
 QStringList RecordTexts(const graphs::GraphRecord& record);
 
 // The letters of the declared parameters that the record's texts use, in declaration order.

@@ -46,6 +46,8 @@ CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
     menu_->addSeparator();
     info_ = AddCommand(window, menu_, QStringLiteral("menuInfo"), QStringLiteral("グラフの情報(&I)"),
                        {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    parameters_ = AddCommand(window, menu_, QStringLiteral("menuParameters"),
+                             QStringLiteral("パラメータ(&M)"), {QKeySequence(Qt::CTRL | Qt::Key_M)});
 
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
@@ -67,6 +69,7 @@ void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
     export_->setEnabled(started);
     fittedPrint_->setEnabled(started);
     info_->setEnabled(started);
+    parameters_->setEnabled(started);
 }
 
 void CanvasMenu::popup(const QPoint& canvasPos)

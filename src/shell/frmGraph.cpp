@@ -7,8 +7,10 @@
 #include "FileCommands.h"
 #include "FormulaText.h"
 #include "Forms.h"
+#include "MarkLayer.h"
 #include "MenuBarFit.h"
 #include "PaperCommands.h"
+#include "ParameterPanel.h"
 #include "PictureBox.h"
 #include "PointMarks.h"
 #include "ProgramIcon.h"
@@ -74,6 +76,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->exportPlane(), &frmGraph::menuExport_Click, Command::View);
     connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
     connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
+    parameters_ = std::make_unique<ParameterControl>(state_, canvas_, history_, *this);
+    connectCommand(canvasMenu_->parameters(), &frmGraph::menuParameters_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -94,6 +98,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
 frmGraph::~frmGraph()
 {
+    // The panel works on the parameters' control, a member.
+    delete panel_.data();
     // The views work on the canvas, a member, which dies before the base class would delete its
     // child widgets: they go first (and the shape dialogs go with the member that owns them).
     delete centralWidget();
@@ -122,6 +128,8 @@ void frmGraph::connectCommand(QAction* item, void (frmGraph::*handler)(), Comman
 {
     if (kind == Command::Document) {
         connect(item, &QAction::triggered, this, [this, handler] {
+            // A value's move under way ends as a step before the command.
+            parameters_->finish();
             (this->*handler)();
             emit drawingChanged();
         });
@@ -137,6 +145,7 @@ void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
     entry->setObjectName(name);
     entry->setCheckable(true);
     connect(entry, &QAction::triggered, this, [this, item, shape] {
+        parameters_->finish();
         shapeItem_Click(item, shape);
         emit drawingChanged();
     });
@@ -294,6 +303,7 @@ bool frmGraph::holdsUnsavedDrawing() const
 
 void frmGraph::drawStarting()
 {
+    parameters_->finish();
     history_.settle();
 }
 
@@ -481,18 +491,58 @@ void frmGraph::menuInfo_Click()
 
 void frmGraph::writePointMarks()
 {
+    parameters_->finish();
     history_.settle();
     const QImage before = canvas_.image();
-    WritePointMarks(canvas_, state_,
-                    info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
+    // The last graph's record keeps the marks' pixels, so that the canvas drawn again for a
+    // parameter's new value shows them.
+    std::vector<graphs::MarkPixel> marks = WriteMarks(
+        canvas_, state_, info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
     if (canvas_.image() == before) {
         return;
+    }
+    if (!state_.graphRecords.empty()) {
+        std::vector<graphs::MarkPixel>& kept = state_.graphRecords.back().redrawing.marks;
+        kept.insert(kept.end(), marks.begin(), marks.end());
     }
     // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
     state_.drawnFlag = Flag::on();
     setMenuEnabled(MenuItem::Clear, true);
     setMenuEnabled(MenuItem::Upon, true);
     history_.recordStep();
+    updateCanvasMenu();
+    emit drawingChanged();
+}
+
+ParameterPanel* frmGraph::parameterPanel() const
+{
+    return panel_;
+}
+
+void frmGraph::menuParameters_Click()
+{
+    if (panel_ == nullptr) {
+        panel_ = new ParameterPanel(*parameters_, this);
+        connect(this, &frmGraph::drawingChanged, panel_, &ParameterPanel::refresh);
+        panel_->placeBeside(this);
+    }
+    panel_->show();
+    panel_->raise();
+    panel_->activateWindow();
+}
+
+void frmGraph::parameterMoved()
+{
+    if (info_ != nullptr) {
+        info_->refresh();
+    }
+}
+
+void frmGraph::parametersChanged()
+{
+    if (!state_.parameters.empty()) {
+        dialogs_.parametersDeclared();
+    }
     updateCanvasMenu();
     emit drawingChanged();
 }
@@ -513,7 +563,11 @@ void frmGraph::updateCanvasMenu()
 
 void frmGraph::closeViews()
 {
+    parameters_->finish();
     dialogs_.closeAll();
+    if (panel_ != nullptr) {
+        panel_->close();
+    }
     if (info_ != nullptr) {
         info_->close();
     }

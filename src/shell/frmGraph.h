@@ -10,6 +10,7 @@
 #include "DrawCommand.h"
 #include "History.h"
 #include "Module1.h"
+#include "ParameterControl.h"
 #include "RecoveryKeeper.h"
 #include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
@@ -22,6 +23,7 @@
 
 class PictureBox;
 class GraphInfoWindow;
+class ParameterPanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -30,7 +32,8 @@ struct AppState;
 class frmGraph : public QMainWindow,
                  public DocumentWindow,
                  public DrawListener,
-                 public RecoveryWindow {
+                 public RecoveryWindow,
+                 public ParameterHost {
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
@@ -41,6 +44,9 @@ public:
     ShapeDialogs& shapeDialogs() { return dialogs_; }
     // The graph information window while it is open, else null.
     GraphInfoWindow* graphInfo() const;
+    // The パラメータ panel while it is open, else null; what it does to the document.
+    ParameterPanel* parameterPanel() const;
+    ParameterControl& parameterControl() { return *parameters_; }
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -69,6 +75,10 @@ public:
     void drawStarting() override;
     void graphDrawn() override;
     void drawEnded() override;
+
+    // ParameterHost
+    void parameterMoved() override;
+    void parametersChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +128,7 @@ private:
     PlaneScene planeScene() const;
 
     void menuInfo_Click();
+    void menuParameters_Click();
     // 図に書き込む of the graph information: the key points and intersections marked on the
     // canvas as one step of the history.
     void writePointMarks();
@@ -146,4 +157,6 @@ private:
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;
+    std::unique_ptr<ParameterControl> parameters_;
+    QPointer<ParameterPanel> panel_;
 };

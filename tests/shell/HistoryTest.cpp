@@ -544,7 +544,8 @@ TEST_F(HistoryTest, TheCanvasMenuShowsItsCommandsWithTheirKeys)
                                     QStringLiteral("画像をコピー(&C)\tCtrl+C"), QStringLiteral("-"),
                                     QStringLiteral("書き出し(&E)...\tCtrl+E"),
                                     QStringLiteral("用紙に合わせて印刷(&L)...\t"), QStringLiteral("-"),
-                                    QStringLiteral("グラフの情報(&I)\tCtrl+I")}));
+                                    QStringLiteral("グラフの情報(&I)\tCtrl+I"),
+                                    QStringLiteral("パラメータ(&M)\tCtrl+M")}));
     EXPECT_EQ(item(QStringLiteral("menuRedo"))->shortcuts().value(1),
               QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
