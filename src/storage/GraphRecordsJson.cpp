@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,6 +52,25 @@ constexpr const char* kLower = "lower";
 constexpr const char* kUpper = "upper";
 constexpr const char* kDomainFlag = "domainFlag";
 constexpr const char* kDashFlag = "dashFlag";
+constexpr const char* kOptions = "options";
+constexpr const char* kTexts = "texts";
+constexpr const char* kMarks = "marks";
+// The keys a record has only where it has what they keep.
+constexpr const char* kRedrawingKeys[] = {kOptions, kTexts, kMarks};
+
+// The options a draw read, by their keys.
+struct OptionKey {
+    const char* key;
+    bool graphs::DrawnOptions::*field;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {"ticks", &graphs::DrawnOptions::ticks},   {"tickNumbers", &graphs::DrawnOptions::tickNumbers},
+    {"unitTicks", &graphs::DrawnOptions::unitTicks}, {"formula", &graphs::DrawnOptions::formula},
+    {"scale", &graphs::DrawnOptions::scale},   {"marks", &graphs::DrawnOptions::marks},
+};
+// Longer texts than a box of a dialog takes in any use; more marks than the canvas has pixels.
+constexpr qsizetype kLongestText = 1000;
+constexpr qsizetype kMostMarks = 316 * 316;
 
 const KindName* FindKind(const QString& name)
 {
@@ -82,21 +102,80 @@ int RelationNumber(Relation relation)
     return 0;
 }
 
-// "p" or "p/q", integers of at most 1000 digits each (the exact readings of the largest reals
-// have some 330), the denominator not 0.
-std::optional<Rational> ReadRational(const QJsonValue& value)
+std::optional<int> WholeNumber(const QJsonValue& value, int low, int high);
+
+std::optional<graphs::DrawnOptions> ReadOptions(const QJsonValue& value)
 {
-    static const QRegularExpression form(QStringLiteral("\\A-?[0-9]{1,1000}(/[0-9]{1,1000})?\\z"));
-    const QString text = value.toString();
-    const QRegularExpressionMatch match = form.match(text);
-    if (!value.isString() || !match.hasMatch()) {
+    const QJsonObject object = value.toObject();
+    if (!value.isObject() || object.size() != std::ssize(kOptionKeys)) {
         return std::nullopt;
     }
-    const QString denominator = match.captured(1).mid(1);
-    if (!denominator.isEmpty() && denominator.count(QLatin1Char('0')) == denominator.size()) {
+    graphs::DrawnOptions options;
+    for (const OptionKey& option : kOptionKeys) {
+        const QJsonValue flag = object.value(QLatin1String(option.key));
+        if (!flag.isBool()) {
+            return std::nullopt;
+        }
+        options.*option.field = flag.toBool();
+    }
+    return options;
+}
+
+std::optional<QStringList> ReadTexts(const QJsonValue& value, qsizetype count)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != count) {
         return std::nullopt;
     }
-    return Rational(text.toStdString());
+    QStringList texts;
+    for (const QJsonValue& text : array) {
+        if (!text.isString() || text.toString().size() > kLongestText) {
+            return std::nullopt;
+        }
+        texts << text.toString();
+    }
+    return texts;
+}
+
+// x, y and the palette colour of each pixel, one after another.
+std::optional<std::vector<graphs::MarkPixel>> ReadMarks(const QJsonValue& value)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.isEmpty() || array.size() % 3 != 0 || array.size() > 3 * kMostMarks) {
+        return std::nullopt;
+    }
+    std::vector<graphs::MarkPixel> marks;
+    for (qsizetype i = 0; i < array.size(); i += 3) {
+        const std::optional<int> x = WholeNumber(array[i], 0, 315);
+        const std::optional<int> y = WholeNumber(array[i + 1], 0, 315);
+        const std::optional<int> color = WholeNumber(array[i + 2], 0, 15);
+        if (!x || !y || !color) {
+            return std::nullopt;
+        }
+        marks.push_back({static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y),
+                         static_cast<std::uint8_t>(*color)});
+    }
+    return marks;
+}
+
+QJsonObject OptionsJson(const graphs::DrawnOptions& options)
+{
+    QJsonObject object;
+    for (const OptionKey& option : kOptionKeys) {
+        object.insert(QLatin1String(option.key), options.*option.field);
+    }
+    return object;
+}
+
+QJsonArray MarksJson(const std::vector<graphs::MarkPixel>& marks)
+{
+    QJsonArray array;
+    for (const graphs::MarkPixel& mark : marks) {
+        array.append(mark.x);
+        array.append(mark.y);
+        array.append(mark.color);
+    }
+    return array;
 }
 
 std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
@@ -138,8 +217,11 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
 {
     const QJsonObject object = value.toObject();
     const KindName* kind = FindKind(object.value(QLatin1String(kKind)).toString());
+    const qsizetype optional =
+        std::count_if(std::begin(kRedrawingKeys), std::end(kRedrawingKeys),
+                      [&](const char* key) { return object.contains(QLatin1String(key)); });
     if (!value.isObject() || kind == nullptr ||
-        object.size() != (kind->polynomial ? 6 : 5)) {
+        object.size() != (kind->polynomial ? 6 : 5) + optional) {
         return std::nullopt;
     }
     GraphRecord record;
@@ -149,7 +231,7 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
         return std::nullopt;
     }
     for (const QJsonValue& coefficient : coefficients) {
-        const std::optional<Rational> exact = ReadRational(coefficient);
+        const std::optional<Rational> exact = RationalFromJson(coefficient);
         if (!exact) {
             return std::nullopt;
         }
@@ -170,10 +252,53 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
     record.color = *color;
     record.slot = *slot;
     record.magnification = magnification;
+    graphs::Redrawing& redrawing = record.redrawing;
+    if (object.contains(QLatin1String(kOptions))) {
+        redrawing.options = ReadOptions(object.value(QLatin1String(kOptions)));
+        if (!redrawing.options) {
+            return std::nullopt;
+        }
+    }
+    if (object.contains(QLatin1String(kTexts))) {
+        const std::optional<QStringList> texts = ReadTexts(
+            object.value(QLatin1String(kTexts)), kind->coefficients + (kind->polynomial ? 2 : 0));
+        if (!texts) {
+            return std::nullopt;
+        }
+        redrawing.parametricTexts = *texts;
+    }
+    if (object.contains(QLatin1String(kMarks))) {
+        std::optional<std::vector<graphs::MarkPixel>> marks = ReadMarks(object.value(QLatin1String(kMarks)));
+        if (!marks) {
+            return std::nullopt;
+        }
+        redrawing.marks = std::move(*marks);
+    }
     return record;
 }
 
 }  // namespace
+
+QString RationalJson(const Rational& value)
+{
+    return QString::fromStdString(value.str());
+}
+
+// The integers may have up to 1000 digits: the exact readings of the largest reals have some 330.
+std::optional<Rational> RationalFromJson(const QJsonValue& value)
+{
+    static const QRegularExpression form(QStringLiteral("\\A-?[0-9]{1,1000}(/[0-9]{1,1000})?\\z"));
+    const QString text = value.toString();
+    const QRegularExpressionMatch match = form.match(text);
+    if (!value.isString() || !match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString denominator = match.captured(1).mid(1);
+    if (!denominator.isEmpty() && denominator.count(QLatin1Char('0')) == denominator.size()) {
+        return std::nullopt;
+    }
+    return Rational(text.toStdString());
+}
 
 QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
 {
@@ -184,7 +309,7 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
         object.insert(QLatin1String(kKind), QLatin1String(kind.name));
         QJsonArray coefficients;
         for (const Rational& coefficient : record.coefficients) {
-            coefficients.append(QString::fromStdString(coefficient.str()));
+            coefficients.append(RationalJson(coefficient));
         }
         object.insert(QLatin1String(kCoefficients), coefficients);
         if (record.domain && kind.polynomial) {
@@ -200,6 +325,16 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
         object.insert(QLatin1String(kColor), record.color);
         object.insert(QLatin1String(kSlot), record.slot);
         object.insert(QLatin1String(kMagnification), record.magnification);
+        const graphs::Redrawing& redrawing = record.redrawing;
+        if (redrawing.options) {
+            object.insert(QLatin1String(kOptions), OptionsJson(*redrawing.options));
+        }
+        if (!redrawing.parametricTexts.isEmpty()) {
+            object.insert(QLatin1String(kTexts), QJsonArray::fromStringList(redrawing.parametricTexts));
+        }
+        if (!redrawing.marks.empty()) {
+            object.insert(QLatin1String(kMarks), MarksJson(redrawing.marks));
+        }
         array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);

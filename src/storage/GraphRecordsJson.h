@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph records as JSON, for the recovery copy: an array with one object per record, its
 // kind, its exact coefficients as "p/q" texts, its domain's typed bound texts, relations and
-// flags, its colour, slot and magnification. Reading trusts nothing: a record of an unknown kind,
-// with the wrong number of coefficients, a value that is no rational, a domain on a shape that
-// has none, or a colour, slot or magnification outside the program's range refuses the whole.
+// flags, its colour, slot and magnification, and where it has them what drawing it again takes:
+// the options the draw read, its texts with a parameter and the pixels 図に書き込む wrote after it.
+// Reading trusts nothing: a record of an unknown kind, with the wrong number of coefficients or
+// texts, a value that is no rational, a domain on a shape that has none, a colour, slot,
+// magnification or mark outside the program's range refuses the whole.
 #pragma once
 
 #include "GraphRecord.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonValue>
 
 #include <optional>
 
@@ -19,3 +22,7 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records);
 // The records of the JSON text; nothing when any of it is not a record the program could have
 // drawn. The exact bound values of a domain are read again from its bound texts.
 std::optional<graphs::GraphRecords> GraphRecordsFromJson(QByteArrayView json);
+
+// An exact rational written as "p" or "p/q" (integers of at most 1000 digits each, q not 0).
+QString RationalJson(const graphs::Rational& value);
+std::optional<graphs::Rational> RationalFromJson(const QJsonValue& value);
