@@ -6,6 +6,8 @@
 #include "Deflate.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
+#include "ParametersJson.h"
+#include "ParametricRecord.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -16,6 +18,7 @@
 #include <QJsonObject>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -26,19 +29,22 @@
 // its bytes, in the order of Section. From version 2 on the body is written as the length of the
 // body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
 // Version 3 adds the graph records; a copy of an earlier version is read as one without records.
+// Version 5 adds the declared parameters (4 was never written by this program); a copy of an
+// earlier version is read as one without parameters.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersionWithoutParameters = 3;
+constexpr std::uint32_t kVersion = 5;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Records, Count };
+enum Section { State, Background, Image, Records, Parameters, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -279,6 +285,17 @@ QByteArray Sum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
+// Every record with texts that hold a parameter uses a declared one, and its numbers are those
+// texts at the parameters' values.
+bool RecordsFitParameters(const graphs::GraphRecords& records, const parameters::Parameters& declared)
+{
+    return std::all_of(records.begin(), records.end(), [&](const graphs::GraphRecord& record) {
+        return record.redrawing.parametricTexts.isEmpty() ||
+               (!parameters::ParametersUsed(record, declared).isEmpty() &&
+                parameters::RecordAt(record, declared) == record);
+    });
+}
+
 CopyRead Refused(CopyError error, BmpError pictureError = BmpError::None)
 {
     CopyRead read;
@@ -301,6 +318,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
+    to.parameters = from.parameters;
 }
 
 QString CopyErrorText(const CopyRead& read)
@@ -333,6 +351,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[Background] = PictureBytes(copy.background);
     sections[Image] = PictureBytes(copy.image);
     sections[Records] = GraphRecordsJson(copy.state.graphRecords);
+    sections[Parameters] = ParametersJson(copy.state.parameters);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -356,8 +375,8 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     if (!version) {
         return Refused(CopyError::Damaged);
     }
-    if (*version != kVersion && *version != kVersionWithoutRecords &&
-        *version != kUncompressedVersion) {
+    if (*version != kVersion && *version != kVersionWithoutParameters &&
+        *version != kVersionWithoutRecords && *version != kUncompressedVersion) {
         return Refused(CopyError::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
@@ -372,9 +391,10 @@ CopyRead DecodeCopy(QByteArrayView bytes)
         }
         rest = *inflated;
     }
-    const bool withRecords = *version == kVersion;
+    const bool withRecords = *version >= kVersionWithoutParameters;
+    const bool withParameters = *version == kVersion;
     const std::optional<std::array<QByteArrayView, Count>> sections =
-        Sections(rest, withRecords ? Count : Records);
+        Sections(rest, withParameters ? Count : withRecords ? Parameters : Records);
     if (!sections) {
         return Refused(CopyError::Damaged);
     }
@@ -390,6 +410,16 @@ CopyRead DecodeCopy(QByteArrayView bytes)
             return Refused(CopyError::BadValue);
         }
         read.copy.state.graphRecords = std::move(*records);
+    }
+    if (withParameters) {
+        std::optional<parameters::Parameters> declared = ParametersFromJson((*sections)[Parameters]);
+        if (!declared || !RecordsFitParameters(read.copy.state.graphRecords, *declared)) {
+            return Refused(CopyError::BadValue);
+        }
+        read.copy.state.parameters = std::move(*declared);
+    } else if (std::any_of(read.copy.state.graphRecords.begin(), read.copy.state.graphRecords.end(),
+                           [](const graphs::GraphRecord& r) { return !r.redrawing.parametricTexts.isEmpty(); })) {
+        return Refused(CopyError::BadValue);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},

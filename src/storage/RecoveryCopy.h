@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
-// program needs to go on as before, the file label, the menu marks and the graph records. The file carries a format
-// version and a check sum; reading it checks the sum, every state value against its range and
-// both pictures as an opened picture is checked, and trusts nothing that fails.
+// program needs to go on as before, the file label, the menu marks, the graph records and the
+// declared parameters. The file carries a format version and a check sum; reading it checks the
+// sum, every state value against its range and both pictures as an opened picture is checked,
+// and trusts nothing that fails.
 #pragma once
 
 #include "AppState.h"
@@ -30,8 +31,8 @@ struct RecoveryCopy {
 };
 
 // Copies the fields a recovery copy keeps: the display options, the magnification and whether it
-// is fixed, the mark options, the document flags, the two counters, the file names and the graph
-// records.
+// is fixed, the mark options, the document flags, the two counters, the file names, the graph
+// records and the parameters.
 void CopyKeptFields(const AppState& from, AppState& to);
 
 enum class CopyError {
