@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test executable: a real QApplication (offscreen unless told otherwise), the
 // program's font substitutes, a state folder and a runtime folder of the run's own (so that no
-// test reads or writes the user's), then GoogleTest.
+// test reads or writes the user's), then GoogleTest. A skipped test fails the run unless skips
+// are allowed (SkipPolicy.h).
 //
 // With QT_FATAL_WARNINGS set, or with the argument --fatal-warnings, every Qt warning ends the test run, as Qt itself would end it, but
 // for the offscreen platform's notes that it has no window manager to pass a call on to ("This
 // plugin does not support raise()"): those come from the test's platform, not from the program.
 
 #include "Fonts.h"
+#include "SkipPolicy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +69,7 @@ int main(int argc, char* argv[])
 #endif
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
+    testpolicy::FailSkippedTests();
     const int result = RUN_ALL_TESTS();
 #ifdef Q_OS_WIN
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
