@@ -42,7 +42,12 @@ ParameterPanel::ParameterPanel(ParameterControl& control, QWidget* parent)
 
     connect(&control_, &ParameterControl::changed, this, &ParameterPanel::refresh);
     refresh();
-    cmdAdd_->setFocus();
+    // The first parameter's value where there is one, else 追加.
+    if (rows_.empty()) {
+        cmdAdd_->setFocus();
+    } else {
+        rows_.front()->valueBox()->setFocus();
+    }
 }
 
 ParameterRow* ParameterPanel::row(QChar name) const

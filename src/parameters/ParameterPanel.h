@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless window パラメータ: one row for each declared parameter (ParameterRow) and 追加(A),
-// which declares the first free letter and puts the keyboard focus into its value box. Escape
+// which declares the first free letter and puts the keyboard focus into its value box. It opens
+// with the focus in the first parameter's value box, or on 追加 while there is none. Escape
 // closes it; everything in it is reached by the keyboard.
 #pragma once
 
