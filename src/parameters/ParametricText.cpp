@@ -10,27 +10,18 @@ namespace parameters {
 
 namespace {
 
-bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-bool IsMinusLike(char16_t c)
-{
-    return c == 0x2212 || (c >= 0x2010 && c <= 0x2015) || c == 0x30FC;
-}
-
-// The text in ASCII as the reader sees it; nothing where it holds a character no parametric
-// text can hold.
+// The text in ASCII as the reader sees it, by the number rule's reading of each character; nothing
+// where it holds a character no parametric text can hold.
 std::optional<std::string> Prepare(const QString& text)
 {
     std::string out;
     for (const QChar qc : text) {
-        char16_t c = qc.unicode();
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            c = QString(qc).normalized(QString::NormalizationForm_KC).front().unicode();
-        }
-        if (IsSkipped(c)) {
+        const graphs::RuleCharacter read = graphs::AsTheRuleReadsIt(qc);
+        const char16_t c = read.c;
+        if (read.kind == graphs::RuleCharacter::Kind::Skipped) {
             continue;
         }
-        if (IsMinusLike(c)) {
+        if (read.kind == graphs::RuleCharacter::Kind::Minus) {
             out.push_back('-');
         } else if (c == 0x00B2) {
             out += "^2";
