@@ -6,6 +6,7 @@
 // one step that undo takes back; deleting a parameter in use is refused; a killed run comes back
 // with its parameters and goes on moving.
 #include "ModalAnswer.h"
+#include "Palette.h"
 #include "ParameterPanel.h"
 #include "ParameterRow.h"
 #include "RecoveryKeeper.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -239,6 +241,32 @@ TEST_F(ParameterLesson, AParameterInUseCannotBeDeleted)
     control<QPushButton>("cmdDelete_a")->click();
     EXPECT_TRUE(state.parameters.empty());
     EXPECT_EQ(panel()->row(QLatin1Char('a')), nullptr);
+}
+
+TEST_F(ParameterLesson, AValueWhereAGraphCannotBeDrawnIsSaidNextToTheParameter)
+{
+    declare();
+    state.colorIndex = 12;  // light red
+    QDialog* dialog = window.shapeDialogs().show(Shape::Circle);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("2-a"));
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    dialog->close();
+    ASSERT_EQ(state.graphRecords.size(), 1u);
+    auto* leftOut = control<QLabel>("lblLeftOut_a");
+    EXPECT_TRUE(leftOut->isHidden());
+    // Typed 3: the radius -1 fails the circle's check; no message box, the panel says so.
+    valueBox()->selectAll();
+    QTest::keyClicks(valueBox(), QStringLiteral("3"));
+    QTest::keyClick(valueBox(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(leftOut->text(), QStringLiteral("a = 3 のとき グラフ1 は描けません"));
+    EXPECT_FALSE(leftOut->isHidden());
+    EXPECT_EQ(CountColor(window.canvas().image(), PaletteColor(12)), 0);
+    valueBox()->selectAll();
+    QTest::keyClicks(valueBox(), QStringLiteral("1"));
+    QTest::keyClick(valueBox(), Qt::Key_Return);
+    EXPECT_TRUE(leftOut->isHidden());
+    EXPECT_GT(CountColor(window.canvas().image(), PaletteColor(12)), 20);
 }
 
 TEST_F(ParameterLesson, WithoutAParameterATextReadsByTheNumberRule)
