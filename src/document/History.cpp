@@ -62,8 +62,7 @@ private:
     bool pushed_ = true;
 };
 
-History::History(AppState& state, Canvas& canvas, MenuMarksPort& menus)
-    : state_(state), canvas_(canvas), menus_(menus)
+History::History(AppState& state, Canvas& canvas) : state_(state), canvas_(canvas)
 {
     stack_.setUndoLimit(kSteps);
 }
@@ -72,8 +71,8 @@ History::~History() = default;
 
 DocumentState History::capture() const
 {
-    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
-            state_.graphRecords, state_.parameters};
+    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, state_.graphRecords,
+            state_.parameters, state_.course};
 }
 
 void History::apply(const DocumentState& document)
@@ -81,9 +80,9 @@ void History::apply(const DocumentState& document)
     state_.graphCount = document.graphCount;
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
-    menus_.setMenuMarks(document.menus);
     state_.graphRecords = document.graphRecords;
     state_.parameters = document.parameters;
+    state_.course = document.course;
 }
 
 void History::takeTip()

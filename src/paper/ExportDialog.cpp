@@ -98,7 +98,7 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     dpiRow->addWidget(cboDpi_);
     dpiRow->addStretch();
 
-    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkMono",
+    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkExportMonochrome",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
 
     auto* buttons = new QDialogButtonBox;

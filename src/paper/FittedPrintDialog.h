@@ -27,16 +27,16 @@ signals:
 
 private:
     void readControls();
-    void txtUnit_Finished();
+    void unitLengthEdited();
 
     QPrinter& printer_;
     FittedPrintSettings settings_;
-    QComboBox* cboPaper_;
-    QRadioButton* optFit_;
-    QRadioButton* optUnit_;
-    QLineEdit* txtUnit_;
-    QCheckBox* chkMono_;
-    QCheckBox* chkHeader_;
-    QLineEdit* txtTitle_;
-    QCheckBox* chkFormulas_;
+    QComboBox* paperSize_;        // 用紙
+    QRadioButton* fitToPage_;     // 用紙に合わせる
+    QRadioButton* atUnitLength_;  // 1目盛 = n mm
+    QLineEdit* unitLength_;       // n, in mm
+    QCheckBox* monochrome_;       // 白黒
+    QCheckBox* header_;           // 見出し
+    QLineEdit* title_;            // the header's title
+    QCheckBox* formulaList_;      // 式の一覧
 };

@@ -4,11 +4,9 @@
 
 #include "ExportDialog.h"
 #include "FittedPrintDialog.h"
-#include "MessageBox.h"
 #include "PlaneExport.h"
 
 #include <QBoxLayout>
-#include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -57,28 +55,22 @@ QString AskFileName(QWidget* window, ExportFormat format, const QString& folder,
 
 }  // namespace
 
-void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                        const QString& baseName)
+ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
+                                const QString& baseName)
 {
     ExportDialog options(PlaneScale(scene), window);
     if (options.exec() != QDialog::Accepted) {
-        return;
+        return {};
     }
     const ExportSettings settings = options.settings();
     const QString path = AskFileName(window, settings.format, folder, baseName);
     if (path.isEmpty()) {
-        return;
+        return {};
     }
-    const ExportError error = ExportPlane(path, settings, scene);
-    if (error != ExportError::None) {
-        ShowMessage(window,
-                    QStringLiteral("%1 を書き出せませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(path), ExportErrorText(error)),
-                    QStringLiteral("書き出しエラー"), MessageButtons::Ok);
-    }
+    return {ExportPlane(path, settings, scene), path};
 }
 
-void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -93,12 +85,13 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     } else if (preview.layout() != nullptr) {
         preview.layout()->addWidget(options);
     }
+    FittedPrintOutcome outcome = FittedPrintOutcome::Printed;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&scene, options](QPrinter* target) {
-                         if (!PrintFitted(*target, scene, options->settings())) {
-                             ShowMessage(nullptr, QStringLiteral("印刷を開始できませんでした"),
-                                         QStringLiteral("印刷エラー"), MessageButtons::Ok);
-                         }
+                     [&scene, &outcome, options](QPrinter* target) {
+                         // The last page painted is the one printed.
+                         outcome = PrintFitted(*target, scene, options->settings())
+                                       ? FittedPrintOutcome::Printed
+                                       : FittedPrintOutcome::CannotStart;
                      });
     QObject::connect(options, &FittedPrintOptions::changed, &preview, [&preview] {
         if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
@@ -107,6 +100,7 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     });
     preview.resize(900, 800);
     preview.exec();
+    return outcome;
 }
 
 QByteArray ClipboardSvg(const PlaneScene& scene)

@@ -3,8 +3,6 @@
 #include "PlaneExport.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
@@ -122,36 +120,18 @@ QString ExportExtension(ExportFormat format)
     return QStringLiteral("png");
 }
 
-QString ExportErrorText(ExportError error)
-{
-    switch (error) {
-    case ExportError::None:
-        break;
-    case ExportError::NoFolder:
-        return QStringLiteral("保存先のフォルダがありません");
-    case ExportError::CannotCreate:
-        return QStringLiteral("ファイルを作成できません");
-    case ExportError::TooLarge:
-        return QStringLiteral("画像が大きすぎて書き出せません");
-    case ExportError::WriteFailed:
-        return QStringLiteral("ファイルの書き込みに失敗しました");
-    }
-    return QString();
-}
-
-ExportError ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene)
+FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene)
 {
     const double widthMm = PlaneWidthMm(settings, PlaneScale(scene));
     if (settings.format == ExportFormat::Png && PngSide(widthMm, settings.dpi) > kLargestPngSide) {
-        return ExportError::TooLarge;
+        return FileProblem::ExportTooLarge;
     }
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) {
-        return ExportError::NoFolder;
+    if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
+        return problem;
     }
     QSaveFile file(path);
-    if (target.isDir() || !file.open(QIODevice::WriteOnly)) {
-        return ExportError::CannotCreate;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return FileProblem::CannotCreate;
     }
     bool written = true;
     switch (settings.format) {
@@ -167,9 +147,9 @@ ExportError ExportPlane(const QString& path, const ExportSettings& settings, con
     }
     if (!written || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return ExportError::WriteFailed;
+        return FileProblem::WriteFailed;
     }
-    return file.commit() ? ExportError::None : ExportError::WriteFailed;
+    return file.commit() ? FileProblem::None : FileProblem::WriteFailed;
 }
 
 bool SvgExportAvailable()

@@ -9,6 +9,7 @@
 // round(266.67 / 25.4 x 600) = 6299 pixels.
 #pragma once
 
+#include "FileProblem.h"
 #include "PlaneRenderer.h"
 
 #include <QByteArray>
@@ -44,13 +45,9 @@ int PngSide(double widthMm, int dpi);
 // The file name extension of the format, without the dot.
 QString ExportExtension(ExportFormat format);
 
-enum class ExportError { None, NoFolder, CannotCreate, TooLarge, WriteFailed };
-// The reason in Japanese, one sentence, for a message box.
-QString ExportErrorText(ExportError error);
-
 // Writes the plane as the settings say, replacing a file of that name only once the whole new
-// file has been written.
-ExportError ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene);
+// file has been written: None, ExportTooLarge, NoFolder, IsFolder, CannotCreate or WriteFailed.
+FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene);
 
 // Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
 bool SvgExportAvailable();

@@ -17,19 +17,19 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-WriteProblem ProblemOf(int error)
+FileProblem ProblemOf(int error)
 {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return WriteProblem::NoSpace;
+        return FileProblem::NoSpace;
     case EROFS:
-        return WriteProblem::ReadOnly;
+        return FileProblem::ReadOnly;
     case EACCES:
     case EPERM:
-        return WriteProblem::NotAllowed;
+        return FileProblem::NotAllowed;
     default:
-        return WriteProblem::Failed;
+        return FileProblem::CannotWrite;
     }
 }
 
@@ -65,7 +65,7 @@ QString RecoveryFolder()
     return QDir(base).filePath(QStringLiteral("kurvio"));
 }
 
-FolderProblem PrepareStateFolder(const QString& path)
+FileProblem PrepareStateFolder(const QString& path)
 {
     const QByteArray native = Native(path);
     struct stat info {};
@@ -73,19 +73,19 @@ FolderProblem PrepareStateFolder(const QString& path)
         if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
             (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) ||
             ::stat(native.constData(), &info) != 0) {
-            return FolderProblem::CannotMake;
+            return FileProblem::CannotMakeFolder;
         }
     }
     if (!S_ISDIR(info.st_mode)) {
-        return FolderProblem::NotAFolder;
+        return FileProblem::NotAFolder;
     }
     if (info.st_uid != ::geteuid()) {
-        return FolderProblem::OtherOwner;
+        return FileProblem::OtherOwner;
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return FolderProblem::OpenToOthers;
+        return FileProblem::OpenToOthers;
     }
-    return FolderProblem::None;
+    return FileProblem::None;
 }
 
 bool IsPlainFile(const QString& path)
@@ -94,7 +94,7 @@ bool IsPlainFile(const QString& path)
     return ::lstat(Native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
+FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
 {
     const QByteArray target = Native(path);
     // mkostemp makes the file itself, mode 0600, and never through a link.
@@ -121,7 +121,7 @@ WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return WriteProblem::None;
+    return FileProblem::None;
 }
 
 PlainFileRead ReadPlainFile(const QString& path, qint64 largest)

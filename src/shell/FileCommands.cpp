@@ -3,16 +3,13 @@
 #include "FileCommands.h"
 
 #include "AppState.h"
-#include "FileSteps.h"
 #include "MainWindowPort.h"
-#include "MessageBox.h"
 #include "Printing.h"
 #include "frmOpen.h"
 #include "frmSave.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
-
 
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
@@ -21,35 +18,36 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
     return dialog.wroteFile();
 }
 
-void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+bool RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     frmOpen dialog(state, canvas, window, parent);
     dialog.exec();
+    return dialog.openedPicture();
 }
 
-bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     const QString label = window.fileLabel();
     if (label.isEmpty() || label == kUntitledLabel || state.currentFilePath.isEmpty()) {
-        return RunSaveDialog(state, canvas, window, parent);
+        SaveResult result;
+        result.outcome = RunSaveDialog(state, canvas, window, parent)
+                             ? SaveResult::Outcome::Written
+                             : SaveResult::Outcome::NotSaved;
+        return result;
     }
-    return SaveCanvasTo(state, canvas, window, state.currentFilePath, parent);
+    return SaveCanvasTo(state, canvas, window, state.currentFilePath);
 }
 
-void PrintWindow(QWidget* window)
+WindowPrint PrintWindow(QWidget* window)
 {
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        ShowMessage(window, QStringLiteral("印刷できるプリンターがありません"),
-                    QStringLiteral("印刷エラー"), MessageButtons::Ok);
-        return;
+        return {WindowPrint::Outcome::NoPrinter, QString()};
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(window->windowTitle());
     if (PrintClientArea(window, printer) != PrintResult::Printed) {
-        ShowMessage(window,
-                    QStringLiteral("プリンター %1 で印刷を開始できませんでした")
-                        .arg(printerInfo.printerName()),
-                    QStringLiteral("印刷エラー"), MessageButtons::Ok);
+        return {WindowPrint::Outcome::CannotStart, printerInfo.printerName()};
     }
+    return {WindowPrint::Outcome::Printed, QString()};
 }

@@ -39,7 +39,7 @@ TEST(ExportDialog, OpensWithSoundDefaultsKeysAndToolTips)
     EXPECT_FALSE(Control<QComboBox>(&dialog, "cboDpi")->isEnabled()) << "the resolution is for PNG";
     EXPECT_FALSE(Control<QLineEdit>(&dialog, "txtWidth")->isEnabled());
     for (const char* name : {"optSvg", "optPdf", "optPng", "optUnit", "txtUnit", "optWidth",
-                             "txtWidth", "cboDpi", "chkMono"}) {
+                             "txtWidth", "cboDpi", "chkExportMonochrome"}) {
         EXPECT_FALSE(Control<QWidget>(&dialog, name)->toolTip().isEmpty()) << name;
     }
     // Tab runs through the choices in reading order.
@@ -66,7 +66,7 @@ TEST(ExportDialog, GivesTheChosenSettings)
     QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&dialog, "txtWidth"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
-    Control<QCheckBox>(&dialog, "chkMono")->click();
+    Control<QCheckBox>(&dialog, "chkExportMonochrome")->click();
     const ExportSettings s = dialog.settings();
     EXPECT_EQ(s.format, ExportFormat::Png);
     EXPECT_EQ(s.size, ExportSize::WidthCentimetres);
@@ -127,7 +127,7 @@ TEST(FittedPrintOptions, ChangesTheSettingsAndThePaper)
     Control<QCheckBox>(&options, "chkHeader")->click();
     Control<QLineEdit>(&options, "txtTitle")->setText(QStringLiteral("一次関数"));
     Control<QCheckBox>(&options, "chkFormulas")->click();
-    Control<QCheckBox>(&options, "chkMono")->click();
+    Control<QCheckBox>(&options, "chkPrintMonochrome")->click();
     const FittedPrintSettings s = options.settings();
     EXPECT_EQ(s.fit, FittedPrintSettings::Fit::UnitMillimetres);
     EXPECT_EQ(s.unitMm, 7.5);

@@ -84,7 +84,7 @@ protected:
     QString write(const ExportSettings& settings, const PlaneScene& scene, const char* name)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        EXPECT_EQ(ExportPlane(path, settings, scene), ExportError::None);
+        EXPECT_EQ(ExportPlane(path, settings, scene), FileProblem::None);
         return path;
     }
 
@@ -227,13 +227,13 @@ TEST_F(PlaneExportTest, FailuresAreToldAndLeaveNoFile)
     settings.value = 100;
     settings.dpi = 600;
     const QString big = dir.filePath(QStringLiteral("big.png"));
-    EXPECT_EQ(ExportPlane(big, settings, doc.scene()), ExportError::TooLarge);
+    EXPECT_EQ(ExportPlane(big, settings, doc.scene()), FileProblem::ExportTooLarge);
     EXPECT_FALSE(QFile::exists(big));
     settings.format = ExportFormat::Svg;
     EXPECT_EQ(ExportPlane(dir.filePath(QStringLiteral("none/plane.svg")), settings, doc.scene()),
-              ExportError::NoFolder);
-    EXPECT_EQ(ExportPlane(dir.path(), settings, doc.scene()), ExportError::CannotCreate);
-    EXPECT_FALSE(ExportErrorText(ExportError::TooLarge).isEmpty());
+              FileProblem::NoFolder);
+    EXPECT_EQ(ExportPlane(dir.path(), settings, doc.scene()), FileProblem::IsFolder);
+    EXPECT_FALSE(FileProblemText(FileProblem::ExportTooLarge).isEmpty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ParameterRow.h"
 #include "RecoveryKeeper.h"
 #include "ShellFixture.h"
+#include "StateFiles.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -67,7 +67,7 @@ TEST(ParametersCopy, TheParametersAndWhatTheRecordsKeepForThemComeBack)
 {
     const RecoveryCopy sent = CopyWithParameters();
     const CopyRead read = DecodeCopy(EncodeCopy(sent));
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.parameters, sent.state.parameters);
     ASSERT_EQ(read.copy.state.graphRecords.size(), 4u);
     EXPECT_TRUE(read.copy.state.graphRecords == sent.state.graphRecords);
@@ -78,14 +78,14 @@ TEST(ParametersCopy, TheParametersAndWhatTheRecordsKeepForThemComeBack)
 
 TEST(ParametersCopy, ACopyOfTheVersionBeforeParametersIsReadWithoutThem)
 {
-    // The sample copy as version 3 wrote it: four sections, no parameters.
+    // The sample copy as version 4 wrote it: four sections, no parameters.
     const CopyRead read = DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy())).join());
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_TRUE(read.copy.state.parameters.empty());
     EXPECT_EQ(read.copy.state.graphRecords.size(), 3u);
     // Such a copy never held texts with a parameter.
     CopyParts parts = CopyParts::Split(EncodeCopy(CopyWithParameters()));
-    EXPECT_EQ(DecodeCopy(parts.join()).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(parts.join()).error, FileProblem::BadValue);
 }
 
 struct Edit {
@@ -99,7 +99,7 @@ class EditedParameters : public ::testing::TestWithParam<Edit> {};
 
 TEST_P(EditedParameters, AreRefusedAsABadValue)
 {
-    EXPECT_EQ(DecodeCopy(Edited(GetParam().apply)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(Edited(GetParam().apply)).error, FileProblem::BadValue);
 }
 
 // Sets one key of the first parameter, or of the fourth record.

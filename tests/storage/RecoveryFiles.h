@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies for the tests: a copy whose every kept field differs from the start values,
 // and the file taken apart and put together again, as someone who edits it by hand would, so that
-// a test can change one part and still pass the check sum, in both format versions.
+// a test can change one part and still pass the check sum, in every format version.
 #pragma once
 
 #include "Canvas.h"
@@ -64,8 +64,13 @@ inline RecoveryCopy SampleCopy()
         record->magnification = 2;
         s.graphRecords.push_back(*record);
     }
+    // Saved since the last draw, so all but the overwrite save usable; the quadratic, cubic and
+    // ellipse dialogs opened.
+    s.course.begun = s.course.saved = s.course.clearable = true;
+    for (Kind kind : {Kind::Quadratic, Kind::Cubic, Kind::Ellipse}) {
+        s.course.choose(kind);
+    }
     copy.fileLabel = QStringLiteral("グラフ 1.bmp");
-    copy.menus = {0x7fb, 0x260};  // all but the overwrite save; quadratic, cubic, ellipse ticked
 
     copy.background = QImage(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
     copy.background.fill(Qt::white);
@@ -121,16 +126,29 @@ struct CopyParts {
         return body;
     }
 
+    // The state as the versions before the fourth wrote it: the bits of the menus in place of
+    // the document's course.
+    CopyParts withMenus(int enabled, int checked) const
+    {
+        CopyParts old = *this;
+        QJsonObject object = state();
+        for (const char* key : {"begun", "saved", "clearable", "chosenKinds"}) {
+            object.remove(QLatin1String(key));
+        }
+        object.insert(QStringLiteral("menuEnabled"), enabled);
+        object.insert(QStringLiteral("menuChecked"), checked);
+        old.setState(object);
+        return old;
+    }
+
     // The file again, with a check sum that matches.
     QByteArray join() const { return JoinBody(body()); }
     // The file as the first format version wrote it: no graph records, the body uncompressed.
     QByteArray joinUncompressed() const { return Seal(Head(1) + body(3)); }
     // The file as the second format version wrote it: no graph records.
-    QByteArray joinWithoutRecords() const
-    {
-        const QByteArray three = body(3);
-        return Seal(Head(2) + Number(static_cast<quint32>(three.size())) + Deflate(three));
-    }
+    QByteArray joinWithoutRecords() const { return Compressed(2, body(3)); }
+    // The file as the third format version wrote it.
+    QByteArray joinThirdVersion() const { return Compressed(3, body()); }
 
     // A file of the current version around any body, and one with any bytes where the compressed
     // body goes, each with a matching check sum.
@@ -140,7 +158,11 @@ struct CopyParts {
     }
     static QByteArray JoinStream(quint32 size, const QByteArray& stream)
     {
-        return Seal(Head(3) + Number(size) + stream);
+        return Seal(Head(4) + Number(size) + stream);
+    }
+    static QByteArray Compressed(quint32 version, const QByteArray& body)
+    {
+        return Seal(Head(version) + Number(static_cast<quint32>(body.size())) + Deflate(body));
     }
 
     static QByteArray Number(quint32 number)
