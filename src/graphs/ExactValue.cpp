@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExactValue.h"
 
+#include "Decimal.h"
+#include "SquareFactors.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -13,32 +16,11 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-// Trial divisors up to this bound take the square factors out of a radicand; a larger square
-// factor is found only when what remains is a square itself. A radicand left with one is still
-// correct, only not written in its simplest form.
-constexpr unsigned kTrialBound = 4000;
-
-// m = k^2 * s with s square-free (as far as the trial bound finds): returns k, leaves s in m.
-Integer TakeOutSquares(Integer& m)
-{
-    Integer k = 1;
-    if (m == 0) {
-        return k;
-    }
-    for (unsigned p = 2; p <= kTrialBound && Integer(p) * p <= m; p += (p == 2 ? 1 : 2)) {
-        const Integer square = Integer(p) * p;
-        while (m % square == 0) {
-            m /= square;
-            k *= p;
-        }
-    }
-    const Integer root = boost::multiprecision::sqrt(m);
-    if (root * root == m) {
-        k *= root;
-        m = 1;
-    }
-    return k;
-}
+// The precision a value is first asked for, and the most it is ever asked for: a decimal still
+// undecided there (a value within 2^-1024 of a rounding boundary or of 0) is written from the
+// middle of its interval.
+constexpr unsigned kFirstBits = 64;
+constexpr unsigned kMostBits = 1024;
 
 int SignOf(const Rational& r) { return r > 0 ? 1 : (r < 0 ? -1 : 0); }
 
@@ -55,25 +37,96 @@ QString SurdTerm(const Integer& coefficient, const Integer& n)
     return out;
 }
 
-// Beyond the range of a real, the largest finite one with its sign; no value at all, 0.
-double Finite(double value) { return std::isnan(value) ? 0.0 : std::clamp(value, -DBL_MAX, DBL_MAX); }
-
-// An exact text longer than this is written as its decimal: nobody reads a 300-digit numerator.
+// Nobody reads a 300-digit numerator: an exact text is written only up to this length, and only
+// while no integer in it has more digits than a real holds.
 constexpr qsizetype kLongestExactText = 40;
+constexpr int kMostDigits = 15;
 
-// Three places after the point; magnitudes from 1E+15 up and below 1E-04 in exponent form, as
-// the program prints numbers elsewhere: "≈1.260", "≈1.000E+300".
-QString DecimalText(double value)
+bool Readable(const QString& text)
 {
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || (magnitude != 0 && magnitude < 1e-4)) {
-        return QStringLiteral("≈") + QString::number(value, 'E', 3);
+    if (text.size() > kLongestExactText) {
+        return false;
     }
-    QString digits = QString::number(value, 'f', 3);
-    if (digits == QLatin1String("-0.000")) {
-        digits = QStringLiteral("0.000");
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isDigit() ? run + 1 : 0;
+        if (run > kMostDigits) {
+            return false;
+        }
     }
-    return QStringLiteral("≈") + digits;
+    return true;
+}
+
+// A rational known exactly, as a value without an exact form.
+class Constant final : public Approximation {
+public:
+    explicit Constant(Rational value) : value_(std::move(value)) {}
+    Enclosure enclose(unsigned bits) const override { return Enclosure::Of(value_, std::max(bits, 64U)); }
+
+private:
+    Rational value_;
+};
+
+// The sum, product or quotient of two values, or the negation of one.
+class Operation final : public Approximation {
+public:
+    enum class Kind { Sum, Product, Quotient, Negation, SquareRoot };
+    Operation(Kind kind, Value x, Value y) : kind_(kind), x_(std::move(x)), y_(std::move(y)) {}
+
+    Enclosure enclose(unsigned bits) const override
+    {
+        // An interval found for more bits serves as well.
+        if (bits > bits_) {
+            enclosure_ = compute(bits);
+            bits_ = bits;
+        }
+        return enclosure_;
+    }
+
+private:
+    Enclosure compute(unsigned bits) const
+    {
+        // A few guard bits, so that the rounding of the operands does not decide the result.
+        const unsigned inner = bits + 8;
+        const Enclosure x = x_.enclose(inner);
+        switch (kind_) {
+        case Kind::Negation:
+            return -x;
+        case Kind::SquareRoot:
+            return graphs::SquareRoot(x, bits);
+        case Kind::Sum:
+            return Add(x, y_.enclose(inner), bits);
+        case Kind::Product:
+            return Multiply(x, y_.enclose(inner), bits);
+        case Kind::Quotient:
+            return Divide(x, y_.enclose(inner), bits);
+        }
+        return Enclosure::Everything();
+    }
+
+    Kind kind_;
+    Value x_;
+    Value y_;
+    mutable unsigned bits_ = 0;
+    mutable Enclosure enclosure_;
+};
+
+Value Operate(Operation::Kind kind, const Value& x, const Value& y)
+{
+    return Value::Approximate(std::make_shared<const Operation>(kind, x, y));
+}
+
+// The enclosure of the value at ever more bits until `done` says it is enough, or the most.
+template <class Done>
+Enclosure Refined(const Value& value, Done done)
+{
+    Enclosure enclosure;
+    for (unsigned bits = kFirstBits;; bits *= 2) {
+        enclosure = value.enclose(bits);
+        if (done(enclosure) || bits >= kMostBits) {
+            return enclosure;
+        }
+    }
 }
 
 }  // namespace
@@ -86,10 +139,14 @@ Value Value::Surd(const Rational& a, const Rational& b, const Rational& radicand
     if (b == 0 || radicand <= 0) {
         return out;
     }
-    // √(p/q) = √(pq)/q
-    Integer m = numerator(radicand) * denominator(radicand);
-    const Integer k = TakeOutSquares(m);
-    const Rational coefficient = b * Rational(k) / Rational(denominator(radicand));
+    // √(p/q) = kp√sp / (kq√sq) = kp√(sp sq) / (kq sq), with p = kp^2 sp and q = kq^2 sq; p and q
+    // have no common factor, so neither have sp and sq.
+    Integer p = numerator(radicand);
+    Integer q = denominator(radicand);
+    const Integer kp = TakeOutSquares(p);
+    const Integer kq = TakeOutSquares(q);
+    const Rational coefficient = b * Rational(kp, kq * q);
+    const Integer m = p * q;
     if (m == 1) {
         out.a_ += coefficient;
     } else {
@@ -101,34 +158,46 @@ Value Value::Surd(const Rational& a, const Rational& b, const Rational& radicand
 
 Value Value::SquareRoot(const Rational& radicand) { return Surd(0, 1, radicand); }
 
-Value Value::Approximate(double value)
+Value Value::Approximate(std::shared_ptr<const Approximation> approximation)
 {
     Value out;
-    out.exact_ = false;
-    // As the number-reading rule does, a value beyond the range of a real is the largest finite
-    // one; what has no value at all (numbers so far out that the arithmetic lost them) is 0.
-    out.approximate_ = Finite(value);
+    out.approximation_ = std::move(approximation);
     return out;
+}
+
+Value Value::Approximate(double value)
+{
+    // What has no value at all (numbers so far out that the arithmetic lost them) is 0.
+    const double finite = std::isnan(value) ? 0.0 : std::clamp(value, -DBL_MAX, DBL_MAX);
+    return Approximate(std::make_shared<const Constant>(Rational(finite)));
+}
+
+Enclosure Value::enclose(unsigned bits) const
+{
+    if (approximation_) {
+        return approximation_->enclose(bits);
+    }
+    if (b_ == 0) {
+        return Enclosure::Of(a_, bits);
+    }
+    const unsigned inner = bits + 8;
+    const Enclosure root = graphs::SquareRoot(Enclosure::Of(Rational(n_), inner), inner);
+    return Add(Enclosure::Of(a_, inner), Multiply(Enclosure::Of(b_, inner), root, inner), bits);
 }
 
 double Value::toDouble() const
 {
-    if (!exact_) {
-        return approximate_;
-    }
-    if (b_ == 0) {
+    if (isRational()) {
         return ToDouble(a_);
     }
-    // a + b√n loses nothing worth a decimal to three places in long double.
-    const long double root = std::sqrt(static_cast<long double>(ToDouble(Rational(n_))));
-    return Finite(static_cast<double>(static_cast<long double>(ToDouble(a_)) +
-                                      static_cast<long double>(ToDouble(b_)) * root));
+    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return e.narrowerThan(60); });
+    return enclosure.bounded() ? ToDouble(enclosure.midpoint()) : 0.0;
 }
 
 int Value::sign() const
 {
-    if (!exact_) {
-        return approximate_ > 0 ? 1 : (approximate_ < 0 ? -1 : 0);
+    if (approximation_) {
+        return Refined(*this, [](const Enclosure& e) { return e.sign() != 0 || e.isPoint(); }).sign();
     }
     const int sa = SignOf(a_);
     const int sb = SignOf(b_);
@@ -144,11 +213,20 @@ int Value::sign() const
 
 QString Value::text() const
 {
-    if (!exact_) {
-        return DecimalText(approximate_);
+    if (!approximation_) {
+        const QString exact = exactText();
+        if (Readable(exact)) {
+            return exact;
+        }
+        if (b_ == 0) {
+            return QStringLiteral("≈") + DecimalText(a_);
+        }
     }
-    const QString exact = exactText();
-    return exact.size() <= kLongestExactText ? exact : DecimalText(toDouble());
+    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return DecimalText(e).has_value(); });
+    if (const auto decided = DecimalText(enclosure)) {
+        return QStringLiteral("≈") + *decided;
+    }
+    return QStringLiteral("≈") + DecimalText(enclosure.bounded() ? enclosure.midpoint() : Rational(0));
 }
 
 QString Value::exactText() const
@@ -170,23 +248,30 @@ QString Value::exactText() const
     return d == 1 ? body : QStringLiteral("(") + body + QStringLiteral(")/") + QString::fromStdString(d.str());
 }
 
+bool Value::compatible(const Value& other) const
+{
+    return isExact() && other.isExact() && (b_ == 0 || other.b_ == 0 || n_ == other.n_);
+}
+
 Value operator+(const Value& x, const Value& y)
 {
-    if (x.isExact() && y.isExact() && (x.b_ == 0 || y.b_ == 0 || x.n_ == y.n_)) {
+    if (x.compatible(y)) {
         Value out(x.a_ + y.a_);
         out.b_ = x.b_ + y.b_;
         out.n_ = out.b_ == 0 ? Integer(1) : (x.b_ != 0 ? x.n_ : y.n_);
         return out;
     }
-    return Value::Approximate(x.toDouble() + y.toDouble());
+    return Operate(Operation::Kind::Sum, x, y);
 }
 
 Value Value::operator-() const
 {
+    if (approximation_) {
+        return Operate(Operation::Kind::Negation, *this, Value());
+    }
     Value out = *this;
     out.a_ = -a_;
     out.b_ = -b_;
-    out.approximate_ = -approximate_;
     return out;
 }
 
@@ -194,7 +279,7 @@ Value operator-(const Value& x, const Value& y) { return x + (-y); }
 
 Value operator*(const Value& x, const Value& y)
 {
-    if (x.isExact() && y.isExact() && (x.b_ == 0 || y.b_ == 0 || x.n_ == y.n_)) {
+    if (x.compatible(y)) {
         const Integer n = x.b_ != 0 ? x.n_ : y.n_;
         // (a + b√n)(c + d√n) = ac + bdn + (ad + bc)√n
         Value out(x.a_ * y.a_ + x.b_ * y.b_ * Rational(n));
@@ -202,12 +287,12 @@ Value operator*(const Value& x, const Value& y)
         out.n_ = out.b_ == 0 ? Integer(1) : n;
         return out;
     }
-    return Value::Approximate(x.toDouble() * y.toDouble());
+    return Operate(Operation::Kind::Product, x, y);
 }
 
 Value operator/(const Value& x, const Value& y)
 {
-    if (x.isExact() && y.isExact() && (x.b_ == 0 || y.b_ == 0 || x.n_ == y.n_)) {
+    if (x.compatible(y)) {
         // x / (c + d√n) = x (c - d√n) / (c^2 - d^2 n)
         const Integer n = y.n_;
         Value conjugate(y.a_);
@@ -216,18 +301,28 @@ Value operator/(const Value& x, const Value& y)
         const Rational norm = y.a_ * y.a_ - y.b_ * y.b_ * Rational(n);
         return x * conjugate * Value(1 / norm);
     }
-    return Value::Approximate(x.toDouble() / y.toDouble());
+    return Operate(Operation::Kind::Quotient, x, y);
 }
 
 int Compare(const Value& x, const Value& y)
 {
-    const Value difference = x - y;
-    if (difference.isExact()) {
-        return difference.sign();
+    if (!x.compatible(y)) {
+        // Values far apart are told apart at once.
+        const Enclosure ex = x.enclose(kFirstBits);
+        const Enclosure ey = y.enclose(kFirstBits);
+        if (const int order = ex.compare(ey); order != 0) {
+            return order;
+        }
     }
-    const double dx = x.toDouble();
-    const double dy = y.toDouble();
-    return dx < dy ? -1 : (dx > dy ? 1 : 0);
+    return (x - y).sign();
+}
+
+Value SquareRootOf(const Value& x)
+{
+    if (x.isRational()) {
+        return Value::SquareRoot(x.rationalPart());
+    }
+    return Operate(Operation::Kind::SquareRoot, x, Value());
 }
 
 QString RationalText(const Rational& value)

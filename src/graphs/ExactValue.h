@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real number as the answers give it: exactly, as a + b√n with rational a and b, where such a
-// form is known, otherwise as a decimal approximation; and how a textbook writes it.
+// form is known, otherwise through ever narrower intervals that hold it; and how a textbook
+// writes it.
 #pragma once
 
+#include "Approximation.h"
 #include "GraphRecord.h"
 
 #include <QString>
 
-namespace graphs {
+#include <memory>
 
-using Integer = boost::multiprecision::cpp_int;
+namespace graphs {
 
 class Value {
 public:
@@ -22,25 +24,31 @@ public:
     static Value Surd(const Rational& a, const Rational& b, const Rational& radicand);
     // √radicand, radicand >= 0, simplified.
     static Value SquareRoot(const Rational& radicand);
-    // A value known only approximately; beyond the range of a real it is the largest finite one
-    // with its sign, as the number-reading rule has it.
+    // A value without an exact form, known through its intervals.
+    static Value Approximate(std::shared_ptr<const Approximation> approximation);
+    // The real `value` as a value without an exact form; beyond the range of a real it is the
+    // largest finite one with its sign, as the number-reading rule has it.
     static Value Approximate(double value);
 
-    bool isExact() const { return exact_; }
-    bool isRational() const { return exact_ && b_ == 0; }
+    bool isExact() const { return approximation_ == nullptr; }
+    bool isRational() const { return isExact() && b_ == 0; }
     // The rational part a and the surd's coefficient b and square-free radicand n (1 when b is 0).
     const Rational& rationalPart() const { return a_; }
     const Rational& surdCoefficient() const { return b_; }
     const Integer& radicand() const { return n_; }
 
+    // An interval holding the value, its ends with about `bits` significant bits.
+    Enclosure enclose(unsigned bits) const;
+    // The nearest real, or as near as makes no difference; beyond the range of a real the largest
+    // finite one with its sign.
     double toDouble() const;
-    // -1, 0 or 1; exact for exact values.
+    // -1, 0 or 1; exact for exact values, and for the others unless they lie within 2^-1024 of 0.
     int sign() const;
 
-    // As a textbook writes it: "3", "-3/2", "2√3", "√2/2", "1 - √2", "(3 + √23)/2"; an
-    // approximate value with three decimals after "≈": "≈1.260", in exponent form from 1E+15
-    // up and below 1E-04 ("≈1.000E+300"). An exact value whose text would be longer than 40
-    // characters is written as its decimal too.
+    // As a textbook writes it: "3", "-3/2", "2√3", "√2/2", "1 - √2", "(3 + √23)/2". A value
+    // without an exact form, or one whose exact text would be longer than 40 characters or hold
+    // an integer of more than 15 digits, is written as its decimal after "≈", correct in every
+    // digit (see Decimal.h): "≈1.260", "≈-1.000E-12".
     QString text() const;
 
     // Exact where both operands are rational or share their radicand, otherwise approximate.
@@ -50,20 +58,23 @@ public:
     friend Value operator/(const Value& x, const Value& y);  // y must not be zero
     Value operator-() const;
 
-    // Ordering by the sign of the difference: exact where the difference is exact.
+    // Ordering by the sign of the difference.
     friend int Compare(const Value& x, const Value& y);
     friend bool operator==(const Value& x, const Value& y) { return Compare(x, y) == 0; }
     friend bool operator<(const Value& x, const Value& y) { return Compare(x, y) < 0; }
 
 private:
     QString exactText() const;
+    bool compatible(const Value& other) const;
 
-    bool exact_ = true;
     Rational a_ = 0;
     Rational b_ = 0;
     Integer n_ = 1;
-    double approximate_ = 0;
+    std::shared_ptr<const Approximation> approximation_;
 };
+
+// √x for x >= 0: exact where x is rational, otherwise approximate.
+Value SquareRootOf(const Value& x);
 
 // A rational as a textbook writes it: "3", "-3/2".
 QString RationalText(const Rational& value);

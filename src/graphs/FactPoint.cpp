@@ -9,12 +9,12 @@ QString PointText(const FactPoint& point)
     QString out = QStringLiteral("(") + point.xText + QStringLiteral(", ") + point.yText +
                   QStringLiteral(")");
     if (point.touch == Touch::Axis) {
-        out += QStringLiteral(" 接する");
+        out += QStringLiteral("（接する）");
     } else if (point.touch == Touch::Graph) {
-        out += QStringLiteral(" 接点");
+        out += QStringLiteral("（接点）");
     }
     if (point.outsideDomain) {
-        out += QStringLiteral(" 定義域外");
+        out += QStringLiteral("（定義域外）");
     }
     return out;
 }

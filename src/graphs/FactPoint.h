@@ -23,12 +23,13 @@ struct FactPoint {
     double x = 0;
     double y = 0;
     Touch touch = Touch::No;
-    bool outsideDomain = false;  // outside the domain of a graph it belongs to: "定義域外"
+    bool outsideDomain = false;  // outside the domain of a graph it belongs to: "（定義域外）"
 
     friend bool operator==(const FactPoint&, const FactPoint&) = default;
 };
 
-// "(x, y)" followed by the marks: "(3, 0) 定義域外", "(1, 0) 接する", "(2, 1) 接点 定義域外".
+// "(x, y)" followed by its marks, each in full-width brackets: "(3, 0)（定義域外）",
+// "(1, 0)（接する）", "(2, 1)（接点）（定義域外）".
 QString PointText(const FactPoint& point);
 
 // The word for what does not exist: "なし".

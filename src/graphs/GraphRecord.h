@@ -17,6 +17,7 @@
 namespace graphs {
 
 using Rational = boost::multiprecision::cpp_rational;
+using Integer = boost::multiprecision::cpp_int;
 
 enum class Kind { Linear, Quadratic, Cubic, VerticalLine, Circle, Ellipse };
 

@@ -98,8 +98,9 @@ std::vector<FactPoint> AlongRoots(const Polynomial& p, const Polynomial& g, bool
     if (p.isZero()) {
         return points;
     }
+    RootImages images(g, p);
     for (const Root& root : RealRoots(p)) {
-        const Value other = g(root.x);
+        const Value other = images.at(root.x);
         points.push_back(swap ? MakePoint(other, root.x, TouchOf(root.multiplicity))
                               : MakePoint(root.x, other, TouchOf(root.multiplicity)));
     }
@@ -126,13 +127,19 @@ void ConicAbove(const ConicForm& g, const Value& x, int xMultiplicity, std::vect
         out.push_back(MakePoint(x, Value(-g.y) * half, Touch::Graph));
         return;
     }
-    // x in a quadratic field may still give a rational discriminant (x = ±√2 gives x^2 = 2).
-    const double root = std::sqrt(discriminant.toDouble());
+    // y = (-y_ ± √D) / (2 yy) with D = d0 + d1√n: a root of ((2 yy y + y_)^2 - d0)^2 - d1^2 n,
+    // which may still have an exact form (D may be a square in the field of x).
+    const Polynomial shifted({g.y, 2 * g.yy});
+    const Polynomial square = shifted * shifted - Polynomial({discriminant.rationalPart()});
+    const Polynomial quartic = square * square -
+                               Polynomial({discriminant.surdCoefficient() * discriminant.surdCoefficient() *
+                                           Rational(discriminant.radicand())});
+    const Value root = SquareRootOf(discriminant);
     for (const int sign : {-1, 1}) {
         const Value y = discriminant.isRational()
                             ? Value::Surd(-g.y * half.rationalPart(), sign * half.rationalPart(),
                                           discriminant.rationalPart())
-                            : (Value(-g.y) + Value::Approximate(sign * root)) * half;
+                            : AsRootOf((Value(-g.y) + Value(sign) * root) * half, quartic);
         out.push_back(MakePoint(x, y, TouchOf(xMultiplicity)));
     }
 }
@@ -142,13 +149,28 @@ Intersection FunctionFunction(const Curve& a, const Curve& b)
     Intersection out;
     const Polynomial difference = a.f - b.f;
     if (difference.isZero()) {
+        // One function: the graphs share the x that both draw solid.
+        if (!a.domain && !b.domain) {
+            out.coincide = true;
+            return out;
+        }
+        const Interval shared = Common(a.domain.value_or(Interval{}), b.domain.value_or(Interval{}));
+        if (shared.empty) {
+            return out;
+        }
+        if (shared.low && shared.high && *shared.low == *shared.high) {
+            out.points.push_back(MakePoint(*shared.low, a.f(*shared.low)));
+            return out;
+        }
         out.coincide = true;
+        out.piece = shared;
         return out;
     }
-    // y from the graph of lower degree, exact where that one is a constant.
+    // y from the graph of lower degree.
     const Polynomial& lower = a.f.degree() <= b.f.degree() ? a.f : b.f;
+    RootImages images(lower, difference);
     for (const Root& root : RealRoots(difference)) {
-        FactPoint point = MakePoint(root.x, lower(root.x), TouchOf(root.multiplicity));
+        FactPoint point = MakePoint(root.x, images.at(root.x), TouchOf(root.multiplicity));
         point.outsideDomain = a.outside(root.x) || b.outside(root.x);
         out.points.push_back(point);
     }
@@ -164,59 +186,17 @@ Intersection FunctionVertical(const Curve& a, const Curve& v)
     return out;
 }
 
-// A parabola y = kx^2 + m and a conic, both symmetric about the y axis: with x^2 = (y - m) / k
-// the conic is a quadratic in y, so y stays exact where x has no exact form (y = x^2 - 3 and
-// x^2 + y^2 = 4 meet at y = (-1 ± √5)/2).
-std::optional<Intersection> SymmetricParabolaConic(const Curve& a, const Curve& c)
-{
-    if (a.f.degree() != 2 || a.f[1] != 0 || c.conic.x != 0) {
-        return std::nullopt;
-    }
-    Intersection out;
-    const Rational k = a.f[2];
-    const Rational m = a.f[0];
-    const ConicForm& g = c.conic;
-    for (const Root& root : RealRoots(Polynomial({g.c - g.xx * m / k, g.xx / k + g.y, g.yy}))) {
-        const Value square = (root.x - Value(m)) / Value(k);
-        if (square.sign() < 0) {
-            continue;
-        }
-        // x = 0 is a double root in x: the curves touch there.
-        if (square.sign() == 0) {
-            FactPoint point = MakePoint(0, root.x, Touch::Graph);
-            point.outsideDomain = a.outside(Value(0));
-            out.points.push_back(point);
-            continue;
-        }
-        const Value x = square.isRational()
-                            ? Value::SquareRoot(square.rationalPart())
-                            : Value::Approximate(std::sqrt(square.toDouble()));
-        for (const Value& signedX : {-x, x}) {
-            FactPoint point = MakePoint(signedX, root.x, TouchOf(root.multiplicity));
-            point.outsideDomain = a.outside(signedX);
-            out.points.push_back(point);
-        }
-    }
-    return out;
-}
-
 Intersection FunctionConic(const Curve& a, const Curve& c)
 {
+    // y is exact wherever it has an exact form, even where x has none: a parabola and a circle
+    // about its axis meet at y = (-1 ± √5)/2 while x is a root of an irreducible quartic.
     Intersection out;
-    bool exact = true;
-    for (const Root& root : RealRoots(c.conic.along(a.f))) {
-        FactPoint point = MakePoint(root.x, a.f(root.x), TouchOf(root.multiplicity));
+    const Polynomial equation = c.conic.along(a.f);
+    RootImages images(a.f, equation);
+    for (const Root& root : RealRoots(equation)) {
+        FactPoint point = MakePoint(root.x, images.at(root.x), TouchOf(root.multiplicity));
         point.outsideDomain = a.outside(root.x);
         out.points.push_back(point);
-        exact = exact && root.x.isExact();
-    }
-    // Where x has an exact form (the equation in x splits into rational quadratics: y = x^2/2 - 5
-    // and x^2 + y^2 = 16 meet at x = ±1 ± √7), both coordinates are exact; otherwise a parabola
-    // and a conic symmetric about the y axis still give y exactly.
-    if (!exact) {
-        if (auto symmetric = SymmetricParabolaConic(a, c)) {
-            return *std::move(symmetric);
-        }
     }
     return out;
 }
@@ -325,7 +305,7 @@ Intersection Ordered(const Curve& a, const Curve& b)
 QString Intersection::text() const
 {
     if (coincide) {
-        return QStringLiteral("一致");
+        return piece ? QStringLiteral("一致 (") + IntervalText(*piece) + QStringLiteral(")") : QStringLiteral("一致");
     }
     return PointsText(points);
 }

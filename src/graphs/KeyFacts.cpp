@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace graphs {
@@ -151,33 +153,33 @@ QString ShiftedSquare(const Rational& p)
         return QStringLiteral("x^2");
     }
     return QStringLiteral("(x ") + (p > 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
-           RationalText(boost::multiprecision::abs(p)) + QStringLiteral(")^2");
+           Value(boost::multiprecision::abs(p)).text() + QStringLiteral(")^2");
 }
 
 // "y = a(x - p)^2 + q" as a textbook writes it: "y = 2(x - 1)^2 + 1", "y = -x^2 + 4",
-// "y = 1/10 (x - 3/2)^2 - 9/40".
+// "y = (1/10)(x - 3/2)^2 - 9/40": a coefficient that is no integer stands in brackets, so that
+// it is not read as dividing what follows.
 QString StandardForm(const Rational& a, const Rational& p, const Rational& q)
 {
     QString out = QStringLiteral("y = ");
-    if (a == -1) {
+    if (a < 0) {
         out += QStringLiteral("-");
-    } else if (a != 1) {
-        // A fraction stands apart from what it multiplies, as in "y = 1/2 x^2".
-        out += RationalText(a);
-        if (boost::multiprecision::denominator(a) != 1) {
-            out += QLatin1Char(' ');
-        }
+    }
+    if (boost::multiprecision::abs(a) != 1) {
+        const QString coefficient = Value(boost::multiprecision::abs(a)).text();
+        const bool whole = std::all_of(coefficient.begin(), coefficient.end(), [](QChar c) { return c.isDigit(); });
+        out += whole ? coefficient : QStringLiteral("(") + coefficient + QStringLiteral(")");
     }
     out += ShiftedSquare(p);
     if (q != 0) {
-        out += (q > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + RationalText(boost::multiprecision::abs(q));
+        out += (q > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + Value(boost::multiprecision::abs(q)).text();
     }
     return out;
 }
 
 void LinearFacts(const PolynomialFacts& facts, const Polynomial& f, std::vector<Fact>& out)
 {
-    out.push_back(TextFact(FactKind::Slope, QStringLiteral("傾き"), RationalText(f[1])));
+    out.push_back(TextFact(FactKind::Slope, QStringLiteral("傾き"), Value(f[1]).text()));
     out.push_back(facts.yIntercept());
     out.push_back(facts.xIntercepts());
 }
@@ -188,8 +190,7 @@ void QuadraticFacts(const PolynomialFacts& facts, const Polynomial& f, std::vect
     const Rational p = -f[1] / (2 * a);
     const Rational q = f(p);
     out.push_back(PointsFact(FactKind::Vertex, QStringLiteral("頂点"), {facts.point(Value(p))}));
-    out.push_back(TextFact(FactKind::Axis, QStringLiteral("軸"),
-                           QStringLiteral("x = ") + RationalText(p)));
+    out.push_back(TextFact(FactKind::Axis, QStringLiteral("軸"), QStringLiteral("x = ") + Value(p).text()));
     out.push_back(TextFact(FactKind::StandardForm, QStringLiteral("標準形"), StandardForm(a, p, q)));
     out.push_back(TextFact(FactKind::Convexity, QStringLiteral("凸の向き"),
                            a > 0 ? QStringLiteral("下に凸") : QStringLiteral("上に凸")));
@@ -261,7 +262,7 @@ std::vector<Fact> ConicFacts(const GraphRecord& record)
     std::vector<Fact> out;
     out.push_back(PointsFact(FactKind::Centre, QStringLiteral("中心"), {MakePoint(p, q)}));
     if (circle) {
-        out.push_back(TextFact(FactKind::Radius, QStringLiteral("半径"), RationalText(semiX)));
+        out.push_back(TextFact(FactKind::Radius, QStringLiteral("半径"), Value(semiX).text()));
     } else {
         out.push_back(PointsFact(FactKind::Vertices, QStringLiteral("頂点"),
                                  {MakePoint(Rational(p - semiX), q), MakePoint(Rational(p + semiX), q),

@@ -18,7 +18,7 @@ namespace graphs {
 enum class FactKind {
     Slope,          // 傾き: "2"                                  (line)
     YIntercept,     // y切片: "(0, -3)"                           (line, quadratic, cubic)
-    XIntercept,     // x切片: "(-1, 0), (3, 0)", "(1, 0) 接する", "なし"; the constant line
+    XIntercept,     // x切片: "(-1, 0), (3, 0)", "(1, 0)（接する）", "なし"; the constant line
                     //        y = 0 lies on the x axis: "x軸と一致"   (polynomials, vertical line)
     Vertex,         // 頂点: "(1, -4)"                            (quadratic)
     Axis,           // 軸: "x = 1"                                (quadratic)
@@ -31,7 +31,7 @@ enum class FactKind {
     Radius,         // 半径: "3"                                  (circle)
     Vertices,       // 頂点: the four ends of the axes            (ellipse)
     Foci,           // 焦点: "(1 - √5, -2), (1 + √5, -2)"; a circle has one, its centre (ellipse)
-    XAxisPoints,    // x軸との交点: where the curve meets the x axis, "接する" where it touches,
+    XAxisPoints,    // x軸との交点: where the curve meets the x axis, "（接する）" where it touches,
                     //        "なし"                              (circle, ellipse)
     YAxisPoints,    // y軸との交点: the same for the y axis        (circle, ellipse)
     Maximum,        // 最大値 over the domain: "0 (x = -1)", "なし" where not attained
@@ -49,7 +49,7 @@ struct Fact {
 };
 
 // The facts of one graph, in the order the report lists them.
-//  - Points outside the domain (as the draw drew it solid) are marked 定義域外.
+//  - Points outside the domain (as the draw drew it solid) are marked （定義域外）.
 //  - 最大値 and 最小値 appear only for a polynomial with a domain; an open or unbounded end does
 //    not attain its value, so there it reads なし.
 std::vector<Fact> KeyFacts(const GraphRecord& record);

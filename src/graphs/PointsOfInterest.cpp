@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointsOfInterest.h"
 
-#include "Intersections.h"
 
 #include <algorithm>
 
 namespace graphs {
 
-std::vector<PointOfInterest> PointsOfInterest(const GraphRecords& records)
+std::vector<PointOfInterest> PointsOfInterest(const Answers& answers)
 {
     std::vector<PointOfInterest> out;
     const auto add = [&out](const PointOfInterest& candidate) {
@@ -19,19 +18,24 @@ std::vector<PointOfInterest> PointsOfInterest(const GraphRecords& records)
             out.push_back(candidate);
         }
     };
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        for (const Fact& fact : KeyFacts(records[i])) {
+    for (std::size_t i = 0; i < answers.facts.size(); ++i) {
+        for (const Fact& fact : answers.facts[i]) {
             for (const FactPoint& point : fact.points) {
                 add({point, static_cast<int>(i), fact.kind, std::nullopt});
             }
         }
     }
-    for (const Intersection& pair : Intersections(records)) {
+    for (const Intersection& pair : answers.intersections) {
         for (const FactPoint& point : pair.points) {
             add({point, pair.first, std::nullopt, pair.second});
         }
     }
     return out;
+}
+
+std::vector<PointOfInterest> PointsOfInterest(const GraphRecords& records)
+{
+    return PointsOfInterest(AnswersOf(records));
 }
 
 }  // namespace graphs

@@ -4,6 +4,7 @@
 // pointer snaps to.
 #pragma once
 
+#include "Answers.h"
 #include "FactPoint.h"
 #include "GraphRecord.h"
 #include "KeyFacts.h"
@@ -23,6 +24,7 @@ struct PointOfInterest {
 
 // The key points of every graph in drawing order, then the intersections of every pair; a point
 // already listed (the same exact coordinates) is not listed again.
+std::vector<PointOfInterest> PointsOfInterest(const Answers& answers);
 std::vector<PointOfInterest> PointsOfInterest(const GraphRecords& records);
 
 }  // namespace graphs

@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RealRoots.h"
 
+#include "IntegerPolynomial.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
 
 namespace graphs {
 
@@ -12,177 +17,451 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-// Refinement stops when the interval is this narrow relative to the root, or after this many
-// halvings, whichever comes first.
-constexpr int kRelativeBits = 56;
-constexpr int kMaxHalvings = 4000;
-// Numbers larger than this, in bits, only come from typing numbers far beyond what any graph on
-// the canvas shows; exact arithmetic on them would take seconds, so their roots are found in
-// long double.
-constexpr unsigned kExactBits = 1200;
+// Past this size of the leading coefficient, in bits, rational roots are not looked for: the
+// search would cost more than every other answer together, and only numbers typed far beyond
+// anything on the canvas make such coefficients. Their roots are still given, as decimals.
+constexpr unsigned kRationalSearchBits = 256;
 
-int SignOf(const Integer& r) { return r > 0 ? 1 : (r < 0 ? -1 : 0); }
-
-// A polynomial with integer coefficients, lowest power first: a positive multiple of a rational
-// one, which has the same signs everywhere and is evaluated without any fraction.
-using IntegerPolynomial = std::vector<Integer>;
-
-IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
+// About log2 |r| (within one) for r != 0.
+long Order(const Rational& r)
 {
-    Integer common = 1;
-    for (const Rational& c : p.coefficients()) {
-        common = boost::multiprecision::lcm(common, denominator(c));
-    }
-    IntegerPolynomial out;
-    Integer content = 0;
-    for (const Rational& c : p.coefficients()) {
-        out.push_back(numerator(c) * (common / denominator(c)));
-        content = boost::multiprecision::gcd(content, out.back());
-    }
-    for (Integer& c : out) {
-        c /= content;
-    }
-    return out;
+    return static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(numerator(r)))) -
+           static_cast<long>(boost::multiprecision::msb(denominator(r)));
 }
 
-// The sign of p at n / 2^k: the sign of the sum of c_i n^i 2^(k(d - i)).
-int SignAt(const IntegerPolynomial& p, const Integer& n, unsigned k)
+Rational PowerOfTwo(long e)
 {
-    Integer sum = p.back();
-    for (std::size_t i = p.size() - 1; i-- > 0;) {
-        sum = sum * n + (p[i] << static_cast<unsigned>(k * (p.size() - 1 - i)));
-    }
-    return SignOf(sum);
+    return e >= 0 ? Rational(Integer(1) << static_cast<unsigned>(e))
+                  : Rational(Integer(1), Integer(1) << static_cast<unsigned>(-e));
 }
 
-// A Sturm chain of a square-free polynomial, each member scaled to integers.
-class SturmChain {
+// 2^e above the absolute value of every root of p (Cauchy's bound).
+long UpperExponent(const IntegerPolynomial& p)
+{
+    const long lead = static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(p.back())));
+    long e = 1;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (p[i] != 0) {
+            e = std::max(e, static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(p[i]))) - lead + 2);
+        }
+    }
+    return e + 1;
+}
+
+// An interval (low, high) that holds exactly one root of a polynomial, its sign at low being
+// lowSign; or the root itself, where low == high.
+struct Bracket {
+    Rational low;
+    Rational high;
+    int lowSign = 0;
+    // The width's order (about log2) when a step in long double last failed: it is tried again
+    // only once the bracket is much narrower.
+    long failedOrder = std::numeric_limits<long>::max();
+
+    bool exact() const { return low == high; }
+    bool narrowerThan(unsigned bits) const
+    {
+        return exact() || (high - low) * Rational(Integer(1) << bits) <=
+                              std::max(boost::multiprecision::abs(low), boost::multiprecision::abs(high));
+    }
+};
+
+// The work that finding the roots of one polynomial may take, counted in products of machine
+// words, so that no input, however contrived, holds up the answers: roots too hard to tell
+// apart within it are found in long double instead, and a root narrowed later stops narrowing.
+class Effort {
 public:
-    explicit SturmChain(const Polynomial& g)
+    // Work beyond this while the roots are found gives them up; afterwards it ends a narrowing.
+    static constexpr long kWords = 400000;
+
+    // Charges the work of evaluating p at x: about deg products of the numbers' sizes in words,
+    // which grow with each step.
+    void charge(const IntegerPolynomial& p, const Rational& x)
     {
-        std::vector<Polynomial> chain = {g, g.derivative()};
-        while (chain.back().degree() > 0) {
-            Polynomial r = DivideWithRemainder(chain[chain.size() - 2], chain.back()).second;
-            if (r.isZero()) {
-                break;
-            }
-            chain.push_back(Rational(-1) * r);
+        const long coefficient = static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(p.back())) / 64 + 1);
+        const long point = static_cast<long>(Size(x));
+        const long degree = static_cast<long>(p.size()) - 1;
+        const long partial = coefficient + degree * point;
+        left_ -= degree * partial * std::max(point, partial / 8 + 1);
+        if (left_ < 0 && finding_) {
+            throw Exhausted();
         }
-        for (const Polynomial& p : chain) {
-            chain_.push_back(PrimitiveMultiple(p));
+    }
+    bool left() const { return left_ >= 0; }
+    // The roots are found: what is left serves later narrowing.
+    void found()
+    {
+        finding_ = false;
+        left_ = kWords;
+    }
+
+    struct Exhausted {};
+
+private:
+    static unsigned Size(const Rational& x)
+    {
+        return (boost::multiprecision::msb(boost::multiprecision::abs(numerator(x)) + 1) +
+                boost::multiprecision::msb(denominator(x))) / 64 + 1;
+    }
+
+    long left_ = kWords;
+    bool finding_ = true;
+};
+
+// A square-free polynomial without the root 0, and what narrowing its roots needs.
+class Roots {
+public:
+    Roots(IntegerPolynomial p, std::shared_ptr<Effort> effort)
+        : p_(std::move(p)), upper_(PowerOfTwo(UpperExponent(p_))), effort_(std::move(effort))
+    {
+        IntegerPolynomial reversed(p_.rbegin(), p_.rend());
+        lower_ = PowerOfTwo(-UpperExponent(reversed));
+        for (const Integer& c : p_) {
+            approximate_.push_back(c.convert_to<long double>());
+            finite_ = finite_ && std::isfinite(approximate_.back());
         }
     }
 
-    // Sign changes at n / 2^k, zeros skipped: the distinct roots in (a, b] are variations(a) -
-    // variations(b).
-    int variations(const Integer& n, unsigned k) const
+    const IntegerPolynomial& polynomial() const { return p_; }
+    int signAt(const Rational& x) const
     {
-        int count = 0;
-        int last = 0;
-        for (const IntegerPolynomial& p : chain_) {
-            const int s = SignAt(p, n, k);
-            if (s != 0) {
-                if (last != 0 && s != last) {
-                    ++count;
+        effort_->charge(p_, x);
+        return SignAt(p_, x);
+    }
+    bool effortLeft() const { return effort_->left(); }
+
+    // One step that at least halves the bracket: a step of Newton's method where it works,
+    // which doubles the digits; otherwise a bisection, geometric while the ends are far apart in
+    // size, so that a root of 1E-300 takes as few steps as one of 1.
+    void shrink(Bracket& b) const
+    {
+        if (b.exact()) {
+            return;
+        }
+        if (b.low > 0 || b.high < 0) {
+            const Rational near = b.low > 0 ? b.low : -b.high;
+            const Rational width = b.high - b.low;
+            if (width < near / 4 && Order(width) < b.failedOrder - 8) {
+                if (quickStep(b)) {
+                    return;
                 }
-                last = s;
+                b.failedOrder = Order(width);
+            }
+            if (width < near / 64 && newton(b)) {
+                return;
             }
         }
-        return count;
+        bisect(b);
+    }
+
+    void narrow(Bracket& b, unsigned bits) const
+    {
+        while (!b.narrowerThan(bits) && effortLeft()) {
+            shrink(b);
+        }
+    }
+
+    // Every real root, ascending, each in a bracket of its own.
+    std::vector<Bracket> isolate() const
+    {
+        if (p_.size() == 2) {
+            const Rational root(-p_[0], p_[1]);
+            return {Bracket{root, root, 0}};
+        }
+        // Between two consecutive roots of p', p is monotone: it has a root there where its
+        // signs at them differ. The roots of p' come the same way, from p''.
+        IntegerPolynomial derivative = SquareFreePart(Derivative(p_));
+        std::vector<Bracket> critical;
+        if (derivative.front() == 0) {
+            critical.push_back(Bracket{0, 0, 0});
+            derivative.erase(derivative.begin());
+        }
+        std::vector<Bracket> others;
+        std::unique_ptr<Roots> criticalRoots;
+        if (derivative.size() >= 2) {
+            criticalRoots = std::make_unique<Roots>(derivative, effort_);
+            others = criticalRoots->isolate();
+        }
+        for (Bracket& c : others) {
+            // A bracket about 0 is moved to one side, clear of the root 0 of p'.
+            if (c.low < 0 && c.high > 0) {
+                criticalRoots->shrink(c);
+            }
+            critical.push_back(c);
+        }
+        std::sort(critical.begin(), critical.end(), [](const Bracket& x, const Bracket& y) {
+            return x.high < y.high || (x.high == y.high && x.low < y.low);
+        });
+
+        // The sign of p at each critical point, its bracket narrowed until p has no root in it.
+        std::vector<std::pair<Bracket, int>> edges;
+        edges.push_back({Bracket{-upper_, -upper_, 0}, signAt(-upper_)});
+        for (Bracket& c : critical) {
+            edges.push_back({c, criticalSign(c, criticalRoots.get())});
+        }
+        edges.push_back({Bracket{upper_, upper_, 0}, signAt(upper_)});
+        std::vector<Bracket> out;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            const int left = edges[i].second;
+            if (left != edges[i + 1].second) {
+                out.push_back(Bracket{edges[i].first.high, edges[i + 1].first.low, left});
+            }
+        }
+        return out;
     }
 
 private:
-    std::vector<IntegerPolynomial> chain_;
+    void bisect(Bracket& b) const
+    {
+        if (b.low < 0 && b.high > 0) {
+            // No root lies within lower_ of 0.
+            if (signAt(Rational(0)) == b.lowSign) {
+                b.low = lower_;
+            } else {
+                b.high = -lower_;
+            }
+            return;
+        }
+        if (b.low == 0) {
+            b.low = lower_;
+        } else if (b.high == 0) {
+            b.high = -lower_;
+        }
+        Rational m;
+        const bool positive = b.low > 0;
+        const Rational near = positive ? b.low : -b.high;
+        const Rational far = positive ? b.high : -b.low;
+        if (far > 4 * near) {
+            m = PowerOfTwo((Order(near) + Order(far)) / 2);
+            if (!(m > near && m < far)) {
+                m = (near + far) / 2;
+            }
+            m = positive ? m : -m;
+        } else {
+            m = ShortMiddle(b);
+        }
+        cut(b, m);
+    }
+
+    // Narrows b to (m, high) or (low, m) by the sign at m inside it.
+    void cut(Bracket& b, const Rational& m) const
+    {
+        const int s = signAt(m);
+        if (s == 0) {
+            b.low = m;
+            b.high = m;
+        } else if (s == b.lowSign) {
+            b.low = m;
+        } else {
+            b.high = m;
+        }
+    }
+
+    // The midpoint, rounded to a short number well inside the bracket.
+    static Rational ShortMiddle(const Bracket& b)
+    {
+        const Rational middle = (b.low + b.high) / 2;
+        const long bits = std::max(4L, Order(middle) - Order(b.high - b.low) + 4);
+        return RoundDown(middle, static_cast<unsigned>(bits));
+    }
+
+    // About 60 bits at once: Newton's method in long double from the middle, its result taken
+    // where the exact signs at both sides of it prove it.
+    bool quickStep(Bracket& b) const
+    {
+        if (!finite_) {
+            return false;
+        }
+        const long double low = b.low.convert_to<long double>();
+        const long double high = b.high.convert_to<long double>();
+        long double x = (low + high) / 2;
+        for (int i = 0; i < 12; ++i) {
+            long double value = approximate_.back();
+            long double slope = 0;
+            for (std::size_t k = approximate_.size() - 1; k-- > 0;) {
+                slope = slope * x + value;
+                value = value * x + approximate_[k];
+            }
+            if (!std::isfinite(value) || !std::isfinite(slope) || slope == 0) {
+                return false;
+            }
+            const long double next = x - value / slope;
+            if (!(next > low && next < high)) {
+                return false;
+            }
+            const bool settled = std::fabs(next - x) <= std::fabs(x) * 1e-18L;
+            x = next;
+            if (settled) {
+                break;
+            }
+        }
+        const long double gap = std::fabs(x) * 0x1p-56L;
+        const Rational lowEnd = RoundDown(Rational(x - gap), 64);
+        const Rational highEnd = RoundUp(Rational(x + gap), 64);
+        if (!(lowEnd > b.low && highEnd < b.high)) {
+            return false;
+        }
+        const int sLow = signAt(lowEnd);
+        const int sHigh = signAt(highEnd);
+        if (sLow == 0 || sHigh == 0) {
+            const Rational root = sLow == 0 ? lowEnd : highEnd;
+            b.low = root;
+            b.high = root;
+            return true;
+        }
+        if (sLow != b.lowSign || sHigh == b.lowSign) {
+            return false;
+        }
+        b.low = lowEnd;
+        b.high = highEnd;
+        return true;
+    }
+
+    // One step of Newton's method from the middle, taken where the signs at both sides of the
+    // new estimate, twice as precise, prove it.
+    bool newton(Bracket& b) const
+    {
+        effort_->charge(p_, b.low);
+        effort_->charge(p_, b.low);
+        const Rational m = ShortMiddle(b);
+        const Integer n = numerator(m);
+        const Integer d = denominator(m);
+        // p(n/d) = P / d^k and p'(n/d) = Q / d^(k-1): the step is n/d - P / (Q d).
+        const std::size_t k = p_.size() - 1;
+        Integer value = p_.back();
+        Integer slope = p_.back() * static_cast<unsigned>(k);
+        Integer power = 1;
+        for (std::size_t i = k; i-- > 0;) {
+            power *= d;
+            value = value * n + p_[i] * power;
+            if (i > 0) {
+                slope = slope * n + p_[i] * static_cast<unsigned>(i) * power;
+            }
+        }
+        if (slope == 0) {
+            return false;
+        }
+        const Integer divisor = slope * d;
+        const Rational estimate = m - Rational(value) / Rational(divisor);
+        if (!(estimate > b.low && estimate < b.high) || estimate == 0) {
+            return false;
+        }
+        const long precision = Order(m) - Order(b.high - b.low);
+        const long target = std::max(precision + 4, 2 * precision - 4);
+        const Rational gap = PowerOfTwo(Order(estimate) - target);
+        const Rational low = RoundDown(estimate - gap, static_cast<unsigned>(target + 4));
+        const Rational high = RoundUp(estimate + gap, static_cast<unsigned>(target + 4));
+        if (!(low > b.low && high < b.high)) {
+            return false;
+        }
+        const int sLow = signAt(low);
+        const int sHigh = signAt(high);
+        if (sLow == 0 || sHigh == 0) {
+            const Rational root = sLow == 0 ? low : high;
+            b.low = root;
+            b.high = root;
+            return true;
+        }
+        if (sLow != b.lowSign || sHigh == b.lowSign) {
+            return false;
+        }
+        b.low = low;
+        b.high = high;
+        return true;
+    }
+
+    // The sign of p at a root c of p', which p does not share.
+    int criticalSign(Bracket& c, const Roots* critical) const
+    {
+        if (c.exact()) {
+            return signAt(c.low);
+        }
+        for (;;) {
+            const int s = signOver(c.low, c.high);
+            if (s != 0) {
+                return s;
+            }
+            critical->shrink(c);
+            if (c.exact()) {
+                return signAt(c.low);
+            }
+        }
+    }
+
+    // The sign of p everywhere on [a, b], or 0 where a Taylor bound cannot tell.
+    int signOver(const Rational& a, const Rational& b) const
+    {
+        // With the middle m = n / 2^k and |s| <= R: 2^(k deg) p((n + s) / 2^k) = sum P_j s^j,
+        // the Taylor shift by n of the integers p_i 2^(k (deg - i)). p keeps the sign of P_0 where
+        // |P_0| > sum of |P_j| R^j for j >= 1.
+        const Rational m = ShortMiddle(Bracket{a, b, 0});
+        effort_->charge(p_, m);
+        effort_->charge(p_, m);
+        const Integer n = numerator(m);
+        const unsigned k = boost::multiprecision::msb(denominator(m));
+        const std::size_t degree = p_.size() - 1;
+        std::vector<Integer> shifted(p_.size());
+        for (std::size_t i = 0; i <= degree; ++i) {
+            shifted[i] = p_[i] << static_cast<unsigned>(k * (degree - i));
+        }
+        for (std::size_t i = 0; i < degree; ++i) {
+            for (std::size_t j = degree - 1; j + 1 > i; --j) {
+                shifted[j] += shifted[j + 1] * n;
+            }
+        }
+        const Rational reach = std::max(b - m, m - a) * Rational(Integer(1) << k);
+        const Integer radius = numerator(reach) / denominator(reach) + 1;
+        Integer bound = 0;
+        Integer power = 1;
+        for (std::size_t j = 1; j <= degree; ++j) {
+            power *= radius;
+            bound += boost::multiprecision::abs(shifted[j]) * power;
+        }
+        if (boost::multiprecision::abs(shifted[0]) <= bound) {
+            return 0;
+        }
+        return shifted[0] > 0 ? 1 : -1;
+    }
+
+    IntegerPolynomial p_;
+    Rational upper_;
+    Rational lower_;
+    std::vector<long double> approximate_;  // p in long double, where it fits
+    bool finite_ = true;
+    std::shared_ptr<Effort> effort_;
 };
 
-// The interval (low / 2^k, high / 2^k] holding exactly one root.
-struct Bracket {
-    Integer low;
-    Integer high;
-    unsigned k = 0;
+// A root known through its bracket, narrowed as far as the answers ask.
+class RootApproximation final : public Approximation {
+public:
+    RootApproximation(std::shared_ptr<const Roots> roots, Bracket bracket)
+        : roots_(std::move(roots)), bracket_(std::move(bracket))
+    {
+    }
+
+    Enclosure enclose(unsigned bits) const override
+    {
+        roots_->narrow(bracket_, bits + 2);
+        return Enclosure::Between(bracket_.low, bracket_.high, bits + 2);
+    }
+
+    const Bracket& bracket() const { return bracket_; }
+
+    // Narrowed to an absolute width below `width`.
+    const Bracket& within(const Rational& width) const
+    {
+        while (!bracket_.exact() && bracket_.high - bracket_.low >= width && roots_->effortLeft()) {
+            roots_->shrink(bracket_);
+        }
+        return bracket_;
+    }
+
+private:
+    std::shared_ptr<const Roots> roots_;
+    mutable Bracket bracket_;
 };
 
-// A power of two 2^e above the absolute value of every root (Cauchy's bound).
-unsigned RootBoundExponent(const Polynomial& g)
-{
-    Rational largest = 0;
-    for (int i = 0; i < g.degree(); ++i) {
-        largest = std::max(largest, Rational(boost::multiprecision::abs(g[i] / g.leading())));
-    }
-    unsigned e = 0;
-    while (Rational(Integer(1) << e) < largest + 1) {
-        ++e;
-    }
-    return e;
-}
-
-void Isolate(const SturmChain& sturm, const Bracket& bracket, int va, int vb,
-             std::vector<Bracket>& out)
-{
-    const int count = va - vb;
-    if (count <= 0) {
-        return;
-    }
-    if (count == 1) {
-        out.push_back(bracket);
-        return;
-    }
-    const unsigned k = bracket.k + 1;
-    const Integer m = bracket.low + bracket.high;
-    const int vm = sturm.variations(m, k);
-    Isolate(sturm, {bracket.low * 2, m, k}, va, vm, out);
-    Isolate(sturm, {m, bracket.high * 2, k}, vm, vb, out);
-}
-
-// The one root of the square-free g in (low, high]: exact when it is rational.
-Value Refine(const Polynomial& g, const IntegerPolynomial& integer, Bracket bracket)
-{
-    Integer& a = bracket.low;
-    Integer& b = bracket.high;
-    unsigned& k = bracket.k;
-    const int sb = SignAt(integer, b, k);
-    if (sb == 0) {
-        return Value(Rational(b, Integer(1) << k));
-    }
-    const Integer leading = boost::multiprecision::abs(integer.back());
-    // Past this size the search for a rational root would cost more halvings than it is worth.
-    bool rationalTried = boost::multiprecision::msb(leading) > 200;
-    for (int i = 0; i < kMaxHalvings; ++i) {
-        const Integer width = b - a;
-        const Integer scale = (Integer(1) << k);
-        if (!rationalTried && width * leading < scale) {
-            // A rational root p/q has q dividing the leading coefficient: only j/leading with
-            // the integer j = floor(b * leading) can still be it.
-            rationalTried = true;
-            const Rational high(b, scale);
-            const Rational scaled = high * Rational(leading);
-            Integer j = numerator(scaled) / denominator(scaled);
-            if (Rational(j) > scaled) {
-                --j;
-            }
-            const Rational candidate(j, leading);
-            if (candidate > Rational(a, scale) && g(candidate) == 0) {
-                return Value(candidate);
-            }
-        }
-        const Integer magnitude = std::max(boost::multiprecision::abs(a), boost::multiprecision::abs(b));
-        if (rationalTried && (width << kRelativeBits) < magnitude) {
-            break;
-        }
-        const Integer m = a + b;
-        a *= 2;
-        b *= 2;
-        ++k;
-        const int sm = SignAt(integer, m, k);
-        if (sm == 0) {
-            return Value(Rational(m, Integer(1) << k));
-        }
-        (sm == sb ? b : a) = m;
-    }
-    return Value::Approximate(ToDouble(Rational(a + b, Integer(1) << (k + 1))));
-}
-
-// The roots of a square-free quadratic or linear factor, exactly.
+// The roots of a square-free linear or quadratic factor, exactly.
 void LowDegreeRoots(const Polynomial& g, std::vector<Value>& out)
 {
     if (g.degree() == 1) {
@@ -204,105 +483,131 @@ void LowDegreeRoots(const Polynomial& g, std::vector<Value>& out)
     }
 }
 
-// A rational quadratic factor whose roots are the two approximate roots x and y, if there is one:
-// with L the integer leading coefficient, L(x + y) and L^2 xy are integers.
-std::optional<Polynomial> QuadraticFactor(const Polynomial& h, double x, double y,
-                                          const Integer& leading)
+Integer Floor(const Rational& r)
 {
-    const long double l = static_cast<long double>(ToDouble(Rational(leading)));
-    const long double sum = l * (static_cast<long double>(x) + y);
-    const long double product = l * l * static_cast<long double>(x) * y;
-    const auto nearInteger = [](long double v) {
-        return std::fabs(v) < 1e15L && std::fabs(v - std::roundl(v)) < 1e-6L * (1 + std::fabs(v));
-    };
-    if (!nearInteger(sum) || !nearInteger(product)) {
-        return std::nullopt;
+    Integer q = numerator(r) / denominator(r);
+    if (r < 0 && Rational(q) != r) {
+        --q;
     }
-    const Rational s(Integer(static_cast<long long>(std::llround(sum))), leading);
-    const Rational p(Integer(static_cast<long long>(std::llround(product))), leading * leading);
-    const Polynomial q({p, -s, 1});
-    if (DivideWithRemainder(h, q).second.isZero()) {
-        return q;
+    return q;
+}
+
+// The one integer in [low, high], if there is exactly one.
+std::optional<Integer> OnlyInteger(const Rational& low, const Rational& high)
+{
+    Integer first = Floor(low);
+    if (Rational(first) < low) {
+        ++first;
+    }
+    if (Rational(first) <= high && Rational(first + 1) > high) {
+        return first;
     }
     return std::nullopt;
 }
 
-// The real roots of a square-free g, unordered.
-std::vector<Value> SquareFreeRoots(Polynomial g)
+// The roots of a square-free factor of degree 3 or more.
+std::vector<Value> SquareFreeRoots(const IntegerPolynomial& factor, const std::shared_ptr<Effort>& effort)
 {
     std::vector<Value> out;
-    if (g.degree() <= 2) {
-        LowDegreeRoots(g, out);
-        return out;
-    }
-    const IntegerPolynomial integer = PrimitiveMultiple(g);
-    const SturmChain sturm(g);
-    const unsigned e = RootBoundExponent(g);
-    const Integer bound = Integer(1) << e;
-    std::vector<Bracket> brackets;
-    Isolate(sturm, {-bound, bound, 0}, sturm.variations(-bound, 0), sturm.variations(bound, 0),
-            brackets);
-
-    std::vector<double> approximate;
-    for (const Bracket& bracket : brackets) {
-        const Value root = Refine(g, integer, bracket);
-        if (root.isExact()) {
-            out.push_back(root);
-            g = DivideWithRemainder(g, Polynomial({-root.rationalPart(), 1})).first;
+    auto roots = std::make_shared<const Roots>(factor, effort);
+    std::vector<std::shared_ptr<const RootApproximation>> approximate;
+    for (const Bracket& bracket : roots->isolate()) {
+        if (bracket.exact()) {
+            out.emplace_back(bracket.low);
         } else {
-            approximate.push_back(root.toDouble());
+            approximate.push_back(std::make_shared<const RootApproximation>(roots, bracket));
         }
     }
-    // What remains has no rational root: look for rational quadratic factors among its real
-    // roots, and solve a quadratic remainder exactly.
-    bool found = true;
-    while (found && g.degree() > 2 && approximate.size() >= 2) {
-        found = false;
-        const Integer remainingLeading = boost::multiprecision::abs(PrimitiveMultiple(g).back());
-        for (std::size_t i = 0; i < approximate.size() && !found; ++i) {
-            for (std::size_t j = i + 1; j < approximate.size() && !found; ++j) {
-                if (const auto q = QuadraticFactor(g, approximate[i], approximate[j],
-                                                   remainingLeading)) {
-                    // The factor may be another pair's: its roots replace the nearest decimals.
-                    std::vector<Value> exact;
-                    LowDegreeRoots(*q, exact);
-                    for (const Value& root : exact) {
-                        const auto nearest = std::min_element(
-                            approximate.begin(), approximate.end(), [&](double u, double v) {
-                                return std::fabs(u - root.toDouble()) < std::fabs(v - root.toDouble());
-                            });
-                        if (nearest != approximate.end()) {
-                            approximate.erase(nearest);
-                        }
-                        out.push_back(root);
-                    }
-                    g = DivideWithRemainder(g, *q).first;
-                    found = true;
+    Polynomial rest = ToPolynomial(factor);
+    // A rational root p/q has q dividing the leading coefficient L: once the bracket is narrower
+    // than 1/L, only one multiple of 1/L can be it.
+    const Integer leading = factor.back();
+    if (boost::multiprecision::msb(leading) <= kRationalSearchBits) {
+        for (auto it = approximate.begin(); it != approximate.end();) {
+            const Bracket& b = (*it)->within(Rational(1, leading));
+            std::optional<Rational> rational;
+            if (b.exact()) {
+                rational = b.low;
+            } else if (const auto j = OnlyInteger(b.low * leading, b.high * leading)) {
+                if (SignAt(factor, Rational(*j, leading)) == 0) {
+                    rational = Rational(*j, leading);
                 }
+            }
+            if (rational) {
+                out.emplace_back(*rational);
+                rest = DivideWithRemainder(rest, Polynomial({-*rational, 1})).first;
+                it = approximate.erase(it);
+            } else {
+                ++it;
             }
         }
     }
-    if (g.degree() <= 2 && g.degree() > 0) {
-        LowDegreeRoots(g, out);
-        approximate.clear();
-    }
-    for (double x : approximate) {
-        out.push_back(Value::Approximate(x));
-    }
-    return out;
-}
-
-// The size of a polynomial's numbers: the most bits of any numerator or denominator.
-unsigned SizeInBits(const Polynomial& p)
-{
-    unsigned bits = 0;
-    for (const Rational& c : p.coefficients()) {
-        if (c != 0) {
-            bits = std::max<unsigned>(bits, boost::multiprecision::msb(boost::multiprecision::abs(numerator(c))) +
-                                                boost::multiprecision::msb(denominator(c)));
+    // What remains has no rational root: look for rational quadratic factors among its real
+    // roots. With L the leading coefficient of its primitive multiple, a factor's two roots x, y
+    // have integers L(x + y) and L xy.
+    bool found = true;
+    while (found && rest.degree() > 2 && approximate.size() >= 2) {
+        found = false;
+        const Integer lead = PrimitiveMultiple(rest).back();
+        if (boost::multiprecision::msb(lead) > kRationalSearchBits) {
+            break;
+        }
+        for (std::size_t i = 0; i < approximate.size() && !found; ++i) {
+            for (std::size_t j = i + 1; j < approximate.size() && !found; ++j) {
+                const auto bound = [](const Bracket& b) {
+                    return std::max(boost::multiprecision::abs(b.low), boost::multiprecision::abs(b.high)) + 1;
+                };
+                const Rational width = Rational(1, 8 * lead) /
+                                       (bound(approximate[i]->bracket()) + bound(approximate[j]->bracket()));
+                const Bracket& x = approximate[i]->within(width);
+                const Bracket& y = approximate[j]->within(width);
+                const Rational l(lead);
+                const Rational products[] = {x.low * y.low, x.low * y.high, x.high * y.low, x.high * y.high};
+                const auto [least, most] = std::minmax_element(std::begin(products), std::end(products));
+                const auto sum = OnlyInteger(l * (x.low + y.low), l * (x.high + y.high));
+                const auto product = OnlyInteger(l * *least, l * *most);
+                if (!sum || !product) {
+                    continue;
+                }
+                const Polynomial q({Rational(*product), Rational(-*sum), l});
+                // The factor's roots must be these two, not another pair's.
+                const IntegerPolynomial qi = PrimitiveMultiple(q);
+                const auto changes = [&qi](const Bracket& b) {
+                    return b.exact() ? SignAt(qi, b.low) == 0 : SignAt(qi, b.low) * SignAt(qi, b.high) < 0;
+                };
+                if (!changes(x) || !changes(y)) {
+                    continue;
+                }
+                auto [quotient, remainder] = DivideWithRemainder(rest, q);
+                if (!remainder.isZero()) {
+                    continue;
+                }
+                LowDegreeRoots(q, out);
+                rest = quotient;
+                approximate.erase(approximate.begin() + static_cast<long>(j));
+                approximate.erase(approximate.begin() + static_cast<long>(i));
+                found = true;
+            }
         }
     }
-    return bits;
+    if (rest.degree() <= 2) {
+        if (rest.degree() > 0) {
+            LowDegreeRoots(rest, out);
+        }
+        return out;
+    }
+    // The brackets hold one root of the rest too, which is cheaper to evaluate.
+    const auto smaller = std::make_shared<const Roots>(PrimitiveMultiple(rest), effort);
+    for (const auto& c : approximate) {
+        Bracket b = c->bracket();
+        if (b.exact()) {
+            out.emplace_back(b.low);
+            continue;
+        }
+        b.lowSign = smaller->signAt(b.low);
+        out.push_back(Value::Approximate(std::make_shared<const RootApproximation>(smaller, b)));
+    }
+    return out;
 }
 
 long double Evaluate(const std::vector<long double>& c, long double x)
@@ -314,9 +619,9 @@ long double Evaluate(const std::vector<long double>& c, long double x)
     return sum;
 }
 
-// The real roots of p in long double, for numbers too large to compute with exactly: between
-// consecutive critical points p is monotone and holds at most one root, found by bisection; the
-// critical points are the roots of p', found the same way.
+// The real roots of c in long double, where the exact search gave up: between consecutive
+// critical points c is monotone and holds at most one root, found by bisection; the critical
+// points are the roots of c', found the same way.
 std::vector<long double> NumericRoots(const std::vector<long double>& c, long double bound)
 {
     if (c.size() <= 1) {
@@ -355,30 +660,26 @@ std::vector<long double> NumericRoots(const std::vector<long double>& c, long do
     return roots;
 }
 
-std::vector<Root> ApproximateRoots(const Polynomial& p)
+std::vector<Value> NumericFactorRoots(const IntegerPolynomial& factor)
 {
     // Scaled by a power of two so that the largest coefficient is about 1: the roots stay.
-    long largestOrder = 0;
-    for (const Rational& r : p.coefficients()) {
-        if (r != 0) {
-            largestOrder = std::max(largestOrder, static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(numerator(r)))) -
-                                                      static_cast<long>(boost::multiprecision::msb(denominator(r))));
+    long largest = 0;
+    for (const Integer& c : factor) {
+        if (c != 0) {
+            largest = std::max(largest, static_cast<long>(boost::multiprecision::msb(boost::multiprecision::abs(c))));
         }
     }
     std::vector<long double> c;
-    for (const Rational& r : p.coefficients()) {
-        const Rational scaled = largestOrder >= 0
-                                    ? r / Rational(Integer(1) << static_cast<unsigned>(largestOrder))
-                                    : r * Rational(Integer(1) << static_cast<unsigned>(-largestOrder));
-        c.push_back(scaled.convert_to<long double>());
+    for (const Integer& coefficient : factor) {
+        c.push_back((Rational(coefficient) / PowerOfTwo(largest)).convert_to<long double>());
     }
-    long double largest = 0;
+    long double bound = 0;
     for (std::size_t i = 0; i + 1 < c.size(); ++i) {
-        largest = std::max(largest, std::fabs(c[i] / c.back()));
+        bound = std::max(bound, std::fabs(c[i] / c.back()));
     }
-    std::vector<Root> out;
-    for (const long double x : NumericRoots(c, 1 + largest)) {
-        out.push_back({Value::Approximate(static_cast<double>(x)), 1});
+    std::vector<Value> out;
+    for (const long double x : NumericRoots(c, 1 + bound)) {
+        out.push_back(Value::Approximate(static_cast<double>(x)));
     }
     return out;
 }
@@ -391,16 +692,149 @@ std::vector<Root> RealRoots(const Polynomial& p)
     if (p.degree() < 1) {
         return out;
     }
-    if (SizeInBits(p) > kExactBits) {
-        return ApproximateRoots(p);
+    IntegerPolynomial integer = PrimitiveMultiple(p);
+    int zeros = 0;
+    while (integer.front() == 0) {
+        integer.erase(integer.begin());
+        ++zeros;
     }
-    for (const auto& [factor, multiplicity] : SquareFreeFactors(p)) {
-        for (const Value& x : SquareFreeRoots(factor)) {
-            out.push_back({x, multiplicity});
+    if (zeros > 0) {
+        out.push_back({Value(0), zeros});
+    }
+    if (integer.size() >= 2) {
+        for (const auto& [factor, multiplicity] : SquareFreeIntegerFactors(integer)) {
+            std::vector<Value> roots;
+            if (factor.size() <= 3) {
+                LowDegreeRoots(ToPolynomial(factor), roots);
+            } else {
+                const auto effort = std::make_shared<Effort>();
+                try {
+                    roots = SquareFreeRoots(factor, effort);
+                } catch (const Effort::Exhausted&) {
+                    roots = NumericFactorRoots(factor);
+                }
+                effort->found();
+            }
+            for (const Value& x : roots) {
+                out.push_back({x, multiplicity});
+            }
         }
     }
     std::sort(out.begin(), out.end(), [](const Root& r, const Root& s) { return r.x < s.x; });
     return out;
+}
+
+
+namespace {
+
+// Equations whose numbers are larger than this, in bits, come only from numbers typed far beyond
+// the canvas: an exact form found among their roots could never be written short enough to be
+// given, so it is not looked for.
+constexpr unsigned kIdentifiedBits = 1200;
+
+unsigned SizeInBits(const Polynomial& p)
+{
+    unsigned bits = 0;
+    for (const Rational& c : p.coefficients()) {
+        if (c != 0) {
+            bits = std::max<unsigned>(bits, boost::multiprecision::msb(boost::multiprecision::abs(numerator(c))) +
+                                                boost::multiprecision::msb(denominator(c)));
+        }
+    }
+    return bits;
+}
+
+}  // namespace
+
+Value AsRootOf(const Value& target, const Polynomial& polynomial)
+{
+    if (target.isExact() || SizeInBits(polynomial) > kIdentifiedBits) {
+        return target;
+    }
+    return AsOneOf(target, RealRoots(polynomial));
+}
+
+Value AsOneOf(const Value& target, const std::vector<Root>& roots)
+{
+    if (target.isExact()) {
+        return target;
+    }
+    // The roots are distinct numbers, and target is one of them: narrow enough, its interval
+    // meets that one's alone.
+    for (unsigned bits = 64; bits <= 1024; bits *= 2) {
+        const Enclosure t = target.enclose(bits);
+        const Value* match = nullptr;
+        int count = 0;
+        for (const Root& c : roots) {
+            if (Overlap(t, c.x.enclose(bits))) {
+                match = &c.x;
+                ++count;
+            }
+        }
+        if (count == 1) {
+            return *match;
+        }
+        if (count == 0) {
+            break;
+        }
+    }
+    return target;
+}
+
+Polynomial ImagePolynomial(const Polynomial& phi, const Polynomial& p)
+{
+    // The characteristic polynomial of multiplication by phi modulo p, whose roots are the
+    // phi(x_i): from the power sums of the phi(x_i), each the trace of phi^k modulo p, and the
+    // traces from the power sums of the x_i (Newton's identities both ways).
+    const Polynomial m = p.monic();
+    const int d = m.degree();
+    std::vector<Rational> powerSums(static_cast<std::size_t>(d), 0);
+    powerSums[0] = d;
+    for (int k = 1; k < d; ++k) {
+        Rational sum = k * m[d - k];
+        for (int i = 1; i < k; ++i) {
+            sum += m[d - i] * powerSums[static_cast<std::size_t>(k - i)];
+        }
+        powerSums[static_cast<std::size_t>(k)] = -sum;
+    }
+    const auto trace = [&](const Polynomial& r) {
+        Rational sum = 0;
+        for (int j = 0; j <= r.degree(); ++j) {
+            sum += r[j] * powerSums[static_cast<std::size_t>(j)];
+        }
+        return sum;
+    };
+    const Polynomial reduced = DivideWithRemainder(phi, m).second;
+    std::vector<Rational> traces(static_cast<std::size_t>(d) + 1, 0);
+    Polynomial power({1});
+    for (int k = 1; k <= d; ++k) {
+        power = DivideWithRemainder(power * reduced, m).second;
+        traces[static_cast<std::size_t>(k)] = trace(power);
+    }
+    std::vector<Rational> c(static_cast<std::size_t>(d) + 1, 0);
+    c[static_cast<std::size_t>(d)] = 1;
+    for (int k = 1; k <= d; ++k) {
+        Rational sum = traces[static_cast<std::size_t>(k)];
+        for (int i = 1; i < k; ++i) {
+            sum += c[static_cast<std::size_t>(d - i)] * traces[static_cast<std::size_t>(k - i)];
+        }
+        c[static_cast<std::size_t>(d - k)] = -sum / k;
+    }
+    return Polynomial(std::move(c));
+}
+
+RootImages::RootImages(Polynomial phi, Polynomial p) : phi_(std::move(phi)), p_(std::move(p)) {}
+
+Value RootImages::at(const Value& x)
+{
+    if (x.isExact() || SizeInBits(p_) > kIdentifiedBits || SizeInBits(phi_) > kIdentifiedBits) {
+        return phi_(x);
+    }
+    if (!known_) {
+        candidates_ = RealRoots(ImagePolynomial(phi_, p_));
+        known_ = true;
+    }
+    return AsOneOf(phi_(x), candidates_);
 }
 
 }  // namespace graphs

@@ -127,6 +127,85 @@ bool Interval::contains(const Value& x) const
     return true;
 }
 
+Interval Common(const Interval& a, const Interval& b)
+{
+    if (a.empty || b.empty) {
+        return Empty();
+    }
+    Interval out = a;
+    if (b.low && (!out.low || *b.low > *out.low || (*b.low == *out.low && !b.lowClosed))) {
+        out.low = b.low;
+        out.lowClosed = b.lowClosed;
+    }
+    if (b.high && (!out.high || *b.high < *out.high || (*b.high == *out.high && !b.highClosed))) {
+        out.high = b.high;
+        out.highClosed = b.highClosed;
+    }
+    if (out.low && out.high &&
+        (*out.low > *out.high || (*out.low == *out.high && !(out.lowClosed && out.highClosed)))) {
+        return Empty();
+    }
+    return out;
+}
+
+namespace {
+
+// A bound as typed where it is a short decimal ("0.5", "-2"), else "1/3" or its decimal.
+QString BoundText(const Rational& bound)
+{
+    const Integer n = boost::multiprecision::numerator(bound);
+    const Integer d = boost::multiprecision::denominator(bound);
+    Integer scale = 10;
+    for (int places = 1; places <= 15 && d != 1; ++places, scale *= 10) {
+        if ((n * scale) % d != 0) {
+            continue;
+        }
+        const Integer scaled = boost::multiprecision::abs(n) * scale / d;
+        QString digits = QString::fromStdString(scaled.str());
+        if (digits.size() <= places) {
+            digits = QString(places + 1 - digits.size(), QLatin1Char('0')) + digits;
+        }
+        if (digits.size() > 16) {
+            break;
+        }
+        return (n < 0 ? QStringLiteral("-") : QString()) + digits.left(digits.size() - places) +
+               QLatin1Char('.') + digits.right(places);
+    }
+    return Value(bound).text();
+}
+
+QString RelationText(bool closed) { return closed ? QStringLiteral(" ≦ ") : QStringLiteral(" < "); }
+
+}  // namespace
+
+QString IntervalText(const Interval& interval)
+{
+    if (interval.empty) {
+        return {};
+    }
+    if (interval.low && interval.high) {
+        if (*interval.low == *interval.high) {
+            return QStringLiteral("x = ") + BoundText(*interval.low);
+        }
+        return BoundText(*interval.low) + RelationText(interval.lowClosed) + QStringLiteral("x") +
+               RelationText(interval.highClosed) + BoundText(*interval.high);
+    }
+    if (interval.low) {
+        return QStringLiteral("x ") + (interval.lowClosed ? QStringLiteral("≧ ") : QStringLiteral("> ")) +
+               BoundText(*interval.low);
+    }
+    if (interval.high) {
+        return QStringLiteral("x") + RelationText(interval.highClosed) + BoundText(*interval.high);
+    }
+    return {};
+}
+
+QString SolidDomainText(const GraphRecord& record)
+{
+    const std::optional<Interval> domain = SolidDomain(record);
+    return domain ? IntervalText(*domain) : QString();
+}
+
 std::optional<Interval> SolidDomain(const GraphRecord& record)
 {
     if (!record.domain) {

@@ -22,6 +22,18 @@ struct Interval {
     bool contains(const Value& x) const;
 };
 
+// The x that both intervals hold (empty where none).
+Interval Common(const Interval& a, const Interval& b);
+
+// The interval as a textbook writes a domain, with the relations as drawn: "-1 ≦ x < 2",
+// "x ≧ 1/3", "x < 0.5"; the single point "x = 3"; empty for an empty interval. A bound is
+// written as typed where it is a short decimal, otherwise as the answers write a value.
+QString IntervalText(const Interval& interval);
+
+// The record's domain as IntervalText writes it, where the draw drew part of the curve solid and
+// part not; empty otherwise.
+QString SolidDomainText(const GraphRecord& record);
+
 // The domain of the record, read from its bound texts, relations and domainFlag exactly as the
 // draw read them; nothing where the whole curve was drawn solid (no domain, the domain entry
 // off, or blank relations on both sides).

@@ -46,15 +46,22 @@ TEST(Value, ApproximateValuesHaveThreeDecimalsMarked)
 {
     EXPECT_EQ(Value::Approximate(1.25992).text().toStdString(), "≈1.260");
     EXPECT_EQ(Value::Approximate(-2.5).text().toStdString(), "≈-2.500");
-    EXPECT_EQ(Value::Approximate(-0.0004).text().toStdString(), "≈0.000");
+    // Below 0.001 three significant digits, below 0.0001 in exponent form: never 0.000.
+    EXPECT_EQ(Value::Approximate(-0.0004).text().toStdString(), "≈-0.000400");
+    EXPECT_EQ(Value::Approximate(0.00099996).text().toStdString(), "≈0.001");
+    EXPECT_EQ(Value::Approximate(0.0000999996).text().toStdString(), "≈1.000E-04");
+    EXPECT_EQ(Value::Approximate(999999999999.9996).text().toStdString(), "≈1.000E+12");
+    EXPECT_EQ(Value::Approximate(-999999999999.9).text().toStdString(), "≈-999999999999.900");
     EXPECT_EQ(Value::Approximate(1e300).text().toStdString(), "≈1.000E+300");
     EXPECT_EQ(Value::Approximate(-2.5e-7).text().toStdString(), "≈-2.500E-07");
     // An exact value too long to read is written as its decimal.
     const Rational huge(boost::multiprecision::pow(Integer(10), 60));
     EXPECT_EQ(Value(huge).text().toStdString(), "≈1.000E+60");
     EXPECT_TRUE(Value(huge).isExact());
-    EXPECT_EQ(Value(Rational(Integer("12345678901234567890123456789012345678"))).text().toStdString(),
-              "12345678901234567890123456789012345678");
+    // So is one with an integer of more digits than a real holds.
+    EXPECT_EQ(Value(Rational(Integer("123456789012345"))).text().toStdString(), "123456789012345");
+    EXPECT_EQ(Value(Rational(Integer("1234567890123456"))).text().toStdString(), "≈1.235E+15");
+    EXPECT_EQ(Value(Rational(1, Integer("3000000000000000"))).text().toStdString(), "≈3.333E-16");
 }
 
 TEST(Value, ArithmeticStaysExactInOneField)

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FactsCase{"decimal_coefficients", Record(Kind::Quadratic, {"0.1", "-0.3", ""}),
                 "頂点: (3/2, -9/40)\n"
                 "軸: x = 3/2\n"
-                "標準形: y = 1/10 (x - 3/2)^2 - 9/40\n"
+                "標準形: y = (1/10)(x - 3/2)^2 - 9/40\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, 0)\n"
                 "x切片: (0, 0), (3, 0)\n"},
@@ -65,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "標準形: y = (x - 1)^2\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, 1)\n"
-                "x切片: (1, 0) 接する\n"},
+                "x切片: (1, 0)（接する）\n"},
         FactsCase{"fraction_before_x", Record(Kind::Quadratic, {"1/2", "", "-5"}),
                 "頂点: (0, -5)\n"
                 "軸: x = 0\n"
-                "標準形: y = 1/2 x^2 - 5\n"
+                "標準形: y = (1/2)x^2 - 5\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, -5)\n"
                 "x切片: (-√10, 0), (√10, 0)\n"},
@@ -107,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "変曲点: (0, 1)\n"},
         FactsCase{"cubic_double_root", Record(Kind::Cubic, {"1", "-3", "0", "4"}),
                 "y切片: (0, 4)\n"
-                "x切片: (-1, 0), (2, 0) 接する\n"
+                "x切片: (-1, 0), (2, 0)（接する）\n"
                 "極大: (0, 4)\n"
                 "極小: (2, 0)\n"
                 "変曲点: (1, 2)\n"},
         FactsCase{"cubic_falling", Record(Kind::Cubic, {"-2", "3", "", ""}),
                 "y切片: (0, 0)\n"
-                "x切片: (0, 0) 接する, (3/2, 0)\n"
+                "x切片: (0, 0)（接する）, (3/2, 0)\n"
                 "極大: (1, 1)\n"
                 "極小: (0, 0)\n"
                 "変曲点: (1/2, 1/2)\n"},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, -3)\n"
-                "x切片: (-1, 0), (3, 0) 定義域外\n"
+                "x切片: (-1, 0), (3, 0)（定義域外）\n"
                 "最大値: 0 (x = -1)\n"
                 "最小値: -4 (x = 1)\n"},
         FactsCase{"lt_lt", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "-1", Relation::Less, Relation::Less, "2"),
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, -3)\n"
-                "x切片: (-1, 0) 定義域外, (3, 0) 定義域外\n"
+                "x切片: (-1, 0)（定義域外）, (3, 0)（定義域外）\n"
                 "最大値: なし\n"
                 "最小値: -4 (x = 1)\n"},
         FactsCase{"le_le", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "-1", Relation::LessOrEqual, Relation::LessOrEqual, "4"),
@@ -174,30 +174,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "最大値: 5 (x = 4)\n"
                 "最小値: -4 (x = 1)\n"},
         FactsCase{"lt_le", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "-2", Relation::Less, Relation::LessOrEqual, "0"),
-                "頂点: (1, -4) 定義域外\n"
+                "頂点: (1, -4)（定義域外）\n"
                 "軸: x = 1\n"
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, -3)\n"
-                "x切片: (-1, 0), (3, 0) 定義域外\n"
+                "x切片: (-1, 0), (3, 0)（定義域外）\n"
                 "最大値: なし\n"
                 "最小値: -3 (x = 0)\n"},
         FactsCase{"unbounded_above", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "2", Relation::LessOrEqual, Relation::Blank, ""),
-                "頂点: (1, -4) 定義域外\n"
+                "頂点: (1, -4)（定義域外）\n"
                 "軸: x = 1\n"
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
-                "y切片: (0, -3) 定義域外\n"
-                "x切片: (-1, 0) 定義域外, (3, 0)\n"
+                "y切片: (0, -3)（定義域外）\n"
+                "x切片: (-1, 0)（定義域外）, (3, 0)\n"
                 "最大値: なし\n"
                 "最小値: -3 (x = 2)\n"},
         FactsCase{"unbounded_below_open", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "", Relation::Blank, Relation::Less, "0"),
-                "頂点: (1, -4) 定義域外\n"
+                "頂点: (1, -4)（定義域外）\n"
                 "軸: x = 1\n"
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
-                "y切片: (0, -3) 定義域外\n"
-                "x切片: (-1, 0), (3, 0) 定義域外\n"
+                "y切片: (0, -3)（定義域外）\n"
+                "x切片: (-1, 0), (3, 0)（定義域外）\n"
                 "最大値: なし\n"
                 "最小値: なし\n"},
         FactsCase{"empty_low_text", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "", Relation::Less, Relation::Less, "3"),
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
                 "y切片: (0, -3)\n"
-                "x切片: (-1, 0), (3, 0) 定義域外\n"
+                "x切片: (-1, 0), (3, 0)（定義域外）\n"
                 "最大値: なし\n"
                 "最小値: -4 (x = 1)\n"},
         FactsCase{"both_zero_texts", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "0", Relation::Less, Relation::LessOrEqual, "0"),
@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "軸: x = 1\n"
                 "標準形: y = (x - 1)^2 - 4\n"
                 "凸の向き: 下に凸\n"
-                "y切片: (0, -3) 定義域外\n"
-                "x切片: (-1, 0) 定義域外, (3, 0)\n"
+                "y切片: (0, -3)（定義域外）\n"
+                "x切片: (-1, 0)（定義域外）, (3, 0)\n"
                 "最大値: なし\n"
                 "最小値: -4 (x = 1)\n"},
         FactsCase{"blank_blank_is_no_domain", WithDomain(Record(Kind::Quadratic, {"1", "-2", "-3"}), "-1", Relation::Blank, Relation::Blank, "2"),
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "標準形: y = -x^2 + 4\n"
                 "凸の向き: 上に凸\n"
                 "y切片: (0, 4)\n"
-                "x切片: (-2, 0) 定義域外, (2, 0)\n"
+                "x切片: (-2, 0)（定義域外）, (2, 0)\n"
                 "最大値: 4 (x = 0)\n"
                 "最小値: -5 (x = 3)\n"},
         FactsCase{"cubic_domain", WithDomain(Record(Kind::Cubic, {"1", "0", "-3", "0"}), "-2", Relation::Less, Relation::LessOrEqual, "3"),
@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "最小値: -2 (x = 1)\n"},
         FactsCase{"cubic_unbounded", WithDomain(Record(Kind::Cubic, {"-1", "0", "3", "0"}), "0", Relation::LessOrEqual, Relation::Blank, ""),
                 "y切片: (0, 0)\n"
-                "x切片: (-√3, 0) 定義域外, (0, 0), (√3, 0)\n"
+                "x切片: (-√3, 0)（定義域外）, (0, 0), (√3, 0)\n"
                 "極大: (1, 2)\n"
-                "極小: (-1, -2) 定義域外\n"
+                "極小: (-1, -2)（定義域外）\n"
                 "変曲点: (0, 0)\n"
                 "最大値: 2 (x = 1)\n"
                 "最小値: なし\n"},
@@ -272,12 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
         FactsCase{"circle_touching_x_axis", Record(Kind::Circle, {"2", "3", "2"}),
                 "中心: (3, 2)\n"
                 "半径: 2\n"
-                "x軸との交点: (3, 0) 接する\n"
+                "x軸との交点: (3, 0)（接する）\n"
                 "y軸との交点: なし\n"},
         FactsCase{"circle_radius_0", Record(Kind::Circle, {"0", "1", "0"}),
                 "中心: (1, 0)\n"
                 "半径: 0\n"
-                "x軸との交点: (1, 0) 接する\n"
+                "x軸との交点: (1, 0)（接する）\n"
                 "y軸との交点: なし\n"},
         FactsCase{"ellipse_major_vertical", Record(Kind::Ellipse, {"2", "3", "1", "-2"}),
                 "中心: (1, -2)\n"
@@ -315,7 +315,7 @@ TEST(KeyFacts, FollowWhatTheDrawDrewSolid)
     for (const Fact& fact : KeyFacts(unselected)) {
         values.push_back(fact.value.toStdString());
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"1", "(0, 1) 定義域外", "(-1, 0) 定義域外", "なし", "なし"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "(0, 1)（定義域外）", "(-1, 0)（定義域外）", "なし", "なし"}));
 }
 
 // The points behind the texts, for marking them on the canvas and snapping to them.

@@ -27,8 +27,8 @@ TEST(PointsOfInterest, ListsEveryNamedPointOnce)
     // The vertex is also the minimum, (-1, 0) an intercept of both graphs and an intersection:
     // each is listed where it is first named.
     EXPECT_EQ(listed, (std::vector<std::string>{"0 (1, -4)", "0 (0, -3)", "0 (-1, 0)",
-                                                "0 (3, 0) 定義域外", "1 (0, 1)",
-                                                "0&1 (4, 5) 定義域外"}));
+                                                "0 (3, 0)（定義域外）", "1 (0, 1)",
+                                                "0&1 (4, 5)（定義域外）"}));
     const PointOfInterest vertex = PointsOfInterest(records).front();
     EXPECT_EQ(vertex.fact, FactKind::Vertex);
     EXPECT_EQ(vertex.point.x, 1);

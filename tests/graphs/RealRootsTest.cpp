@@ -144,16 +144,16 @@ TEST(RealRoots, HugeCoefficientsGiveExactRoots)
     EXPECT_NEAR(cube[0].x.toDouble() / 1.2599210498948732e-100, 1, 1e-12);
 }
 
-// Numbers far beyond anything on the canvas (1E999 reads as the largest real) are solved in long
-// double rather than exactly, so that they cost no more than ordinary ones.
-TEST(RealRoots, NumbersBeyondExactArithmeticStillGiveTheirRoots)
+// Numbers far beyond anything on the canvas (1E999 reads as the largest real) still give their
+// roots, exactly where the equation is quadratic.
+TEST(RealRoots, NumbersBeyondTheRangeOfARealStillGiveTheirRoots)
 {
     const Rational largest(DBL_MAX);
     const std::vector<Root> roots = RealRoots(Polynomial({-1, 0, largest * largest}));
     ASSERT_EQ(roots.size(), 2u);
-    EXPECT_FALSE(roots[1].x.isExact());
-    EXPECT_NEAR(roots[1].x.toDouble() * DBL_MAX, 1, 1e-12);
-    EXPECT_NEAR(roots[0].x.toDouble() * DBL_MAX, -1, 1e-12);
+    EXPECT_EQ(roots[1].x.rationalPart(), 1 / largest);
+    EXPECT_EQ(roots[1].x.text().toStdString(), "≈5.563E-309");
+    EXPECT_EQ(roots[0].x.text().toStdString(), "≈-5.563E-309");
 }
 
 }  // namespace
