@@ -38,4 +38,20 @@ QString PointsText(const std::vector<FactPoint>& points)
     return texts.join(QStringLiteral(", "));
 }
 
+QString WithUnbreakablePoints(const QString& text)
+{
+    QString out = text;
+    int depth = 0;
+    for (QChar& c : out) {
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            depth = std::max(0, depth - 1);
+        } else if (c == QLatin1Char(' ') && depth > 0) {
+            c = QChar(0x00A0);
+        }
+    }
+    return out;
+}
+
 }  // namespace graphs

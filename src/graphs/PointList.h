@@ -19,4 +19,8 @@ void SortPoints(std::vector<FactPoint>& points);
 // The points written one after another, separated by ", "; "なし" for none.
 QString PointsText(const std::vector<FactPoint>& points);
 
+// A line of the answers with every blank inside brackets made a no-break space, so that a line
+// too long for its window breaks only after the comma between two points, never inside one.
+QString WithUnbreakablePoints(const QString& text);
+
 }  // namespace graphs

@@ -3,6 +3,7 @@
 #include "Palette.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 constexpr std::array<QRgb, kPaletteSize> kTable = {
@@ -33,6 +34,38 @@ QRgb PaletteColor(int index)
         return kTable[0];
     }
     return kTable[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios are measured.
+double Luminance(double r, double g, double b)
+{
+    const auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The contrast ratio against white.
+double ContrastOnWhite(double r, double g, double b) { return 1.05 / (Luminance(r, g, b) + 0.05); }
+
+}  // namespace
+
+QRgb PaletteTextColor(int index)
+{
+    const QRgb color = PaletteColor(index);
+    constexpr double kLeast = 4.5;
+    const double r = qRed(color);
+    const double g = qGreen(color);
+    const double b = qBlue(color);
+    // The shades k (r, g, b) for k from 1 down to 0 darken steadily: the largest k that reads.
+    double k = 1;
+    for (int step = 0; step < 256 && ContrastOnWhite(k * r, k * g, k * b) < kLeast; ++step) {
+        k -= 1.0 / 256;
+    }
+    return qRgb(static_cast<int>(k * r), static_cast<int>(k * g), static_cast<int>(k * b));
 }
 
 bool IsPaletteColor(QRgb rgb)

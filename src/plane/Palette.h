@@ -16,5 +16,10 @@ QRgb PaletteColor(int index);
 // of black for an index outside that range.
 QString PaletteColorName(int index);
 
+// The colour of palette index 0..15 for text on white: the colour itself where it reads with a
+// contrast of at least 4.5:1, otherwise the lightest darker shade of it that does ("黄" becomes a
+// dark yellow). The canvas keeps the palette colours themselves.
+QRgb PaletteTextColor(int index);
+
 // Whether rgb is one of the sixteen palette colours.
 bool IsPaletteColor(QRgb rgb);

@@ -127,29 +127,34 @@ std::optional<QRect> PlaceText(const QPoint& pixel, const QSize& size, const std
 
 }  // namespace
 
-std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records)
+std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records, const graphs::Answers& answers)
 {
     // The names of the facts of each graph, by kind.
-    std::vector<std::map<graphs::FactKind, QString>> factNames(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        for (const graphs::Fact& fact : graphs::KeyFacts(records[i])) {
+    std::vector<std::map<graphs::FactKind, QString>> factNames(answers.facts.size());
+    for (std::size_t i = 0; i < answers.facts.size(); ++i) {
+        for (const graphs::Fact& fact : answers.facts[i]) {
             factNames[i].emplace(fact.kind, fact.name);
         }
     }
     std::vector<NamedPoint> points;
-    for (const graphs::PointOfInterest& found : graphs::PointsOfInterest(records)) {
+    for (const graphs::PointOfInterest& found : graphs::PointsOfInterest(answers)) {
         const QString graph = GraphName(found.graph);
+        const int color = static_cast<std::size_t>(found.graph) < records.size() ? records[found.graph].color : kBlack;
         if (found.fact) {
-            points.push_back({found.point, graph + QLatin1Char(' ') + factNames[found.graph][*found.fact],
-                              records[found.graph].color});
+            points.push_back({found.point, graph + QLatin1Char(' ') + factNames[found.graph][*found.fact], color});
         } else {
             points.push_back({found.point,
-                              graph + QStringLiteral(" と") + GraphName(found.otherGraph.value_or(0)) +
+                              graph + QStringLiteral("と") + GraphName(found.otherGraph.value_or(0)) +
                                   QStringLiteral(" 交点"),
                               kBlack});
         }
     }
     return points;
+}
+
+std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records)
+{
+    return NamedPoints(records, graphs::AnswersOf(records));
 }
 
 QString Coordinates(const graphs::FactPoint& point)

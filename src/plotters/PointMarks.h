@@ -5,6 +5,7 @@
 // marks themselves, a small dot and the coordinates beside it, written onto the canvas.
 #pragma once
 
+#include "Answers.h"
 #include "FactPoint.h"
 #include "GraphRecord.h"
 
@@ -18,12 +19,14 @@ struct AppState;
 
 struct NamedPoint {
     graphs::FactPoint point;
-    QString name;    // "グラフ1 頂点", "グラフ1 とグラフ2 交点"
+    QString name;    // "グラフ1 頂点", "グラフ1とグラフ2 交点"
     int color = 0;   // the graph's palette colour; black for an intersection
 };
 
 // The key points of each graph in drawing order, then the intersections; a point named twice
 // (an intercept that is also a vertex, a maximum taken at the vertex) is kept once, first named.
+// The answers are those of the records, worked out once for everything that shows them.
+std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records, const graphs::Answers& answers);
 std::vector<NamedPoint> NamedPoints(const graphs::GraphRecords& records);
 
 // "(x, y)" as the facts write the point, without its marks.

@@ -7,9 +7,8 @@
 #include "FactsReport.h"
 #include "Forms.h"
 #include "FormulaText.h"
-#include "Intersections.h"
-#include "KeyFacts.h"
 #include "Palette.h"
+#include "PointList.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,12 +18,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QString GraphName(int index) { return QStringLiteral("グラフ%1").arg(index + 1); }
+const QString kCopyText = QStringLiteral("テキストをコピー(&C)");
+const QString kCopiedText = QStringLiteral("コピーしました");
+constexpr int kCopiedMilliseconds = 2000;
 
 QStringList Formulas(const graphs::GraphRecords& records)
 {
@@ -53,9 +56,27 @@ QTreeWidgetItem* AddRow(QTreeWidget* tree, const QString& text)
     return item;
 }
 
+// Rows as high as their text wrapped to the column's width: the view itself measures them as one
+// line however narrow the column.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem wrapped = option;
+        const int indent = index.parent().isValid() ? tree_->indentation() : 0;
+        wrapped.rect = QRect(0, 0, std::max(1, tree_->header()->sectionSize(0) - indent), 1);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QTreeWidget* tree_;
+};
+
 void AddLine(QTreeWidgetItem* parent, const QString& text)
 {
-    new QTreeWidgetItem(parent, {text});
+    new QTreeWidgetItem(parent, {graphs::WithUnbreakablePoints(text)});
 }
 
 }  // namespace
@@ -84,10 +105,16 @@ GraphInfoWindow::GraphInfoWindow(const AppState& state, QFrame* canvas, QWidget*
     lstFacts_->setItemsExpandable(false);
     lstFacts_->setIndentation(16);
     lstFacts_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstFacts_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lstFacts_->header()->setStretchLastSection(false);
+    // As wide as the window, long lines wrapping between points: no sideways scrolling.
+    lstFacts_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lstFacts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstFacts_->setWordWrap(true);
+    lstFacts_->setTextElideMode(Qt::ElideNone);
+    lstFacts_->setItemDelegate(new WrappingDelegate(lstFacts_));
+    // The view keeps its rows' heights when its column changes width: lay them out again.
+    connect(lstFacts_->header(), &QHeaderView::sectionResized, lstFacts_, [this] { lstFacts_->doItemsLayout(); });
 
-    cmdCopy_ = new QPushButton(QStringLiteral("テキストをコピー(&C)"), this);
+    cmdCopy_ = new QPushButton(kCopyText, this);
     cmdCopy_->setObjectName(QStringLiteral("cmdCopy"));
     cmdCopy_->setAccessibleName(QStringLiteral("テキストをコピー"));
     cmdWrite_ = new QPushButton(QStringLiteral("図に書き込む(&W)"), this);
@@ -96,6 +123,14 @@ GraphInfoWindow::GraphInfoWindow(const AppState& state, QFrame* canvas, QWidget*
     for (QPushButton* button : {cmdCopy_, cmdWrite_}) {
         button->setAutoDefault(false);
     }
+    // Wide enough for either text of the copy button, so that the row does not move.
+    cmdCopy_->setMinimumWidth(std::max(cmdCopy_->sizeHint().width(),
+                                       cmdCopy_->fontMetrics().horizontalAdvance(kCopiedText) + 24));
+    copied_ = new QTimer(this);
+    copied_->setObjectName(QStringLiteral("copiedTimer"));
+    copied_->setSingleShot(true);
+    copied_->setInterval(kCopiedMilliseconds);
+    connect(copied_, &QTimer::timeout, this, [this] { cmdCopy_->setText(kCopyText); });
     connect(cmdCopy_, &QPushButton::clicked, this, &GraphInfoWindow::cmdCopy_Click);
     connect(cmdWrite_, &QPushButton::clicked, this, &GraphInfoWindow::cmdWrite_Click);
 
@@ -120,6 +155,8 @@ void GraphInfoWindow::refresh()
 {
     const graphs::GraphRecords& records = state_.graphRecords;
     const QStringList formulas = Formulas(records);
+    answers_ = graphs::AnswersOf(records);
+    points_ = NamedPoints(records, answers_);
     // The row the keyboard was on stays current where the list still has it.
     int top = 0;
     int line = -1;
@@ -131,19 +168,17 @@ void GraphInfoWindow::refresh()
     lstFacts_->clear();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int index = static_cast<int>(i);
-        QTreeWidgetItem* graph =
-            AddRow(lstFacts_, GraphName(index) + QStringLiteral(": ") + formulas.value(index));
-        graph->setForeground(0, QColor(PaletteColor(records[i].color)));
+        QTreeWidgetItem* graph = AddRow(lstFacts_, graphs::GraphLine(index, records[i], formulas.value(index)));
+        graph->setForeground(0, QColor(PaletteTextColor(records[i].color)));
         graph->setIcon(0, Swatch(records[i].color));
-        for (const graphs::Fact& fact : graphs::KeyFacts(records[i])) {
+        for (const graphs::Fact& fact : answers_.facts[i]) {
             AddLine(graph, fact.name + QStringLiteral(": ") + fact.value);
         }
     }
     if (records.size() >= 2) {
         QTreeWidgetItem* crossings = AddRow(lstFacts_, QStringLiteral("交点"));
-        for (const graphs::Intersection& pair : graphs::Intersections(records)) {
-            AddLine(crossings, GraphName(pair.first) + QStringLiteral(" と") +
-                                   GraphName(pair.second) + QStringLiteral(": ") + pair.text());
+        for (const graphs::Intersection& pair : answers_.intersections) {
+            AddLine(crossings, graphs::PairLine(pair));
         }
     }
     if (records.empty()) {
@@ -155,22 +190,15 @@ void GraphInfoWindow::refresh()
         current = current->child(line);
     }
     lstFacts_->setCurrentItem(current);
-    points_.reset();
     cmdCopy_->setEnabled(!records.empty());
     cmdWrite_->setEnabled(!records.empty());
 }
 
-const std::vector<NamedPoint>& GraphInfoWindow::points() const
-{
-    if (!points_) {
-        points_ = NamedPoints(state_.graphRecords);
-    }
-    return *points_;
-}
+const std::vector<NamedPoint>& GraphInfoWindow::points() const { return points_; }
 
 QString GraphInfoWindow::reportText() const
 {
-    return graphs::FactsReport(state_.graphRecords, Formulas(state_.graphRecords));
+    return graphs::FactsReport(state_.graphRecords, answers_, Formulas(state_.graphRecords));
 }
 
 void GraphInfoWindow::placeBeside(const QWidget* owner)
@@ -194,6 +222,8 @@ void GraphInfoWindow::placeBeside(const QWidget* owner)
 void GraphInfoWindow::cmdCopy_Click()
 {
     QGuiApplication::clipboard()->setText(reportText());
+    cmdCopy_->setText(kCopiedText);
+    copied_->start();
 }
 
 void GraphInfoWindow::cmdWrite_Click()

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modeless window グラフの情報: each graph on the canvas in its colour with its formula and its
-// key facts, then the intersections of every pair; テキストをコピー(C) puts the same as plain text on
-// the clipboard and 図に書き込む(W) asks for the points to be marked on the canvas. While it is
-// open the canvas shows the point under the pointer in a tool tip. It reads the graph records
-// again whenever refresh() is called; Escape closes it.
+// The modeless window グラフの情報: each graph on the canvas with its formula, its domain and its
+// key facts, its heading in its colour (a darker shade where the colour is too light to read on
+// white), then the intersections of every pair; a line too long for the window breaks between
+// points. テキストをコピー(C) puts the same as plain text on the clipboard and says so for two
+// seconds; 図に書き込む(W) asks for the points to be marked on the canvas. While it is open the
+// canvas shows the point under the pointer in a tool tip. It works the answers out once whenever
+// refresh() is called, for the list, the copied text, the tool tip and 図に書き込む alike; Escape
+// closes it.
 #pragma once
 
+#include "Answers.h"
 #include "PointMarks.h"
 
 #include <QDialog>
@@ -17,6 +21,7 @@
 class CanvasTip;
 class QFrame;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 struct AppState;
 
@@ -32,8 +37,7 @@ public:
     // Shows the records as they are now.
     void refresh();
 
-    // The key points and intersections of the records as last shown, worked out when first asked
-    // for after each refresh.
+    // The key points and intersections of the records as last shown.
     const std::vector<NamedPoint>& points() const;
 
     // The plain text that テキストをコピー puts on the clipboard.
@@ -51,6 +55,8 @@ private:
     QTreeWidget* lstFacts_;
     QPushButton* cmdCopy_;
     QPushButton* cmdWrite_;
-    mutable std::optional<std::vector<NamedPoint>> points_;
+    QTimer* copied_;
+    graphs::Answers answers_;
+    std::vector<NamedPoint> points_;
     CanvasTip* tip_;
 };

@@ -29,6 +29,37 @@ bool OnlyPalette(const QImage& image)
     return true;
 }
 
+// On white, a text colour reads with a contrast of at least 4.5:1; a light colour gives the
+// lightest darker shade of itself that does, a dark one stays as it is.
+TEST(Palette, TextColoursReadOnWhite)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    for (int i = 0; i < 15; ++i) {
+        const QRgb text = PaletteTextColor(i);
+        const QRgb colour = PaletteColor(i);
+        EXPECT_GE(1.05 / (luminance(text) + 0.05), 4.5) << i;
+        EXPECT_LE(qRed(text), qRed(colour)) << i;
+        EXPECT_LE(qGreen(text), qGreen(colour)) << i;
+        EXPECT_LE(qBlue(text), qBlue(colour)) << i;
+    }
+    EXPECT_EQ(PaletteTextColor(0), PaletteColor(0));
+    EXPECT_EQ(PaletteTextColor(1), PaletteColor(1));   // navy reads already
+    EXPECT_NE(PaletteTextColor(14), PaletteColor(14));  // yellow does not
+    // The shade keeps the hue: yellow stays red and green alike, without blue.
+    EXPECT_EQ(qRed(PaletteTextColor(14)), qGreen(PaletteTextColor(14)));
+    EXPECT_EQ(qBlue(PaletteTextColor(14)), 0);
+    // The lightest such shade: one step lighter reads less well than 4.5:1.
+    const QRgb yellow = PaletteTextColor(14);
+    const QRgb lighter = qRgb(qRed(yellow) + 2, qGreen(yellow) + 2, 0);
+    EXPECT_LT(1.05 / (luminance(lighter) + 0.05), 4.5);
+}
+
 TEST(Palette, MatchesTheSixteenColourTable)
 {
     const int rgb[16][3] = {{0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128},

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -87,7 +88,8 @@ protected:
         return info;
     }
 
-    // The rows of the list: a top row, then its lines indented by two blanks.
+    // The rows of the list as they read: a top row, then its lines indented by two blanks (the
+    // no-break spaces that keep a point on one line read as blanks).
     static QStringList Rows(const GraphInfoWindow* info)
     {
         QStringList rows;
@@ -96,7 +98,7 @@ protected:
             const QTreeWidgetItem* top = tree->topLevelItem(i);
             rows << top->text(0);
             for (int j = 0; j < top->childCount(); ++j) {
-                rows << QStringLiteral("  ") + top->child(j)->text(0);
+                rows << QStringLiteral("  ") + top->child(j)->text(0).replace(QChar(0x00A0), QLatin1Char(' '));
             }
         }
         return rows;
@@ -118,13 +120,13 @@ TEST_F(GraphInfoTest, ListsEachGraphInItsColourWithItsFactsThenTheIntersections)
     EXPECT_EQ(info->windowTitle(), QStringLiteral("グラフの情報"));
     EXPECT_FALSE(info->isModal());
     EXPECT_EQ(Rows(info), (QStringList{
-                              QStringLiteral("グラフ1: y = x^2 - 2x - 3"),
+                              QStringLiteral("グラフ1: y = x^2 - 2x - 3 (-1 ≦ x < 2)"),
                               QStringLiteral("  頂点: (1, -4)"),
                               QStringLiteral("  軸: x = 1"),
                               QStringLiteral("  標準形: y = (x - 1)^2 - 4"),
                               QStringLiteral("  凸の向き: 下に凸"),
                               QStringLiteral("  y切片: (0, -3)"),
-                              QStringLiteral("  x切片: (-1, 0), (3, 0) 定義域外"),
+                              QStringLiteral("  x切片: (-1, 0), (3, 0)（定義域外）"),
                               QStringLiteral("  最大値: 0 (x = -1)"),
                               QStringLiteral("  最小値: -4 (x = 1)"),
                               QStringLiteral("グラフ2: y = x + 1"),
@@ -132,11 +134,11 @@ TEST_F(GraphInfoTest, ListsEachGraphInItsColourWithItsFactsThenTheIntersections)
                               QStringLiteral("  y切片: (0, 1)"),
                               QStringLiteral("  x切片: (-1, 0)"),
                               QStringLiteral("交点"),
-                              QStringLiteral("  グラフ1 とグラフ2: (-1, 0), (4, 5) 定義域外"),
+                              QStringLiteral("  グラフ1とグラフ2: (-1, 0), (4, 5)（定義域外）"),
                           }));
     auto* tree = info->findChild<QTreeWidget*>(QStringLiteral("lstFacts"));
-    EXPECT_EQ(tree->topLevelItem(0)->foreground(0).color(), QColor(PaletteColor(kFirstColour)));
-    EXPECT_EQ(tree->topLevelItem(1)->foreground(0).color(), QColor(PaletteColor(kSecondColour)));
+    EXPECT_EQ(tree->topLevelItem(0)->foreground(0).color(), QColor(PaletteTextColor(kFirstColour)));
+    EXPECT_EQ(tree->topLevelItem(1)->foreground(0).color(), QColor(PaletteTextColor(kSecondColour)));
     // The main window stays usable beside it.
     EXPECT_TRUE(window.isEnabled());
 }
@@ -147,8 +149,53 @@ TEST_F(GraphInfoTest, CopyPutsTheWorksheetTextOnTheClipboard)
     GraphInfoWindow* info = open();
     ASSERT_NE(info, nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    info->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
+    auto* copy = info->findChild<QPushButton*>(QStringLiteral("cmdCopy"));
+    copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(kWorksheetReport));
+    // The button says that it copied, for two seconds.
+    EXPECT_EQ(copy->text(), QStringLiteral("コピーしました"));
+    QTest::qWait(1800);
+    EXPECT_EQ(copy->text(), QStringLiteral("コピーしました"));
+    QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("テキストをコピー(&C)"), 1000);
+}
+
+// A list longer than the window is wide wraps between points: nothing to scroll sideways, and
+// no point is cut in two.
+TEST_F(GraphInfoTest, LongListsBreakBetweenPoints)
+{
+    draw("menuTriFunction", Shape::TriFunction, {"1", "", "-3", "0.5"});
+    draw("menuMonoFunction", Shape::MonoFunction, {"0.1", ""});
+    GraphInfoWindow* info = open();
+    ASSERT_NE(info, nullptr);
+    info->resize(260, 460);
+    QCoreApplication::processEvents();
+    auto* tree = info->findChild<QTreeWidget*>(QStringLiteral("lstFacts"));
+    EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+    const QTreeWidgetItem* pairs = tree->topLevelItem(2);
+    ASSERT_NE(pairs, nullptr);
+    const QTreeWidgetItem* line = pairs->child(0);
+    const QRect rect = tree->visualItemRect(line);
+    EXPECT_GT(rect.height(), 2 * tree->fontMetrics().height()) << line->text(0).toStdString();
+    EXPECT_LE(rect.right(), tree->viewport()->width());
+    // Inside a point the blanks do not break: "(x, y)" stays whole.
+    EXPECT_TRUE(line->text(0).contains(QStringLiteral(",\u00A0")));
+    EXPECT_TRUE(line->text(0).contains(QStringLiteral("), (")));
+}
+
+// A graph in a light palette colour gets its heading in a darker shade of it, readable on white;
+// the canvas keeps the colour.
+TEST_F(GraphInfoTest, LightColoursAreReadableHeadings)
+{
+    state.colorFlag = Flag::on();
+    state.colorIndex = 14;  // yellow
+    draw("menuX", Shape::X, {"2"});
+    GraphInfoWindow* info = open();
+    ASSERT_NE(info, nullptr);
+    const QColor heading =
+        info->findChild<QTreeWidget*>(QStringLiteral("lstFacts"))->topLevelItem(0)->foreground(0).color();
+    EXPECT_EQ(heading.rgb(), PaletteTextColor(14));
+    EXPECT_NE(heading.rgb(), PaletteColor(14));
+    EXPECT_EQ(state.graphRecords.at(0).color, 14);
 }
 
 TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
@@ -160,7 +207,7 @@ TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
     draw("menuX", Shape::X, {"2"});
     EXPECT_EQ(Rows(info), (QStringList{QStringLiteral("グラフ1: x = 2"), QStringLiteral("  x切片: (2, 0)")}));
     draw("menuX", Shape::X, {"-1/2"});
-    EXPECT_TRUE(Rows(info).contains(QStringLiteral("  グラフ1 とグラフ2: なし"))) << Rows(info).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Rows(info).contains(QStringLiteral("  グラフ1とグラフ2: なし"))) << Rows(info).join(QLatin1Char('|')).toStdString();
     choose(QStringLiteral("menuUndo"));
     EXPECT_EQ(Rows(info).size(), 2);
     choose(QStringLiteral("menuRedo"));
@@ -201,7 +248,7 @@ TEST_F(GraphInfoTest, IsUsedByKeyboardAndEscapeClosesIt)
     // A change of the document (here 図に書き込む) leaves the keyboard on the row it was on.
     tree->setCurrentItem(tree->topLevelItem(1)->child(1));
     write->click();
-    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("y切片: (0, 1)"));
+    EXPECT_EQ(tree->currentItem()->text(0).replace(QChar(0x00A0), QLatin1Char(' ')), QStringLiteral("y切片: (0, 1)"));
     tree->setFocus();
     // The access keys (the real program presses them under X in the end-to-end run).
     EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
