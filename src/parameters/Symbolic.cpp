@@ -100,11 +100,11 @@ QString PolyText(const Poly& p, QChar name)
         }
         const Rational size = boost::multiprecision::abs(c);
         if (power == 0 || size != 1) {
-            out += graphs::RationalText(size);
-            // A fraction stands apart from what it multiplies: "1/2 a".
-            if (power > 0 && boost::multiprecision::denominator(size) != 1) {
-                out += QLatin1Char(' ');
-            }
+            // A coefficient that is no integer stands in brackets, as the answers write one:
+            // "(1/2)a", so that it is not read as dividing what follows.
+            const QString number = Value(size).text();
+            const bool whole = boost::multiprecision::denominator(size) == 1;
+            out += power > 0 && !whole ? QStringLiteral("(") + number + QStringLiteral(")") : number;
         }
         if (power >= 1) {
             out += name;

@@ -38,7 +38,7 @@ Value Evaluate(const Poly& p, const Value& at);
 // exact where they are rational or a + b√n, decimals otherwise (the graphs' root finder).
 std::vector<Value> Zeros(const Poly& p);
 
-// "-a^2 + 3", "-4a + 7", "1/2 a - 3/2", "0": highest power first, as the answers write numbers.
+// "-a^2 + 3", "-4a + 7", "(1/2)a - 3/2", "0": highest power first, as the answers write numbers.
 QString PolyText(const Poly& p, QChar name);
 
 // A quotient of two polynomials, kept in lowest terms with a denominator whose coefficients are

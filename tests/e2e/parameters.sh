@@ -6,7 +6,8 @@
 #    0 <= x <= 2 through the quadratic dialog;
 #  - the slider, reached by Tab from the value box, moves a with → and the canvas follows: the
 #    saved picture shows the parabola of a = 1.5;
-#  - グラフの情報's copied text names the graph with its parameter;
+#  - グラフの情報's copied text names the graph and its vertex with its parameter, and the cases of
+#    its minimum and maximum, each on a line of its own;
 #  - 元に戻す takes back one key's move;
 #  - the process is killed and its drawing restored, parameter and all: the slider moves it on.
 set -eu
@@ -80,7 +81,11 @@ e2e_focus "$INFO"
 printf 'empty' | xclip -selection clipboard
 e2e_key alt+c
 e2e_poll 5 clip_holds "グラフ1: " || e2e_fail "the copied text does not name the graph: $clip"
-grep -qxF "グラフ1: y = x^2 - 2ax + 3" <<<"$clip" || e2e_fail "no line of the graph with its parameter: $clip"
+for line in "グラフ1: y = x^2 - 2ax + 3 (0 ≦ x ≦ 2)" "頂点: (a, -a^2 + 3)" "最小値:" \
+  "  a < 0 のとき 3 (x = 0)" "  0 ≦ a ≦ 2 のとき -a^2 + 3 (x = a)" "  2 < a のとき -4a + 7 (x = 2)" \
+  "  a = 1 のとき 3 (x = 0, 2)"; do
+  grep -qxF -- "$line" <<<"$clip" || e2e_fail "no line \"$line\" in the copied text: $clip"
+done
 e2e_key Escape
 e2e_wait_gone "$E2E_TITLE_INFO"
 

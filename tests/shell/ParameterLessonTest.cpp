@@ -5,6 +5,7 @@
 // equals the same numbers drawn afresh in another window; each key, drag, run and typed value is
 // one step that undo takes back; deleting a parameter in use is refused; a killed run comes back
 // with its parameters and goes on moving.
+#include "GraphInfoWindow.h"
 #include "ModalAnswer.h"
 #include "Palette.h"
 #include "ParameterPanel.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -203,6 +206,34 @@ TEST_F(ParameterLesson, TheCanvasFollowsTheSliderAndEachMoveIsOneStep)
     window.findChild<QAction*>(QStringLiteral("menuRedo"))->trigger();
     EXPECT_EQ(a(), Rational(11, 10));
     EXPECT_TRUE(window.canvas().image() == images[1]);
+}
+
+TEST_F(ParameterLesson, TheGraphInformationHighlightsTheCaseOfTheValue)
+{
+    declare();
+    DrawQuadratic(window, kLesson);
+    window.findChild<QAction*>(QStringLiteral("menuInfo"))->trigger();
+    GraphInfoWindow* info = window.graphInfo();
+    ASSERT_NE(info, nullptr);
+    const auto highlighted = [&] {
+        QStringList out;
+        auto* tree = info->findChild<QTreeWidget*>(QStringLiteral("lstFacts"));
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            if ((*it)->font(0).bold()) {
+                // As the window writes it, with the blanks inside a point kept together.
+                out << (*it)->text(0).replace(QChar(0x00A0), QLatin1Char(' '));
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(highlighted(), (QStringList{"a = 1 のとき 3 (x = 0, 2)", "0 ≦ a ≦ 2 のとき -a^2 + 3 (x = a)"}));
+    // Moved to 3 by its value box: the window follows.
+    valueBox()->selectAll();
+    QTest::keyClicks(valueBox(), QStringLiteral("3"));
+    QTest::keyClick(valueBox(), Qt::Key_Return);
+    EXPECT_EQ(highlighted(), (QStringList{"1 < a のとき 3 (x = 0)", "2 < a のとき -4a + 7 (x = 2)"}));
+    EXPECT_TRUE(info->reportText().contains(QStringLiteral("\n  2 < a のとき -4a + 7 (x = 2)\n")));
+    info->close();
 }
 
 TEST_F(ParameterLesson, PlayingRunsUntilStoppedAsOneStep)
