@@ -43,6 +43,7 @@ package: build
 # The README's picture, made again from the real program under Xvfb.
 screenshot: build
 	./scripts/screenshot $(BUILD)/src/shell/kurvio docs/screenshot.png docs/graph-info.png
+	./scripts/screenshot-parameters $(BUILD)/src/shell/kurvio docs/parameters.png
 
 # libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
