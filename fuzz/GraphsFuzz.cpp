@@ -6,8 +6,10 @@
 // (0 none chosen, 1 "<", 2 "<=", 3 blank). Whatever is typed:
 //  - the report is written, every coordinate of every point is a finite real and every value
 //    text is short enough to read;
-//  - the intersections of a pair are the same whichever graph comes first.
+//  - the intersections of a pair are the same whichever graph comes first;
+//  - no decimal rounds a value that is not 0 to 0.
 
+#include "Answers.h"
 #include "ExactNumber.h"
 #include "FactsReport.h"
 #include "FuzzCheck.h"
@@ -72,22 +74,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const graphs::GraphRecords records = Records(text);
-    const QString report = graphs::FactsReport(records, {});
+    // Worked out once, as the program does for the window, the copied text and the tool tip.
+    const graphs::Answers answers = graphs::AnswersOf(records);
+    const QString report = graphs::FactsReport(records, answers, {});
     FUZZ_CHECK(records.empty() || !report.isEmpty(), "no report for \"%s\"", text.toUtf8().constData());
-    for (const graphs::PointOfInterest& p : graphs::PointsOfInterest(records)) {
+    for (const graphs::PointOfInterest& p : graphs::PointsOfInterest(answers)) {
         FUZZ_CHECK(std::isfinite(p.point.x) && std::isfinite(p.point.y), "point (%g, %g) in \"%s\"",
                    p.point.x, p.point.y, text.toUtf8().constData());
         FUZZ_CHECK(p.point.xText.size() <= 40 && p.point.yText.size() <= 40, "point %s in \"%s\"",
                    graphs::PointText(p.point).toUtf8().constData(), text.toUtf8().constData());
-    }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        for (std::size_t j = i + 1; j < records.size(); ++j) {
-            const QString forward = graphs::Intersect(records[i], records[j]).text();
-            const QString backward = graphs::Intersect(records[j], records[i]).text();
-            FUZZ_CHECK(forward == backward, "graphs %zu and %zu: \"%s\" but \"%s\" in \"%s\"", i, j,
-                       forward.toUtf8().constData(), backward.toUtf8().constData(),
+        for (const QString& coordinate : {p.point.xText, p.point.yText}) {
+            FUZZ_CHECK(!coordinate.startsWith(QStringLiteral("≈0.000")) && !coordinate.startsWith(QStringLiteral("≈-0.000")),
+                       "point %s in \"%s\"", graphs::PointText(p.point).toUtf8().constData(),
                        text.toUtf8().constData());
         }
+    }
+    for (const graphs::Intersection& pair : answers.intersections) {
+        const QString forward = pair.text();
+        const QString backward = graphs::Intersect(records[static_cast<std::size_t>(pair.second)],
+                                                   records[static_cast<std::size_t>(pair.first)])
+                                     .text();
+        FUZZ_CHECK(forward == backward, "graphs %d and %d: \"%s\" but \"%s\" in \"%s\"", pair.first,
+                   pair.second, forward.toUtf8().constData(), backward.toUtf8().constData(),
+                   text.toUtf8().constData());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Intersections.h"
 
 #include "ConicShape.h"
+#include "IntegerPolynomial.h"
 #include "PointList.h"
 #include "Polynomial.h"
 #include "RealRoots.h"
@@ -16,6 +17,27 @@ namespace graphs {
 
 namespace {
 
+// The least common multiple of the denominators.
+Integer Common(const std::vector<Rational>& values)
+{
+    Integer l = 1;
+    for (const Rational& v : values) {
+        l = boost::multiprecision::lcm(l, boost::multiprecision::denominator(v));
+    }
+    return l;
+}
+
+// d p with d = Common(p's coefficients): integers, lowest power first.
+IntegerPolynomial IntegerMultiple(const Polynomial& p)
+{
+    const Integer d = Common(p.coefficients());
+    IntegerPolynomial out;
+    for (const Rational& c : p.coefficients()) {
+        out.push_back(boost::multiprecision::numerator(c) * (d / boost::multiprecision::denominator(c)));
+    }
+    return out;
+}
+
 // xx X^2 + yy Y^2 + x X + y Y + c = 0: every conic the program draws, its axes parallel to the
 // coordinate axes.
 struct ConicForm {
@@ -27,11 +49,31 @@ struct ConicForm {
     }
     // The same conic with the roles of X and Y exchanged.
     ConicForm swapped() const { return {yy, xx, y, x, c}; }
-    // G(X, g(X)): the conic along the curve Y = g(X).
+    // A positive multiple of G(X, g(X)), the conic along the curve Y = g(X): the same roots,
+    // worked out in integers, since fractions of large numbers cost a common divisor at every
+    // step.
     Polynomial along(const Polynomial& g) const
     {
-        const Polynomial x1 = X();
-        return xx * (x1 * x1) + yy * (g * g) + x * x1 + y * g + Polynomial({c});
+        // With G = d g and the conic's coefficients times L all integers, d^2 L G(X, g(X)) =
+        // d^2 xx' X^2 + yy' G^2 + d^2 x' X + d y' G + d^2 c'.
+        const IntegerPolynomial scaled = IntegerMultiple(g);
+        const Integer d = Common(g.coefficients());
+        const Integer l = Common({xx, yy, x, y, c});
+        const auto whole = [&l](const Rational& r) {
+            return boost::multiprecision::numerator(r) * (l / boost::multiprecision::denominator(r));
+        };
+        const Integer d2 = d * d;
+        std::vector<Integer> out(std::max<std::size_t>(3, 2 * scaled.size()), Integer(0));
+        for (std::size_t i = 0; i < scaled.size(); ++i) {
+            for (std::size_t j = 0; j < scaled.size(); ++j) {
+                out[i + j] += whole(yy) * scaled[i] * scaled[j];
+            }
+            out[i] += d * whole(y) * scaled[i];
+        }
+        out[2] += d2 * whole(xx);
+        out[1] += d2 * whole(x);
+        out[0] += d2 * whole(c);
+        return Polynomial(std::vector<Rational>(out.begin(), out.end()));
     }
     // G(h, Y) as a polynomial in Y, for a rational h.
     Polynomial acrossAt(const Rational& h) const

@@ -61,8 +61,17 @@ struct Bracket {
     bool exact() const { return low == high; }
     bool narrowerThan(unsigned bits) const
     {
-        return exact() || (high - low) * Rational(Integer(1) << bits) <=
-                              std::max(boost::multiprecision::abs(low), boost::multiprecision::abs(high));
+        if (exact()) {
+            return true;
+        }
+        const Rational width = high - low;
+        const Rational magnitude = std::max(boost::multiprecision::abs(low), boost::multiprecision::abs(high));
+        // The orders (within one of log2) decide at once unless they are close.
+        const long margin = Order(magnitude) - Order(width) - static_cast<long>(bits);
+        if ((margin >= 3 || margin <= -3) && magnitude != 0) {
+            return margin > 0;
+        }
+        return width * Rational(Integer(1) << bits) <= magnitude;
     }
 };
 
@@ -72,7 +81,7 @@ struct Bracket {
 class Effort {
 public:
     // Work beyond this while the roots are found gives them up; afterwards it ends a narrowing.
-    static constexpr long kWords = 400000;
+    static constexpr long kWords = 200000;
 
     // Charges the work of evaluating p at x: about deg products of the numbers' sizes in words,
     // which grow with each step.
@@ -684,6 +693,21 @@ std::vector<Value> NumericFactorRoots(const IntegerPolynomial& factor)
     return out;
 }
 
+// Equations with numbers larger than this, in bits, come only from numbers typed far beyond the
+// canvas (a semi-axis of 1E999 squared twice): their roots are found in long double at once.
+constexpr unsigned kExactBits = 3000;
+
+unsigned SizeOfFactor(const IntegerPolynomial& p)
+{
+    unsigned bits = 0;
+    for (const Integer& c : p) {
+        if (c != 0) {
+            bits = std::max<unsigned>(bits, boost::multiprecision::msb(boost::multiprecision::abs(c)));
+        }
+    }
+    return bits;
+}
+
 }  // namespace
 
 std::vector<Root> RealRoots(const Polynomial& p)
@@ -706,6 +730,8 @@ std::vector<Root> RealRoots(const Polynomial& p)
             std::vector<Value> roots;
             if (factor.size() <= 3) {
                 LowDegreeRoots(ToPolynomial(factor), roots);
+            } else if (SizeOfFactor(factor) > kExactBits) {
+                roots = NumericFactorRoots(factor);
             } else {
                 const auto effort = std::make_shared<Effort>();
                 try {

@@ -11,6 +11,15 @@ namespace graphs {
 
 namespace {
 
+// The trial loop is plain arithmetic on machine words, a million times over: the fuzzing build's
+// checks would make it many times slower and find nothing in it (its coverage counters are left
+// out by the build).
+#if defined(__clang__)
+#define KURVIO_PLAIN_ARITHMETIC __attribute__((no_sanitize("address", "undefined")))
+#else
+#define KURVIO_PLAIN_ARITHMETIC
+#endif
+
 constexpr std::uint32_t kTrialBound = 1000000;
 constexpr std::uint32_t kLargeTrialBound = 4096;
 constexpr unsigned kLargeBits = 320;
@@ -22,6 +31,7 @@ struct Prime {
     std::uint64_t inverse;
 
     // x mod p for x < 2^64.
+    KURVIO_PLAIN_ARITHMETIC
     std::uint64_t remainder(std::uint64_t x) const
     {
         const auto q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(x) * inverse) >> 64);
@@ -80,6 +90,30 @@ std::uint32_t Bound(const Integer& m)
 
 namespace {
 
+// The index of the first prime from `first` up to the bound that divides the number in pieces,
+// or the end.
+KURVIO_PLAIN_ARITHMETIC
+std::size_t FirstDivisor(const std::vector<std::uint64_t>& pieces, std::size_t first, std::uint32_t bound)
+{
+    const std::vector<Prime>& primes = OddPrimes();
+    const std::uint64_t* words = pieces.data();
+    const std::size_t count = pieces.size();
+    for (std::size_t i = first; i < primes.size(); ++i) {
+        const Prime& prime = primes[i];
+        if (prime.p > bound) {
+            return primes.size();
+        }
+        std::uint64_t r = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            r = prime.remainder((r << kPieceBits) | words[k]);
+        }
+        if (r == 0) {
+            return i;
+        }
+    }
+    return primes.size();
+}
+
 Integer Split(Integer& m)
 {
     Integer k = 1;
@@ -98,24 +132,16 @@ Integer Split(Integer& m)
     }
     std::vector<std::uint64_t> pieces = Pieces(rest);
     std::uint32_t bound = Bound(rest);
-    for (const Prime& prime : OddPrimes()) {
-        const std::uint64_t p = prime.p;
-        if (p > bound) {
-            break;
-        }
-        std::uint64_t r = 0;
-        for (const std::uint64_t piece : pieces) {
-            r = prime.remainder((r << kPieceBits) | piece);
-        }
-        if (r != 0) {
-            continue;
-        }
+    const std::vector<Prime>& primes = OddPrimes();
+    for (std::size_t i = FirstDivisor(pieces, 0, bound); i < primes.size();
+         i = FirstDivisor(pieces, i + 1, bound)) {
+        const std::uint64_t p = primes[i].p;
         int times = 0;
         while (rest % p == 0) {
             rest /= p;
             ++times;
         }
-        for (int i = 0; i < times / 2; ++i) {
+        for (int j = 0; j < times / 2; ++j) {
             k *= p;
         }
         if (times % 2 == 1) {

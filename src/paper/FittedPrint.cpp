@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FittedPrint.h"
 
+#include "FactsReport.h"
 #include "Fonts.h"
 #include "FormulaText.h"
 #include "PlaneExport.h"
@@ -107,7 +108,7 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
                                       ? QColor(Qt::black)
                                       : QColor::fromRgb(PaletteColor(record.color));
             writer.line(list, y, kTextPoints,
-                        QStringLiteral("グラフ%1: %2").arg(record.slot).arg(FormulaText(record)),
+                        graphs::GraphLine(record.slot - 1, record, FormulaText(record)),
                         QString(), colour);
             y += writer.height(kTextPoints);
         }

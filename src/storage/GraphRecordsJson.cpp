@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphRecordsJson.h"
 
+#include "RecordRules.h"
 #include "SolidDomain.h"
 
 #include <QJsonArray>
@@ -68,8 +69,7 @@ constexpr OptionKey kOptionKeys[] = {
     {"unitTicks", &graphs::DrawnOptions::unitTicks}, {"formula", &graphs::DrawnOptions::formula},
     {"scale", &graphs::DrawnOptions::scale},   {"marks", &graphs::DrawnOptions::marks},
 };
-// Longer texts than a box of a dialog takes in any use; more marks than the canvas has pixels.
-constexpr qsizetype kLongestText = 1000;
+// More marks than the canvas has pixels.
 constexpr qsizetype kMostMarks = 316 * 316;
 
 const KindName* FindKind(const QString& name)
@@ -129,7 +129,7 @@ std::optional<QStringList> ReadTexts(const QJsonValue& value, qsizetype count)
     }
     QStringList texts;
     for (const QJsonValue& text : array) {
-        if (!text.isString() || text.toString().size() > kLongestText) {
+        if (!text.isString() || text.toString().size() > graphs::kLongestBoxText) {
             return std::nullopt;
         }
         texts << text.toString();
@@ -206,7 +206,8 @@ std::optional<graphs::Domain> ReadDomain(const QJsonValue& value)
     const QJsonValue domainFlag = object.value(QLatin1String(kDomainFlag));
     const QJsonValue dashFlag = object.value(QLatin1String(kDashFlag));
     if (!low.isString() || !high.isString() || !lower || !upper || !domainFlag.isBool() ||
-        !dashFlag.isBool()) {
+        !dashFlag.isBool() || low.toString().size() > graphs::kLongestBoxText ||
+        high.toString().size() > graphs::kLongestBoxText) {
         return std::nullopt;
     }
     return graphs::MakeDomain(low.toString(), high.toString(), *lower, *upper, domainFlag.toBool(),
@@ -273,6 +274,9 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
             return std::nullopt;
         }
         redrawing.marks = std::move(*marks);
+    }
+    if (redrawing.parametricTexts.isEmpty() && !graphs::IsDrawable(record)) {
+        return std::nullopt;
     }
     return record;
 }

@@ -6,7 +6,11 @@
 // the options the draw read, its texts with a parameter and the pixels 図に書き込む wrote after it.
 // Reading trusts nothing: a record of an unknown kind, with the wrong number of coefficients or
 // texts, a value that is no rational, a domain on a shape that has none, a colour, slot,
-// magnification or mark outside the program's range refuses the whole.
+// magnification or mark outside the program's range, a text longer than a text box holds, or a
+// record without a parameter that no draw command could have made (a negative radius, a fraction
+// of a thousand digits) refuses the whole. A record with a parameter may hold a value where its
+// check fails (the graph is then left out of the picture); the recovery copy checks that its
+// numbers are its texts at the parameters' values.
 #pragma once
 
 #include "GraphRecord.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExactNumber.h"
 #include "ExactValue.h"
+#include "RecordRules.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,25 @@ TEST(ReadExact, TakesAMantissaOfMoreThanAHundredDigitsAsItsReal)
     EXPECT_NE(ReadExact(hundred), Rational(ReadDouble(hundred)));
     EXPECT_EQ(ReadExact(QString(100000, QLatin1Char('9'))), Rational(DBL_MAX));
     EXPECT_EQ(ReadExact(QStringLiteral("&H") + QString(5000, QLatin1Char('F'))), Rational(DBL_MAX));
+}
+
+// Every value a typed text reads as passes for a reading; values no text reads as do not.
+TEST(ReadExact, ItsValuesAndNoOthersAreReadings)
+{
+    const QString longMantissa = QStringLiteral("0.") + QString(150, QLatin1Char('3'));
+    for (const QString& text :
+         {QStringLiteral("0.1"), QStringLiteral("-2/7"), QStringLiteral("1E999"), QStringLiteral("1E-999"),
+          QStringLiteral("1/1E999"), QStringLiteral("1E300/1E-300"), QStringLiteral("&HFFFFFFFFFFFFFFFFF"),
+          QStringLiteral("1.234567890123456789012345678901234567890123456789E-300/3.3333333333333333E+7"),
+          longMantissa, QStringLiteral("1/") + longMantissa, QString(100, QLatin1Char('9')) + QStringLiteral("/7"),
+          QStringLiteral("4.9E-324")}) {
+        EXPECT_TRUE(IsReading(ReadExact(text))) << text.toStdString();
+    }
+    const Integer thousand(std::string(1000, '7'));
+    EXPECT_FALSE(IsReading(Rational(thousand, Integer(std::string(999, '3') + "1"))));
+    EXPECT_FALSE(IsReading(Rational(Integer(std::string(101, '7')), 3)));
+    EXPECT_FALSE(IsReading(Rational(DBL_MAX) * 2));
+    EXPECT_FALSE(IsReading(Rational(1, Integer(1) << 1100)));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(FittedPrint, OneUnitIsTenMillimetresWithHeaderAndFormulas)
         ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
     for (const QString& expected :
          {QStringLiteral("二次関数の練習"), QStringLiteral("名前:"), QStringLiteral("2026年12月24日"),
-          QStringLiteral("グラフ1: y = x^2 - 2x - 3"), QStringLiteral("グラフ4: ")}) {
+          QStringLiteral("グラフ1: y = x^2 - 2x - 3 (-1 ≦ x < 2)"), QStringLiteral("グラフ4: ")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
     const TickSpacing ticks = MeasureTickSpacing(pdf, 10, 1);

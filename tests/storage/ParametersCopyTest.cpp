@@ -76,6 +76,26 @@ TEST(ParametersCopy, TheParametersAndWhatTheRecordsKeepForThemComeBack)
     EXPECT_EQ(Edited([](QJsonArray&, QJsonArray&) {}), EncodeCopy(sent));
 }
 
+TEST(ParametersCopy, AGraphLeftOutAtTheCurrentValueComesBack)
+{
+    // A circle of radius 2 - a, drawn at a = 1 and left out of the picture at a = 3.
+    RecoveryCopy sent = CopyWithParameters();
+    sent.state.parameters[0].value = 3;
+    for (graphs::GraphRecord& record : sent.state.graphRecords) {
+        record = parameters::RecordAt(record, sent.state.parameters);
+    }
+    graphs::GraphRecord& circle = sent.state.graphRecords[1];
+    circle.redrawing.parametricTexts = {QStringLiteral("2-a"), QStringLiteral("0"), QStringLiteral("0")};
+    circle = parameters::RecordAt(circle, sent.state.parameters);
+    ASSERT_EQ(circle.coefficients[0], -1);
+    const CopyRead read = DecodeCopy(EncodeCopy(sent));
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+    EXPECT_TRUE(read.copy.state.graphRecords == sent.state.graphRecords);
+    // Without its text the same circle is one no draw could have made.
+    circle.redrawing.parametricTexts.clear();
+    EXPECT_EQ(DecodeCopy(EncodeCopy(sent)).error, FileProblem::BadValue);
+}
+
 TEST(ParametersCopy, ACopyOfTheVersionBeforeParametersIsReadWithoutThem)
 {
     // The sample copy as version 4 wrote it: four sections, no parameters.

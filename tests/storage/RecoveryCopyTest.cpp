@@ -225,6 +225,43 @@ INSTANTIATE_TEST_SUITE_P(
                        r[0] = first;
                    }},
         RecordEdit{"WhiteGraph", SetFirst("color", 15)},
+        // Records that no draw command could have made.
+        RecordEdit{"NegativeRadius",
+                   [](QJsonArray& r) {
+                       QJsonObject circle = r[1].toObject();
+                       circle.insert(QStringLiteral("coefficients"),
+                                     QJsonArray{QStringLiteral("-3"), QStringLiteral("0"), QStringLiteral("0")});
+                       r[1] = circle;
+                   }},
+        RecordEdit{"SemiAxisZero",
+                   [](QJsonArray& r) {
+                       QJsonObject ellipse = r[2].toObject();
+                       ellipse.insert(QStringLiteral("coefficients"),
+                                      QJsonArray{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                                                 QStringLiteral("0")});
+                       r[2] = ellipse;
+                   }},
+        RecordEdit{"NegativeSemiAxis",
+                   [](QJsonArray& r) {
+                       QJsonObject ellipse = r[2].toObject();
+                       ellipse.insert(QStringLiteral("coefficients"),
+                                      QJsonArray{QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("0"),
+                                                 QStringLiteral("0")});
+                       r[2] = ellipse;
+                   }},
+        RecordEdit{"ThousandDigitFraction",
+                   SetFirst("coefficients",
+                            QJsonArray{QString(1000, QLatin1Char('7')) + QStringLiteral("/") +
+                                           QString(999, QLatin1Char('3')) + QStringLiteral("1"),
+                                       QStringLiteral("0"), QStringLiteral("0")})},
+        RecordEdit{"HugeDomainText",
+                   [](QJsonArray& r) {
+                       QJsonObject first = r[0].toObject();
+                       QJsonObject domain = first.value(QStringLiteral("domain")).toObject();
+                       domain.insert(QStringLiteral("lowText"), QString(6000000, QLatin1Char('1')));
+                       first.insert(QStringLiteral("domain"), domain);
+                       r[0] = first;
+                   }},
         RecordEdit{"SlotFive", SetFirst("slot", 5)},
         RecordEdit{"MagnificationThree", SetFirst("magnification", 3)}));
 
