@@ -138,16 +138,20 @@ private:
         return Degree(out) > 2 ? std::nullopt : std::optional<Poly>(out);
     }
 
-    // number | letter | ( expression )
+    // number | letter | ( expression ), brackets at most kDeepest deep
     std::optional<Poly> base()
     {
         if (at('(')) {
+            if (++depth_ > kDeepest) {
+                return std::nullopt;
+            }
             ++i_;
             std::optional<Poly> inner = expression();
             if (!inner || !at(')')) {
                 return std::nullopt;
             }
             ++i_;
+            --depth_;
             return inner;
         }
         if (i_ < s_.size() && IsLetter(s_[i_])) {
@@ -195,9 +199,14 @@ private:
         return Constant(graphs::ReadExact(QString::fromStdString(s_.substr(start, i_ - start))));
     }
 
+    // Deeper brackets than any teacher types: such a text is no parametric text, and reading it
+    // never runs deep.
+    static constexpr int kDeepest = 32;
+
     const std::string& s_;
     const Parameters& declared_;
     std::size_t i_ = 0;
+    int depth_ = 0;
     std::optional<QChar> name_;
 };
 

@@ -28,7 +28,8 @@ struct ParametricText {
 //  - Numbers are the number rule's decimals ("2", "0.5", "1E2"), read exactly; the parameter is
 //    one of the declared letters. A number or a bracket followed by the letter or a bracket
 //    multiplies it ("2a", "3(a-1)"), as does "*"; "/" divides by a non-zero constant; "^" raises
-//    to the power 0, 1 or 2; "+" and "-" add and subtract, and one sign may lead.
+//    to the power 0, 1 or 2; "+" and "-" add and subtract, and one sign may lead; brackets go 32
+//    deep at most.
 //  - The text must name exactly one declared parameter and nothing else, and be of degree 2 at
 //    most in it; otherwise it is no parametric text and reads by the number rule.
 std::optional<ParametricText> ReadParametric(const QString& text, const Parameters& declared);

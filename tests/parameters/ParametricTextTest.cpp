@@ -75,6 +75,22 @@ TEST(ParametricReading, ATextWithTwoParametersOrAnUndeclaredOneReadsByTheNumberR
     EXPECT_EQ(graphs::ReadExact(QStringLiteral("&Ha")), 10);
 }
 
+TEST(ParametricReading, BracketsTooDeepOrTextsAsLongAsABoxHoldsReadByTheNumberRule)
+{
+    const auto declared = ParameterA(2);
+    const QString deep = QString(32, QLatin1Char('(')) + QLatin1Char('a') + QString(32, QLatin1Char(')'));
+    EXPECT_EQ(parameters::ReadableText(deep, declared), QStringLiteral("2"));
+    const QString deeper = QLatin1Char('(') + deep + QLatin1Char(')');
+    EXPECT_EQ(parameters::ReadableText(deeper, declared), deeper);
+    const QString full = QString(32767, QLatin1Char('('));
+    EXPECT_EQ(parameters::ReadableText(full, declared), full);
+    QString sum = QStringLiteral("a");
+    while (sum.size() < 32760) {
+        sum += QStringLiteral("+a-a");
+    }
+    EXPECT_EQ(parameters::ReadableText(sum, declared), QStringLiteral("2"));
+}
+
 TEST(ParametricReading, ADialogsTextsAreReadTogether)
 {
     const parameters::DialogTexts texts = parameters::ReadDialogTexts(
