@@ -71,6 +71,25 @@ void BM_GraphInfo_Refresh(benchmark::State& bench)
 }
 BENCHMARK(BM_GraphInfo_Refresh)->Unit(benchmark::kMillisecond);
 
+// The slowest refresh found: four cubics typed with 1E300 and 1E-308. A refresh now includes the
+// points the tool tip snaps to.
+void BM_GraphInfo_RefreshFourCubicsBeyondTheCanvas(benchmark::State& bench)
+{
+    using graphs::Kind;
+    AppState state = FourGraphs();
+    state.graphRecords = {Typed(Kind::Cubic, {"1E300", "1E-308", "-1E300", "1E-308"}, 1),
+                          Typed(Kind::Cubic, {"-1E-308", "1E300", "1E300", "-1E-308"}, 2),
+                          Typed(Kind::Cubic, {"1E300", "-1E300", "1E-308", "1/2E300"}, 3),
+                          Typed(Kind::Cubic, {"1E-308", "1E-308", "1E300", "1E300"}, 4)};
+    QFrame canvas;
+    GraphInfoWindow window(state, &canvas, nullptr);
+    for (auto _ : bench) {
+        window.refresh();
+        benchmark::DoNotOptimize(window.points().size());
+    }
+}
+BENCHMARK(BM_GraphInfo_RefreshFourCubicsBeyondTheCanvas)->Unit(benchmark::kMillisecond);
+
 void BM_GraphInfo_WritePoints(benchmark::State& bench)
 {
     const AppState state = FourGraphs();

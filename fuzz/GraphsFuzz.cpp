@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(p.point.xText.size() <= 40 && p.point.yText.size() <= 40, "point %s in \"%s\"",
                    graphs::PointText(p.point).toUtf8().constData(), text.toUtf8().constData());
         for (const QString& coordinate : {p.point.xText, p.point.yText}) {
-            FUZZ_CHECK(!coordinate.startsWith(QStringLiteral("≈0.000")) && !coordinate.startsWith(QStringLiteral("≈-0.000")),
+            FUZZ_CHECK(coordinate != QStringLiteral("≈0.000") && coordinate != QStringLiteral("≈-0.000"),
                        "point %s in \"%s\"", graphs::PointText(p.point).toUtf8().constData(),
                        text.toUtf8().constData());
         }

@@ -19,7 +19,7 @@ using boost::multiprecision::numerator;
 // The precision a value is first asked for, and the most it is ever asked for: a decimal still
 // undecided there (a value within 2^-1024 of a rounding boundary or of 0) is written from the
 // middle of its interval.
-constexpr unsigned kFirstBits = 64;
+constexpr unsigned kFirstBits = 32;
 constexpr unsigned kMostBits = 1024;
 
 int SignOf(const Rational& r) { return r > 0 ? 1 : (r < 0 ? -1 : 0); }
@@ -87,7 +87,7 @@ private:
     Enclosure compute(unsigned bits) const
     {
         // A few guard bits, so that the rounding of the operands does not decide the result.
-        const unsigned inner = bits + 8;
+        const unsigned inner = bits + 3;
         const Enclosure x = x_.enclose(inner);
         switch (kind_) {
         case Kind::Negation:

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IntegerPolynomial.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace graphs {
 
@@ -77,7 +79,224 @@ int ModularGcdDegree(ModularPolynomial a, ModularPolynomial b)
     return static_cast<int>(a.size()) - 1;
 }
 
+// Arithmetic with polynomials modulo a small prime l, lowest power first.
+using Small = std::vector<std::uint32_t>;
+
+void TrimSmall(Small& p)
+{
+    while (!p.empty() && p.back() == 0) {
+        p.pop_back();
+    }
+}
+
+// a b mod m (m monic, of degree >= 1), modulo l.
+Small MultiplyModulo(const Small& a, const Small& b, const Small& m, std::uint32_t l)
+{
+    if (a.empty() || b.empty()) {
+        return {};
+    }
+    Small product(a.size() + b.size() - 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            product[i + j] = static_cast<std::uint32_t>((product[i + j] + std::uint64_t(a[i]) * b[j]) % l);
+        }
+    }
+    const std::size_t d = m.size() - 1;
+    for (std::size_t i = product.size(); i-- > d;) {
+        const std::uint64_t factor = product[i];
+        if (factor == 0) {
+            continue;
+        }
+        for (std::size_t j = 0; j <= d; ++j) {
+            product[i - d + j] = static_cast<std::uint32_t>((product[i - d + j] + (l - factor) * m[j]) % l);
+        }
+    }
+    product.resize(std::min(product.size(), d));
+    TrimSmall(product);
+    return product;
+}
+
+std::uint32_t InverseModulo(std::uint32_t a, std::uint32_t l)
+{
+    std::uint64_t out = 1;
+    std::uint64_t base = a;
+    for (std::uint32_t e = l - 2; e != 0; e >>= 1) {
+        if ((e & 1) != 0) {
+            out = out * base % l;
+        }
+        base = base * base % l;
+    }
+    return static_cast<std::uint32_t>(out);
+}
+
+// The degree of gcd(a, b) modulo l.
+int GcdDegreeModulo(Small a, Small b, std::uint32_t l)
+{
+    TrimSmall(a);
+    TrimSmall(b);
+    while (!b.empty()) {
+        const std::uint64_t inverse = InverseModulo(b.back(), l);
+        while (a.size() >= b.size()) {
+            const std::uint64_t factor = a.back() * inverse % l;
+            const std::size_t shift = a.size() - b.size();
+            for (std::size_t i = 0; i < b.size(); ++i) {
+                a[shift + i] = static_cast<std::uint32_t>((a[shift + i] + (l - factor) * b[i]) % l);
+            }
+            TrimSmall(a);
+            if (a.empty()) {
+                break;
+            }
+        }
+        std::swap(a, b);
+    }
+    return static_cast<int>(a.size()) - 1;
+}
+
 }  // namespace
+
+namespace {
+
+constexpr std::uint32_t kSmallPrimes[] = {11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53};
+
+// Whether the monic m modulo l has a factor of degree 1 (or 2 where `quadratic`).
+bool LowFactorModulo(const Small& m, std::uint32_t l, bool quadratic)
+{
+    // x^(l^k) mod m, k = 1 or 2: its gcd with m, less x, holds every factor of degree <= k.
+    Small power = {0, 1};
+    for (int round = 0; round < (quadratic ? 2 : 1); ++round) {
+        Small result = {1};
+        Small base = power;
+        for (std::uint32_t e = l; e != 0; e >>= 1) {
+            if ((e & 1) != 0) {
+                result = MultiplyModulo(result, base, m, l);
+            }
+            base = MultiplyModulo(base, base, m, l);
+        }
+        power = result;
+    }
+    if (power.size() < 2) {
+        power.resize(2, 0);
+    }
+    power[1] = (power[1] + l - 1) % l;
+    return GcdDegreeModulo(m, power, l) > 0;
+}
+
+// r modulo l, where l does not divide its denominator.
+std::optional<std::uint32_t> ModuloPrime(const Rational& r, std::uint32_t l)
+{
+    Integer d = boost::multiprecision::denominator(r) % l;
+    if (d == 0) {
+        return std::nullopt;
+    }
+    Integer n = boost::multiprecision::numerator(r) % l;
+    if (n < 0) {
+        n += l;
+    }
+    return static_cast<std::uint32_t>(n.convert_to<std::uint64_t>() *
+                                      InverseModulo(d.convert_to<std::uint32_t>(), l) % l);
+}
+
+}  // namespace
+
+bool MayHaveLowFactor(const IntegerPolynomial& p, bool quadratic)
+{
+    if (p.size() <= 3) {
+        return true;
+    }
+    for (const std::uint32_t l : kSmallPrimes) {
+        if (p.back() % l == 0) {
+            continue;
+        }
+        Small m;
+        for (const Integer& c : p) {
+            Integer r = c % l;
+            if (r < 0) {
+                r += l;
+            }
+            m.push_back(r.convert_to<std::uint32_t>());
+        }
+        const std::uint64_t inverse = InverseModulo(m.back(), l);
+        for (std::uint32_t& c : m) {
+            c = static_cast<std::uint32_t>(c * inverse % l);
+        }
+        if (!LowFactorModulo(m, l, quadratic)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ImageMayHaveLowFactor(const Polynomial& phi, const Polynomial& p)
+{
+    const int d = p.degree();
+    if (d <= 2) {
+        return true;
+    }
+    for (const std::uint32_t l : kSmallPrimes) {
+        if (static_cast<std::uint32_t>(d) >= l) {
+            continue;
+        }
+        // p made monic and phi, modulo l, where l divides no denominator.
+        const std::optional<std::uint32_t> lead = ModuloPrime(p.leading(), l);
+        if (!lead || *lead == 0) {
+            continue;
+        }
+        const std::uint64_t inverse = InverseModulo(*lead, l);
+        Small m;
+        Small f;
+        bool usable = true;
+        for (const Rational& c : p.coefficients()) {
+            const auto r = ModuloPrime(c, l);
+            usable = usable && r.has_value();
+            m.push_back(r ? static_cast<std::uint32_t>(*r * inverse % l) : 0);
+        }
+        for (const Rational& c : phi.coefficients()) {
+            const auto r = ModuloPrime(c, l);
+            usable = usable && r.has_value();
+            f.push_back(r.value_or(0));
+        }
+        if (!usable) {
+            continue;
+        }
+        TrimSmall(f);
+        // The characteristic polynomial of multiplication by phi modulo m, as ImagePolynomial
+        // makes it over the rationals, from power sums.
+        std::vector<std::uint64_t> sums(static_cast<std::size_t>(d), 0);
+        sums[0] = static_cast<std::uint64_t>(d) % l;
+        for (int k = 1; k < d; ++k) {
+            std::uint64_t sum = std::uint64_t(k) * m[static_cast<std::size_t>(d - k)] % l;
+            for (int i = 1; i < k; ++i) {
+                sum = (sum + std::uint64_t(m[static_cast<std::size_t>(d - i)]) * sums[static_cast<std::size_t>(k - i)]) % l;
+            }
+            sums[static_cast<std::size_t>(k)] = (l - sum) % l;
+        }
+        const Small reduced = MultiplyModulo(f, {1}, m, l);
+        std::vector<std::uint64_t> traces(static_cast<std::size_t>(d) + 1, 0);
+        Small power = {1};
+        for (int k = 1; k <= d; ++k) {
+            power = MultiplyModulo(power, reduced, m, l);
+            std::uint64_t t = 0;
+            for (std::size_t j = 0; j < power.size(); ++j) {
+                t = (t + std::uint64_t(power[j]) * sums[j]) % l;
+            }
+            traces[static_cast<std::size_t>(k)] = t;
+        }
+        Small c(static_cast<std::size_t>(d) + 1, 0);
+        c[static_cast<std::size_t>(d)] = 1;
+        for (int k = 1; k <= d; ++k) {
+            std::uint64_t sum = traces[static_cast<std::size_t>(k)];
+            for (int i = 1; i < k; ++i) {
+                sum = (sum + std::uint64_t(c[static_cast<std::size_t>(d - i)]) * traces[static_cast<std::size_t>(k - i)]) % l;
+            }
+            c[static_cast<std::size_t>(d - k)] =
+                static_cast<std::uint32_t>((l - sum) % l * InverseModulo(static_cast<std::uint32_t>(k), l) % l);
+        }
+        if (!LowFactorModulo(c, l, true)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
 {

@@ -32,6 +32,16 @@ bool IsSquareFree(const IntegerPolynomial& p);
 // p a multiple of the product of g^k. p must be of degree 1 or more.
 std::vector<std::pair<IntegerPolynomial, int>> SquareFreeIntegerFactors(const IntegerPolynomial& p);
 
+// Whether p may have a factor of degree 1 or 2 over the rationals (degree 1 only where
+// `quadratic` is false). False is a proof that it has none: modulo some small prime that does not
+// divide its leading coefficient, p has no factor of that degree either. It spares the search for
+// rational roots and quadratic factors where there are none, which is most often.
+bool MayHaveLowFactor(const IntegerPolynomial& p, bool quadratic);
+
+// The same for ImagePolynomial(phi, p), whose roots are phi(x) at the roots x of p, without
+// working it out over the rationals: its reduction modulo a small prime is worked out instead.
+bool ImageMayHaveLowFactor(const Polynomial& phi, const Polynomial& p);
+
 // p without its repeated factors (the product of the g above).
 IntegerPolynomial SquareFreePart(const IntegerPolynomial& p);
 

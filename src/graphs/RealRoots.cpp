@@ -531,7 +531,7 @@ std::vector<Value> SquareFreeRoots(const IntegerPolynomial& factor, const std::s
     // A rational root p/q has q dividing the leading coefficient L: once the bracket is narrower
     // than 1/L, only one multiple of 1/L can be it.
     const Integer leading = factor.back();
-    if (boost::multiprecision::msb(leading) <= kRationalSearchBits) {
+    if (boost::multiprecision::msb(leading) <= kRationalSearchBits && MayHaveLowFactor(factor, false)) {
         for (auto it = approximate.begin(); it != approximate.end();) {
             const Bracket& b = (*it)->within(Rational(1, leading));
             std::optional<Rational> rational;
@@ -557,8 +557,9 @@ std::vector<Value> SquareFreeRoots(const IntegerPolynomial& factor, const std::s
     bool found = true;
     while (found && rest.degree() > 2 && approximate.size() >= 2) {
         found = false;
-        const Integer lead = PrimitiveMultiple(rest).back();
-        if (boost::multiprecision::msb(lead) > kRationalSearchBits) {
+        const IntegerPolynomial restInteger = PrimitiveMultiple(rest);
+        const Integer lead = restInteger.back();
+        if (boost::multiprecision::msb(lead) > kRationalSearchBits || !MayHaveLowFactor(restInteger, true)) {
             break;
         }
         for (std::size_t i = 0; i < approximate.size() && !found; ++i) {
@@ -857,10 +858,18 @@ Value RootImages::at(const Value& x)
         return phi_(x);
     }
     if (!known_) {
-        candidates_ = RealRoots(ImagePolynomial(phi_, p_));
+        // Where the image's equation has no factor of degree 1 or 2, no image has an exact form.
+        exact_ = ImageMayHaveLowFactor(phi_, p_);
+        if (exact_) {
+            const Polynomial image = ImagePolynomial(phi_, p_);
+            exact_ = MayHaveLowFactor(PrimitiveMultiple(image), true);
+            if (exact_) {
+                candidates_ = RealRoots(image);
+            }
+        }
         known_ = true;
     }
-    return AsOneOf(phi_(x), candidates_);
+    return exact_ ? AsOneOf(phi_(x), candidates_) : phi_(x);
 }
 
 }  // namespace graphs

@@ -41,6 +41,7 @@ private:
     Polynomial phi_;
     Polynomial p_;
     bool known_ = false;
+    bool exact_ = false;            // some image may have an exact form
     std::vector<Root> candidates_;  // the real roots of ImagePolynomial(phi, p)
 };
 
