@@ -44,6 +44,7 @@ package: build
 screenshot: build
 	./scripts/screenshot $(BUILD)/src/shell/kurvio docs/screenshot.png docs/graph-info.png
 	./scripts/screenshot-view $(BUILD)/src/shell/kurvio docs/view.png
+	./scripts/screenshot-parameters $(BUILD)/src/shell/kurvio docs/parameters.png
 
 # libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

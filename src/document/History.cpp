@@ -72,7 +72,7 @@ History::~History() = default;
 DocumentState History::capture() const
 {
     return {state_.graphCount, state_.colorIndex, state_.scaleFixed, state_.graphRecords,
-            state_.writtenPoints, state_.course};
+            state_.writtenPoints, state_.parameters, state_.course};
 }
 
 void History::apply(const DocumentState& document)
@@ -82,6 +82,7 @@ void History::apply(const DocumentState& document)
     state_.scaleFixed = document.scaleFixed;
     state_.graphRecords = document.graphRecords;
     state_.writtenPoints = document.writtenPoints;
+    state_.parameters = document.parameters;
     state_.course = document.course;
 }
 

@@ -3,9 +3,10 @@
 // The undo history of the canvas document, on Qt's undo stack. A step is one completed draw
 // command or one completed clear; it keeps the canvas pixels of the rectangle it changed (see
 // CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed,
-// the graph records, the written points and the document's course (which the menus follow).
-// Undo puts the canvas and that state back as they were before the step, redo as they were after
-// it; the current file, written files and the display options are never part of a step.
+// the graph records, the written points, the declared parameters with their values and the
+// document's course (which the menus follow). Undo puts the canvas and that state back as they
+// were before the step, redo as they were after it; the current file, written files and the
+// display options are never part of a step.
 //
 // What happens between two steps outside any step (a draw command that ends at a message after
 // it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
@@ -35,6 +36,9 @@ struct DocumentState {
     Flag scaleFixed;
     graphs::GraphRecords graphRecords;
     graphs::WrittenPoints writtenPoints;
+    // Declaring or deleting a parameter is no step: it goes with the step before, like an
+    // opened dialog; a value's change is a step of its own (the parameters room makes it one).
+    parameters::Parameters parameters;
     DocumentCourse course;
 
     bool operator==(const DocumentState& other) const = default;

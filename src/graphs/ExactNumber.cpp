@@ -17,13 +17,6 @@ constexpr char kMinusLike = '\x01';
 // Beyond this many significant digits a mantissa is taken as the real it reads as.
 constexpr std::size_t kMaxExactDigits = 100;
 
-bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-bool IsMinusLike(char16_t c)
-{
-    return c == 0x2212 || (c >= 0x2010 && c <= 0x2015) || c == 0x30FC;
-}
-
 // The text as the reader sees it: skipped characters gone, full-width forms as ASCII, the other
 // minus signs as kMinusLike. The first character that no number can hold ends it; `whole` tells
 // whether the text ended there by itself.
@@ -37,14 +30,12 @@ Prepared Prepare(const QString& text)
     Prepared out;
     out.chars.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar qc : text) {
-        char16_t c = qc.unicode();
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            c = QString(qc).normalized(QString::NormalizationForm_KC).front().unicode();
-        }
-        if (IsSkipped(c)) {
+        const RuleCharacter read = AsTheRuleReadsIt(qc);
+        const char16_t c = read.c;
+        if (read.kind == RuleCharacter::Kind::Skipped) {
             continue;
         }
-        if (IsMinusLike(c)) {
+        if (read.kind == RuleCharacter::Kind::Minus) {
             out.chars.push_back(kMinusLike);
         } else if (c > 0x7f || c == static_cast<char16_t>(kMinusLike)) {
             out.whole = false;
@@ -277,6 +268,21 @@ Scanned Read(const QString& text, Want want)
 }
 
 }  // namespace
+
+RuleCharacter AsTheRuleReadsIt(QChar character)
+{
+    char16_t c = character.unicode();
+    if (c >= 0xFF01 && c <= 0xFF5E) {
+        c = QString(character).normalized(QString::NormalizationForm_KC).front().unicode();
+    }
+    if (c == u' ' || c == u'\t' || c == u'\n') {
+        return {RuleCharacter::Kind::Skipped, c};
+    }
+    if (c == 0x2212 || (c >= 0x2010 && c <= 0x2015) || c == 0x30FC) {
+        return {RuleCharacter::Kind::Minus, c};
+    }
+    return {RuleCharacter::Kind::Plain, c};
+}
 
 double ReadDouble(const QString& text) { return Read(text, Want::Real).value; }
 

@@ -30,6 +30,16 @@ namespace graphs {
 // Never fails and never reads past the text.
 double ReadDouble(const QString& text);
 
+// One character as the rule sees it: skipped (a blank, a tab, a line feed), a minus sign where a
+// sign may stand (U+2212, the dashes U+2010-2015, U+30FC), or the character itself, the
+// full-width forms of ASCII as their ASCII characters.
+struct RuleCharacter {
+    enum class Kind { Skipped, Minus, Plain };
+    Kind kind = Kind::Plain;
+    char16_t c = 0;
+};
+RuleCharacter AsTheRuleReadsIt(QChar character);
+
 // The same reading, exact: "0.1" is 1/10 and "1/3" is 1/3, not the nearest reals. Where the rule
 // gives the largest finite value or 0 because the number is beyond the range of a 64-bit real,
 // the exact value is that real too, and a mantissa of more than 100 significant digits is taken

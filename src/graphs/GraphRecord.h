@@ -9,7 +9,9 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,44 @@ struct Domain {
     friend bool operator==(const Domain&, const Domain&) = default;
 };
 
+// The display options a draw command read besides the graph's own inputs, each true where its
+// flag was "ON" when the graph was drawn.
+struct DrawnOptions {
+    bool ticks = false;        // tickFlag
+    bool tickNumbers = false;  // tickNumberFlag
+    bool unitTicks = false;    // unitTickFlag
+    bool formula = false;      // showFormulaFlag
+    bool scale = false;        // showScaleFlag
+    bool marks = false;        // centerFlag for a circle, focusFlag for an ellipse
+
+    friend bool operator==(const DrawnOptions&, const DrawnOptions&) = default;
+};
+
+// One pixel that 図に書き込む wrote on the canvas, in its palette colour.
+struct MarkPixel {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint8_t color = 0;
+
+    friend bool operator==(const MarkPixel&, const MarkPixel&) = default;
+};
+
+// What drawing the graph again from its record takes besides its numbers (the parameters room
+// draws the canvas again when a parameter's value changes).
+struct Redrawing {
+    // The options the draw read; kept only while a parameter is declared, so a graph drawn
+    // before (or read from an older recovery copy) is drawn again with the options in force.
+    std::optional<DrawnOptions> options;
+    // Where the graph uses a parameter: the texts it was drawn from as typed, in the order of
+    // the coefficients and then, for a polynomial, the low and the high bound. The numbers of the
+    // record are then those texts at the parameters' values. Empty for a graph without one.
+    QStringList parametricTexts;
+    // The pixels that 図に書き込む wrote while this was the last graph drawn.
+    std::vector<MarkPixel> marks;
+
+    friend bool operator==(const Redrawing&, const Redrawing&) = default;
+};
+
 struct GraphRecord {
     Kind kind = Kind::Linear;
     // Linear a, b (y = ax + b); quadratic a, b, c; cubic a, b, c, d: highest power first.
@@ -50,6 +90,7 @@ struct GraphRecord {
     // A circle's centre mark, an ellipse's focus marks: drawn with the graph (the mark option
     // was on at its draw). Always false for the other kinds.
     bool marks = false;
+    Redrawing redrawing;
 
     friend bool operator==(const GraphRecord&, const GraphRecord&) = default;
 };

@@ -24,12 +24,22 @@ void DrawAxes(Canvas& canvas)
 
 }  // namespace
 
+graphs::DrawnOptions DrawnOptionsOf(const AppState& state, graphs::Kind kind)
+{
+    const bool marks = kind == graphs::Kind::Circle    ? state.centerFlag.isOn()
+                       : kind == graphs::Kind::Ellipse ? state.focusFlag.isOn()
+                                                       : false;
+    return {state.tickFlag.isOn(),        state.tickNumberFlag.isOn(), state.unitTickFlag.isOn(),
+            state.showFormulaFlag.isOn(), state.showScaleFlag.isOn(),  marks};
+}
+
 int GraphColor(const AppState& state)
 {
     return state.colorFlag.isNotOff() ? state.colorIndex : kBlack;
 }
 
-bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
+bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter,
+                    const QStringList& parametricTexts)
 {
     AppState& state = context.state;
     Canvas& canvas = context.canvas;
@@ -70,6 +80,10 @@ bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter)
     record.color = GraphColor(state);
     record.slot = state.graphCount;
     record.magnification = state.scaleFactor;
+    if (!state.parameters.empty()) {
+        record.redrawing.options = DrawnOptionsOf(state, record.kind);
+    }
+    record.redrawing.parametricTexts = parametricTexts;
     state.graphRecords.push_back(std::move(record));
     if (state.showFormulaFlag.isOn()) {
         canvas.setForeColor(state.colorFlag.isOn() ? state.colorIndex : kBlack);

@@ -11,6 +11,7 @@
 #include "Statement.h"
 
 #include <QLineF>
+#include <QStringList>
 
 #include <array>
 #include <span>
@@ -75,9 +76,15 @@ protected:
 };
 
 // Runs the whole sequence; true when the graph was counted. A counted graph adds its record to
-// the state's graph records, which an erase first empties.
-bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter);
+// the state's graph records, which an erase first empties. Where the graph's texts hold a
+// parameter, parametricTexts are its texts as typed (see graphs::Redrawing), which the record
+// keeps; while a parameter is declared the record also keeps the display options the draw read.
+bool RunDrawCommand(DrawContext& context, bool erase, Plotter& plotter,
+                    const QStringList& parametricTexts = {});
 
 // The colour of a graph: palette colour colorIndex unless colours are off, else 0.
 int GraphColor(const AppState& state);
+
+// The display options a draw of that kind reads from the state.
+graphs::DrawnOptions DrawnOptionsOf(const AppState& state, graphs::Kind kind);
 

@@ -7,6 +7,7 @@
 #include "ExactNumber.h"
 #include "NumberText.h"
 #include "Palette.h"
+#include "ParametricText.h"
 #include "SolidDomain.h"
 
 #include <QCheckBox>
@@ -163,8 +164,17 @@ PolynomialInput PolynomialDialog::input() const
 
 void PolynomialDialog::cmdDraw_Click()
 {
-    const std::unique_ptr<Plotter> plotter = makePlotter_(context_, input(), this);
-    RunDrawCommand(context_, chkCls_->isChecked(), *plotter);
+    // The plotter reads a text that holds a parameter as its value; the record keeps the texts.
+    PolynomialInput read = input();
+    const qsizetype n = read.coefficients.size();
+    const parameters::DialogTexts texts = parameters::ReadDialogTexts(
+        read.coefficients + QStringList{read.domain.low, read.domain.high}, context_.state.parameters);
+    read.coefficients = texts.read.first(n);
+    read.domain.low = texts.read[n];
+    read.domain.high = texts.read[n + 1];
+    const std::unique_ptr<Plotter> plotter = makePlotter_(context_, std::move(read), this);
+    RunDrawCommand(context_, chkCls_->isChecked(), *plotter,
+                   texts.parametric ? texts.typed : QStringList());
 }
 
 void PolynomialDialog::cmdEnd_Click()

@@ -9,10 +9,20 @@
 #include "frmTriFunction.h"
 #include "frmX.h"
 
+#include "AppState.h"
+
 #include <QDialog>
+#include <QLineEdit>
 
 namespace {
 std::size_t Slot(Shape shape) { return static_cast<std::size_t>(shape); }
+
+void LiftLengthLimits(QDialog* dialog)
+{
+    for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+        box->setMaxLength(32767);
+    }
+}
 }  // namespace
 
 ShapeDialogs::ShapeDialogs(DrawContext& context, QWidget* owner, TransientHint transientHint)
@@ -58,6 +68,9 @@ QDialog* ShapeDialogs::show(Shape shape)
         slot->close();
     }
     QDialog* dialog = create(shape);
+    if (!context_.state.parameters.empty()) {
+        LiftLengthLimits(dialog);
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
     slot = dialog;
@@ -83,6 +96,15 @@ void ShapeDialogs::unloadShapeDialogs()
                         Shape::Sphere}) {
         if (QDialog* open = dialog(shape)) {
             open->close();
+        }
+    }
+}
+
+void ShapeDialogs::parametersDeclared()
+{
+    for (const QPointer<QDialog>& open : open_) {
+        if (open) {
+            LiftLengthLimits(open);
         }
     }
 }

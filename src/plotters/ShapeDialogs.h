@@ -39,6 +39,10 @@ public:
     void unloadShapeDialogs() override;
     void closeAll();
 
+    // While a parameter is declared a box may hold a text such as "-a^2+1": the open dialogs'
+    // boxes lose their length limits, and so do those of every dialog opened from now on.
+    void parametersDeclared();
+
 private:
     QDialog* create(Shape shape);
 

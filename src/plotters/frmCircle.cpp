@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "ParametricText.h"
 #include "PlaneMapping.h"
 
 #include <QCheckBox>
@@ -16,11 +17,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+bool RadiusAccepted(double radius)
+{
+    return !(radius < 0);
+}
+
 Outcome CirclePlotter::checkBeforeAxes()
 {
     AppState& state = context_.state;
     state.radius = ReadNumber(input_.radius);
-    if (state.radius < 0) {
+    if (!RadiusAccepted(state.radius)) {
         ShowMessage(messageParent_, QStringLiteral("半径は0以上の数字で入力して下さい"),
                     QStringLiteral("数値のエラー"), MessageButtons::Ok);
         return Outcome::End;
@@ -115,6 +121,10 @@ void frmCircle::cmdEnd_Click()
 
 void frmCircle::cmdOK_Click()
 {
-    CirclePlotter plotter(context_, {Text1_->text(), Text2_->text(), Text3_->text()}, this);
-    RunDrawCommand(context_, chkCls_->isChecked(), plotter);
+    // The plotter reads a text that holds a parameter as its value; the record keeps the texts.
+    const parameters::DialogTexts texts = parameters::ReadDialogTexts(
+        {Text1_->text(), Text2_->text(), Text3_->text()}, context_.state.parameters);
+    CirclePlotter plotter(context_, {texts.read[0], texts.read[1], texts.read[2]}, this);
+    RunDrawCommand(context_, chkCls_->isChecked(), plotter,
+                   texts.parametric ? texts.typed : QStringList());
 }

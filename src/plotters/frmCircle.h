@@ -17,6 +17,9 @@ struct CircleInput {
     QString centerY;
 };
 
+// Whether the circle's check lets the radius through: it refuses a negative one.
+bool RadiusAccepted(double radius);
+
 // Rejects a negative radius before the axes; draws the circle and, with centerFlag on, a dot two
 // pixels wide at its centre.
 class CirclePlotter : public InputPlotter<CircleInput> {

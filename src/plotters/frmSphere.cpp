@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "ParametricText.h"
 #include "PlaneMapping.h"
 
 #include <QCheckBox>
@@ -30,12 +31,17 @@ double FocalDistance(double longer, double shorter)
 
 }  // namespace
 
+bool SemiAxesAccepted(double yoko, double tate)
+{
+    return yoko > 0 && tate > 0;
+}
+
 bool EllipsePlotter::validCoefficients() const
 {
     const AppState& state = context_.state;
     const double yoko = state.ellipseYoko;
     const double tate = state.ellipseTate;
-    if (yoko > 0 && tate > 0) {
+    if (SemiAxesAccepted(yoko, tate)) {
         return true;
     }
     const QString text = yoko == 0 && tate == 0 && state.colorFlag.isOn()
@@ -174,7 +180,13 @@ void frmSphere::chkFocus_Click()
 
 void frmSphere::cmdDraw_Click()
 {
-    EllipsePlotter plotter(
-        context_, {txtYoko_->text(), txtTate_->text(), txtCentX_->text(), txtCentY_->text()}, this);
-    RunDrawCommand(context_, chkCls_->isChecked(), plotter);
+    // The plotter reads a text that holds a parameter as its value; the record keeps the texts,
+    // in its own order (tate, yoko, the centre).
+    const parameters::DialogTexts texts = parameters::ReadDialogTexts(
+        {txtTate_->text(), txtYoko_->text(), txtCentX_->text(), txtCentY_->text()},
+        context_.state.parameters);
+    EllipsePlotter plotter(context_, {texts.read[1], texts.read[0], texts.read[2], texts.read[3]},
+                           this);
+    RunDrawCommand(context_, chkCls_->isChecked(), plotter,
+                   texts.parametric ? texts.typed : QStringList());
 }

@@ -18,6 +18,9 @@ struct EllipseInput {
     QString centerY;
 };
 
+// Whether the ellipse's check lets the coefficients through: both must be greater than 0.
+bool SemiAxesAccepted(double yoko, double tate);
+
 // Draws the ellipse with horizontal semi-axis tate and vertical semi-axis yoko around the centre
 // and, with focusFlag on, its foci (the centre for a circle) as dots two pixels wide. Both
 // coefficients must be greater than 0; otherwise a message ends the command before anything of

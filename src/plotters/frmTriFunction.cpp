@@ -30,10 +30,14 @@ void CubicCanvasPoint(const AppState& state, double x, double& canvasX, double& 
               plane::CanvasTerm(s, state.coefX1, x) - plane::CanvasLength(s, state.coefX0);
 }
 
+bool CubicCoefficientAccepted(double a)
+{
+    return !(a < kLowestA || a > kHighestA);
+}
+
 Outcome TriFunctionPlotter::checkBeforeErase()
 {
-    const double a = coefficient(0);
-    if (a < kLowestA || a > kHighestA) {
+    if (!CubicCoefficientAccepted(coefficient(0))) {
         ShowMessage(messageParent_,
                     QStringLiteral("xの3乗の係数は、-100以上、100以下の範囲内のみで指定できます"),
                     QStringLiteral("数値の範囲オーバー"), MessageButtons::Ok);

@@ -11,6 +11,9 @@
 // not finite or not a 32-bit real is left for the canvas to skip.
 void CubicCanvasPoint(const AppState& state, double x, double& canvasX, double& canvasY);
 
+// Whether the range check lets a through: -100 to 100, both ends included.
+bool CubicCoefficientAccepted(double a);
+
 // Refuses an a outside -100..100 before anything else; plots the cubic of the coefficients a, b,
 // c, d over the domain, at a ten times finer step where the domain is not used, and labels it.
 class TriFunctionPlotter : public PolynomialPlotter {

@@ -6,6 +6,7 @@
 
 #include "Flag.h"
 #include "GraphRecord.h"
+#include "Parameter.h"
 
 #include <QString>
 #include <cstdint>
@@ -92,6 +93,9 @@ struct AppState {
     graphs::GraphRecords graphRecords;
     // The points 図に書き込む wrote since then, as it wrote them.
     graphs::WrittenPoints writtenPoints;
+
+    // The parameters declared for the graphs' texts (none until the first is declared).
+    parameters::Parameters parameters;
 
     // What the document has been through; the menus follow it.
     DocumentCourse course;

@@ -48,6 +48,8 @@ CanvasMenu::CanvasMenu(QWidget* window, QWidget* canvas)
                        {QKeySequence(Qt::CTRL | Qt::Key_I)});
     largeView_ = AddCommand(window, menu_, QStringLiteral("menuView"), QStringLiteral("大きく表示(&B)"),
                             {QKeySequence(Qt::CTRL | Qt::Key_B)});
+    parameters_ = AddCommand(window, menu_, QStringLiteral("menuParameters"),
+                             QStringLiteral("パラメータ(&M)"), {QKeySequence(Qt::CTRL | Qt::Key_M)});
 
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(canvas, &QWidget::customContextMenuRequested, menu_,
@@ -70,6 +72,7 @@ void CanvasMenu::setUsable(bool started, bool canUndo, bool canRedo)
     fittedPrint_->setEnabled(started);
     info_->setEnabled(started);
     largeView_->setEnabled(started);
+    parameters_->setEnabled(started);
 }
 
 void CanvasMenu::popup(const QPoint& canvasPos)

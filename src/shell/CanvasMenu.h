@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the canvas: 元に戻す(U), やり直し(R), a separator, 画像をコピー(C), a separator,
-// 書き出し(E)... and 用紙に合わせて印刷(L)..., a separator, グラフの情報(I) and 大きく表示(B). It opens on a
-// right click on the canvas and on the menu key or Shift+F10 while the main window has the
-// focus. Its commands are actions of the main window with window shortcuts (Ctrl+Z; Ctrl+Y and
-// Ctrl+Shift+Z; Ctrl+C; Ctrl+E; Ctrl+I; Ctrl+B), so a dialog's text box keeps its own editing
-// keys.
+// 書き出し(E)... and 用紙に合わせて印刷(L)..., a separator, グラフの情報(I), 大きく表示(B) and パラメータ(M).
+// It opens on a right click on the canvas and on the menu key or Shift+F10 while the main window
+// has the focus. Its commands are actions of the main window with window shortcuts (Ctrl+Z;
+// Ctrl+Y and Ctrl+Shift+Z; Ctrl+C; Ctrl+E; Ctrl+I; Ctrl+B; Ctrl+M), so a dialog's text box keeps
+// its own editing keys.
 #pragma once
 
 class QAction;
@@ -25,6 +25,7 @@ public:
     QAction* fittedPrint() const { return fittedPrint_; }
     QAction* info() const { return info_; }
     QAction* largeView() const { return largeView_; }
+    QAction* parameters() const { return parameters_; }
     QMenu* menu() const { return menu_; }
 
     // Nothing is usable before a document is started; undo and redo only with a step to act on.
@@ -42,4 +43,5 @@ private:
     QAction* fittedPrint_;
     QAction* info_;
     QAction* largeView_;
+    QAction* parameters_;
 };

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "FormulaText.h"
 #include "Palette.h"
+#include "ParametricAnswers.h"
 #include "PointList.h"
 
 #include <QClipboard>
@@ -75,9 +76,31 @@ private:
     QTreeWidget* tree_;
 };
 
-void AddLine(QTreeWidgetItem* parent, const QString& text)
+QTreeWidgetItem* AddLine(QTreeWidgetItem* parent, const QString& text)
 {
-    new QTreeWidgetItem(parent, {graphs::WithUnbreakablePoints(text)});
+    return new QTreeWidgetItem(parent, {graphs::WithUnbreakablePoints(text)});
+}
+
+// The lines of a graph that uses a parameter: its facts in the parameter's terms, each case of a
+// fact beneath it, the case of the current value in bold on a light ground.
+void AddParametricLines(QTreeWidgetItem* graph, const parameters::GraphAnswer& answer)
+{
+    if (!answer.atValue.isEmpty()) {
+        AddLine(graph, answer.atValue);
+    }
+    for (const parameters::FactLine& fact : answer.facts) {
+        QTreeWidgetItem* line = AddLine(graph, fact.text);
+        for (const parameters::CaseLine& c : fact.cases) {
+            QTreeWidgetItem* item = AddLine(line, c.text);
+            if (c.current) {
+                QFont bold = item->font(0);
+                bold.setBold(true);
+                item->setFont(0, bold);
+                item->setBackground(0, QColor(255, 255, 204));
+                item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("いまの値の場合"));
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -167,17 +190,29 @@ void GraphInfoWindow::refresh()
         line = parent != nullptr ? parent->indexOfChild(current) : -1;
     }
     lstFacts_->clear();
+    const std::vector<std::optional<parameters::GraphAnswer>> parametric =
+        parameters::ParametricAnswers(records, state_.parameters, answers_, formulas);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int index = static_cast<int>(i);
-        QTreeWidgetItem* graph = AddRow(lstFacts_, graphs::GraphLine(index, records[i], formulas.value(index)));
+        QTreeWidgetItem* graph = AddRow(
+            lstFacts_, parametric[i] ? parametric[i]->heading
+                                     : graphs::GraphLine(index, records[i], formulas.value(index)));
         graph->setForeground(0, QColor(PaletteTextColor(records[i].color)));
         graph->setIcon(0, Swatch(records[i].color));
+        if (parametric[i]) {
+            AddParametricLines(graph, *parametric[i]);
+            continue;
+        }
         for (const graphs::Fact& fact : answers_.facts[i]) {
             AddLine(graph, fact.name + QStringLiteral(": ") + fact.value);
         }
     }
     if (records.size() >= 2) {
         QTreeWidgetItem* crossings = AddRow(lstFacts_, QStringLiteral("交点"));
+        if (const QString atValue = parameters::IntersectionsAtValue(records, state_.parameters);
+            !atValue.isEmpty()) {
+            AddLine(crossings, atValue);
+        }
         for (const graphs::Intersection& pair : answers_.intersections) {
             AddLine(crossings, graphs::PairLine(pair));
         }
@@ -199,7 +234,8 @@ const std::vector<NamedPoint>& GraphInfoWindow::points() const { return points_;
 
 QString GraphInfoWindow::reportText() const
 {
-    return graphs::FactsReport(state_.graphRecords, answers_, Formulas(state_.graphRecords));
+    return parameters::ParametricReport(state_.graphRecords, state_.parameters, answers_,
+                                        Formulas(state_.graphRecords));
 }
 
 void GraphInfoWindow::placeBeside(const QWidget* owner)

@@ -3,7 +3,8 @@
 // The modeless window グラフの情報: each graph on the canvas with its formula, its domain and its
 // key facts, its heading in its colour (a darker shade where the colour is too light to read on
 // white), then the intersections of every pair; a line too long for the window breaks between
-// points. テキストをコピー(C) puts the same as plain text on the clipboard and says so for two
+// points. A graph that uses a parameter is written in the parameter's terms, the cases of its
+// maximum and minimum beneath them, the case of the current value highlighted. テキストをコピー(C) puts the same as plain text on the clipboard and says so for two
 // seconds; 図に書き込む(W) asks for the points to be marked on the canvas. While it is open the
 // canvas shows the point under the pointer in a tool tip. It works the answers out once whenever
 // refresh() is called, for the list, the copied text, the tool tip and 図に書き込む alike; Escape

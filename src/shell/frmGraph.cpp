@@ -8,8 +8,10 @@
 #include "FileMessages.h"
 #include "FormulaText.h"
 #include "Forms.h"
+#include "MarkLayer.h"
 #include "MenuBarFit.h"
 #include "PaperCommands.h"
+#include "ParameterPanel.h"
 #include "PictureBox.h"
 #include "PointMarks.h"
 #include "ProgramIcon.h"
@@ -70,6 +72,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
     connectCommand(canvasMenu_->fittedPrint(), &frmGraph::menuFittedPrint_Click, Command::View);
     connectCommand(canvasMenu_->info(), &frmGraph::menuInfo_Click, Command::View);
     connectCommand(canvasMenu_->largeView(), &frmGraph::menuView_Click, Command::View);
+    parameters_ = std::make_unique<ParameterControl>(state_, canvas_, history_, *this);
+    connectCommand(canvasMenu_->parameters(), &frmGraph::menuParameters_Click, Command::View);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &frmGraph::updateCanvasMenu);
     // Screen readers hear what the canvas shows, after every change of the document.
     const auto describeCanvas = [this] {
@@ -90,6 +94,8 @@ frmGraph::frmGraph(AppState& state, QWidget* parent)
 
 frmGraph::~frmGraph()
 {
+    // The panel works on the parameters' control, a member.
+    delete panel_.data();
     // The views work on the canvas, a member, which dies before the base class would delete its
     // child widgets: they go first (and the shape dialogs go with the member that owns them).
     delete view_;
@@ -119,6 +125,8 @@ void frmGraph::connectCommand(QAction* item, void (frmGraph::*handler)(), Comman
 {
     if (kind == Command::Document) {
         connect(item, &QAction::triggered, this, [this, handler] {
+            // A value's move under way ends as a step before the command.
+            parameters_->finish();
             (this->*handler)();
             emit drawingChanged();
         });
@@ -134,6 +142,7 @@ void frmGraph::addShapeItem(QMenu* menu, MenuItem item, const QString& name,
     entry->setObjectName(name);
     entry->setCheckable(true);
     connect(entry, &QAction::triggered, this, [this, item, shape] {
+        parameters_->finish();
         shapeItem_Click(item, shape);
         emit drawingChanged();
     });
@@ -314,6 +323,7 @@ bool frmGraph::holdsUnsavedDrawing() const
 
 void frmGraph::drawStarting()
 {
+    parameters_->finish();
     history_.settle();
 }
 
@@ -553,20 +563,62 @@ void frmGraph::menuView_Click()
 
 void frmGraph::writePointMarks()
 {
+    parameters_->finish();
     history_.settle();
     const QImage before = canvas_.image();
-    const graphs::WrittenPoints written = WritePointMarks(
-        canvas_, state_, info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
+    // The last graph's record keeps the marks' pixels, so that the canvas drawn again for a
+    // parameter's new value shows them.
+    graphs::WrittenPoints written;
+    std::vector<graphs::MarkPixel> marks = WriteMarks(
+        canvas_, state_, info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords),
+        written);
     if (canvas_.image() == before) {
         return;
     }
     // The paper outputs draw them again from here.
     state_.writtenPoints.insert(state_.writtenPoints.end(), written.begin(), written.end());
+    if (!state_.graphRecords.empty()) {
+        std::vector<graphs::MarkPixel>& kept = state_.graphRecords.back().redrawing.marks;
+        kept.insert(kept.end(), marks.begin(), marks.end());
+    }
     // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
     state_.drawnFlag = Flag::on();
     state_.course.drawnOn();
     refreshMenus();
     history_.recordStep();
+    updateCanvasMenu();
+    emit drawingChanged();
+}
+
+ParameterPanel* frmGraph::parameterPanel() const
+{
+    return panel_;
+}
+
+void frmGraph::menuParameters_Click()
+{
+    if (panel_ == nullptr) {
+        panel_ = new ParameterPanel(*parameters_, this);
+        connect(this, &frmGraph::drawingChanged, panel_, &ParameterPanel::refresh);
+        panel_->placeBeside(this);
+    }
+    panel_->show();
+    panel_->raise();
+    panel_->activateWindow();
+}
+
+void frmGraph::parameterMoved()
+{
+    if (info_ != nullptr) {
+        info_->refresh();
+    }
+}
+
+void frmGraph::parametersChanged()
+{
+    if (!state_.parameters.empty()) {
+        dialogs_.parametersDeclared();
+    }
     updateCanvasMenu();
     emit drawingChanged();
 }
@@ -587,7 +639,11 @@ void frmGraph::updateCanvasMenu()
 
 void frmGraph::closeViews()
 {
+    parameters_->finish();
     dialogs_.closeAll();
+    if (panel_ != nullptr) {
+        panel_->close();
+    }
     if (info_ != nullptr) {
         info_->close();
     }

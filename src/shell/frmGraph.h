@@ -12,6 +12,7 @@
 #include "MenuState.h"
 #include "Module1.h"
 #include "PaperView.h"
+#include "ParameterControl.h"
 #include "RecoveryKeeper.h"
 #include "PlaneRenderer.h"
 #include "ShapeDialogs.h"
@@ -26,6 +27,7 @@
 class PictureBox;
 class GraphInfoWindow;
 class GraphViewWindow;
+class ParameterPanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -34,7 +36,8 @@ struct AppState;
 class frmGraph : public QMainWindow,
                  public DocumentWindow,
                  public DrawListener,
-                 public RecoveryWindow {
+                 public RecoveryWindow,
+                 public ParameterHost {
     Q_OBJECT
 public:
     explicit frmGraph(AppState& state, QWidget* parent = nullptr);
@@ -47,6 +50,9 @@ public:
     GraphInfoWindow* graphInfo() const;
     // The large view while it exists (it is kept when closed), else null.
     GraphViewWindow* graphView() const;
+    // The パラメータ panel while it is open, else null; what it does to the document.
+    ParameterPanel* parameterPanel() const;
+    ParameterControl& parameterControl() { return *parameters_; }
 
     // From now on keeps a recovery copy of unsaved drawings, and offers one that an earlier run
     // left behind once the window is shown. Calling it again returns the same keeper.
@@ -77,6 +83,10 @@ public:
     void drawStarting() override;
     void graphDrawn() override;
     void drawEnded() override;
+
+    // ParameterHost
+    void parameterMoved() override;
+    void parametersChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,6 +143,7 @@ private:
     std::optional<LargeView> largeView() const;
 
     void menuInfo_Click();
+    void menuParameters_Click();
     // 図に書き込む of the graph information: the key points and intersections marked on the
     // canvas as one step of the history.
     void writePointMarks();
@@ -166,4 +177,6 @@ private:
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;
     QPointer<GraphViewWindow> view_;
+    std::unique_ptr<ParameterControl> parameters_;
+    QPointer<ParameterPanel> panel_;
 };

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -69,6 +70,25 @@ bool HasMarks(Kind kind)
 {
     return kind == Kind::Circle || kind == Kind::Ellipse;
 }
+constexpr const char* kOptions = "options";
+constexpr const char* kTexts = "texts";
+// The pixels 図に書き込む wrote after the record.
+constexpr const char* kMarkPixels = "markPixels";
+// The keys a record has only where it has what they keep.
+constexpr const char* kRedrawingKeys[] = {kOptions, kTexts, kMarkPixels};
+
+// The options a draw read, by their keys.
+struct OptionKey {
+    const char* key;
+    bool graphs::DrawnOptions::*field;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {"ticks", &graphs::DrawnOptions::ticks},   {"tickNumbers", &graphs::DrawnOptions::tickNumbers},
+    {"unitTicks", &graphs::DrawnOptions::unitTicks}, {"formula", &graphs::DrawnOptions::formula},
+    {"scale", &graphs::DrawnOptions::scale},   {"marks", &graphs::DrawnOptions::marks},
+};
+// More marks than the canvas has pixels.
+constexpr qsizetype kMostMarks = 316 * 316;
 
 const KindName* FindKind(const QString& name)
 {
@@ -100,21 +120,80 @@ int RelationNumber(Relation relation)
     return 0;
 }
 
-// "p" or "p/q", integers of at most 1000 digits each (the exact readings of the largest reals
-// have some 330), the denominator not 0.
-std::optional<Rational> ReadRational(const QJsonValue& value)
+std::optional<int> WholeNumber(const QJsonValue& value, int low, int high);
+
+std::optional<graphs::DrawnOptions> ReadOptions(const QJsonValue& value)
 {
-    static const QRegularExpression form(QStringLiteral("\\A-?[0-9]{1,1000}(/[0-9]{1,1000})?\\z"));
-    const QString text = value.toString();
-    const QRegularExpressionMatch match = form.match(text);
-    if (!value.isString() || !match.hasMatch()) {
+    const QJsonObject object = value.toObject();
+    if (!value.isObject() || object.size() != std::ssize(kOptionKeys)) {
         return std::nullopt;
     }
-    const QString denominator = match.captured(1).mid(1);
-    if (!denominator.isEmpty() && denominator.count(QLatin1Char('0')) == denominator.size()) {
+    graphs::DrawnOptions options;
+    for (const OptionKey& option : kOptionKeys) {
+        const QJsonValue flag = object.value(QLatin1String(option.key));
+        if (!flag.isBool()) {
+            return std::nullopt;
+        }
+        options.*option.field = flag.toBool();
+    }
+    return options;
+}
+
+std::optional<QStringList> ReadTexts(const QJsonValue& value, qsizetype count)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != count) {
         return std::nullopt;
     }
-    return Rational(text.toStdString());
+    QStringList texts;
+    for (const QJsonValue& text : array) {
+        if (!text.isString() || text.toString().size() > graphs::kLongestBoxText) {
+            return std::nullopt;
+        }
+        texts << text.toString();
+    }
+    return texts;
+}
+
+// x, y and the palette colour of each pixel, one after another.
+std::optional<std::vector<graphs::MarkPixel>> ReadMarks(const QJsonValue& value)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.isEmpty() || array.size() % 3 != 0 || array.size() > 3 * kMostMarks) {
+        return std::nullopt;
+    }
+    std::vector<graphs::MarkPixel> marks;
+    for (qsizetype i = 0; i < array.size(); i += 3) {
+        const std::optional<int> x = WholeNumber(array[i], 0, 315);
+        const std::optional<int> y = WholeNumber(array[i + 1], 0, 315);
+        const std::optional<int> color = WholeNumber(array[i + 2], 0, 15);
+        if (!x || !y || !color) {
+            return std::nullopt;
+        }
+        marks.push_back({static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y),
+                         static_cast<std::uint8_t>(*color)});
+    }
+    return marks;
+}
+
+QJsonObject OptionsJson(const graphs::DrawnOptions& options)
+{
+    QJsonObject object;
+    for (const OptionKey& option : kOptionKeys) {
+        object.insert(QLatin1String(option.key), options.*option.field);
+    }
+    return object;
+}
+
+QJsonArray MarksJson(const std::vector<graphs::MarkPixel>& marks)
+{
+    QJsonArray array;
+    for (const graphs::MarkPixel& mark : marks) {
+        array.append(mark.x);
+        array.append(mark.y);
+        array.append(mark.color);
+    }
+    return array;
 }
 
 std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
@@ -158,8 +237,11 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value, RecordMarks marks
     const QJsonObject object = value.toObject();
     const KindName* kind = FindKind(object.value(QLatin1String(kKind)).toString());
     const bool withMarks = kind != nullptr && marks == RecordMarks::Kept && HasMarks(kind->kind);
+    const qsizetype optional =
+        std::count_if(std::begin(kRedrawingKeys), std::end(kRedrawingKeys),
+                      [&](const char* key) { return object.contains(QLatin1String(key)); });
     if (!value.isObject() || kind == nullptr ||
-        object.size() != (kind->polynomial ? 6 : 5) + (withMarks ? 1 : 0)) {
+        object.size() != (kind->polynomial ? 6 : 5) + (withMarks ? 1 : 0) + optional) {
         return std::nullopt;
     }
     GraphRecord record;
@@ -169,7 +251,7 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value, RecordMarks marks
         return std::nullopt;
     }
     for (const QJsonValue& coefficient : coefficients) {
-        const std::optional<Rational> exact = ReadRational(coefficient);
+        const std::optional<Rational> exact = RationalFromJson(coefficient);
         if (!exact) {
             return std::nullopt;
         }
@@ -197,7 +279,29 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value, RecordMarks marks
         }
         record.marks = drawn.toBool();
     }
-    if (!graphs::IsDrawable(record)) {
+    graphs::Redrawing& redrawing = record.redrawing;
+    if (object.contains(QLatin1String(kOptions))) {
+        redrawing.options = ReadOptions(object.value(QLatin1String(kOptions)));
+        if (!redrawing.options) {
+            return std::nullopt;
+        }
+    }
+    if (object.contains(QLatin1String(kTexts))) {
+        const std::optional<QStringList> texts = ReadTexts(
+            object.value(QLatin1String(kTexts)), kind->coefficients + (kind->polynomial ? 2 : 0));
+        if (!texts) {
+            return std::nullopt;
+        }
+        redrawing.parametricTexts = *texts;
+    }
+    if (object.contains(QLatin1String(kMarkPixels))) {
+        std::optional<std::vector<graphs::MarkPixel>> marks = ReadMarks(object.value(QLatin1String(kMarkPixels)));
+        if (!marks) {
+            return std::nullopt;
+        }
+        redrawing.marks = std::move(*marks);
+    }
+    if (redrawing.parametricTexts.isEmpty() && !graphs::IsDrawable(record)) {
         return std::nullopt;
     }
     return record;
@@ -245,6 +349,27 @@ std::optional<graphs::WrittenPoint> ReadPoint(const QJsonValue& value)
 
 }  // namespace
 
+QString RationalJson(const Rational& value)
+{
+    return QString::fromStdString(value.str());
+}
+
+// The integers may have up to 1000 digits: the exact readings of the largest reals have some 330.
+std::optional<Rational> RationalFromJson(const QJsonValue& value)
+{
+    static const QRegularExpression form(QStringLiteral("\\A-?[0-9]{1,1000}(/[0-9]{1,1000})?\\z"));
+    const QString text = value.toString();
+    const QRegularExpressionMatch match = form.match(text);
+    if (!value.isString() || !match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString denominator = match.captured(1).mid(1);
+    if (!denominator.isEmpty() && denominator.count(QLatin1Char('0')) == denominator.size()) {
+        return std::nullopt;
+    }
+    return Rational(text.toStdString());
+}
+
 QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
 {
     QJsonArray array;
@@ -254,7 +379,7 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
         object.insert(QLatin1String(kKind), QLatin1String(kind.name));
         QJsonArray coefficients;
         for (const Rational& coefficient : record.coefficients) {
-            coefficients.append(QString::fromStdString(coefficient.str()));
+            coefficients.append(RationalJson(coefficient));
         }
         object.insert(QLatin1String(kCoefficients), coefficients);
         if (record.domain && kind.polynomial) {
@@ -272,6 +397,16 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
         object.insert(QLatin1String(kMagnification), record.magnification);
         if (HasMarks(record.kind)) {
             object.insert(QLatin1String(kMarks), record.marks);
+        }
+        const graphs::Redrawing& redrawing = record.redrawing;
+        if (redrawing.options) {
+            object.insert(QLatin1String(kOptions), OptionsJson(*redrawing.options));
+        }
+        if (!redrawing.parametricTexts.isEmpty()) {
+            object.insert(QLatin1String(kTexts), QJsonArray::fromStringList(redrawing.parametricTexts));
+        }
+        if (!redrawing.marks.empty()) {
+            object.insert(QLatin1String(kMarkPixels), MarksJson(redrawing.marks));
         }
         array.append(object);
     }

@@ -8,6 +8,8 @@
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
 #include "MenuState.h"
+#include "ParametersJson.h"
+#include "ParametricRecord.h"
 #include "StateFiles.h"
 
 #include <QBuffer>
@@ -19,6 +21,7 @@
 #include <QJsonObject>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -33,7 +36,8 @@
 // menus instead, and their course is read back as the one those menus show.
 // Version 5 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
 // points that 図に書き込む wrote; a copy of an earlier version is read with the marks that its mark
-// options give and without written points.
+// options give and without written points. Version 6 adds the declared parameters; a copy of an
+// earlier version is read as one without parameters.
 
 namespace {
 
@@ -42,13 +46,14 @@ constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
 constexpr std::uint32_t kVersionWithoutCourse = 3;
 constexpr std::uint32_t kVersionWithoutMarks = 4;
-constexpr std::uint32_t kVersion = 5;
+constexpr std::uint32_t kVersionWithoutParameters = 5;
+constexpr std::uint32_t kVersion = 6;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Records, WrittenPoints, Count };
+enum Section { State, Background, Image, Records, WrittenPoints, Parameters, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -349,6 +354,17 @@ QByteArray Sum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
+// Every record with texts that hold a parameter uses a declared one, and its numbers are those
+// texts at the parameters' values.
+bool RecordsFitParameters(const graphs::GraphRecords& records, const parameters::Parameters& declared)
+{
+    return std::all_of(records.begin(), records.end(), [&](const graphs::GraphRecord& record) {
+        return record.redrawing.parametricTexts.isEmpty() ||
+               (!parameters::ParametersUsed(record, declared).isEmpty() &&
+                parameters::RecordAt(record, declared) == record);
+    });
+}
+
 CopyRead Refused(FileProblem error)
 {
     CopyRead read;
@@ -371,6 +387,7 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
     to.writtenPoints = from.writtenPoints;
+    to.parameters = from.parameters;
     to.course = from.course;
 }
 
@@ -382,6 +399,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[Image] = PictureBytes(copy.image);
     sections[Records] = GraphRecordsJson(copy.state.graphRecords);
     sections[WrittenPoints] = WrittenPointsJson(copy.state.writtenPoints);
+    sections[Parameters] = ParametersJson(copy.state.parameters);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -422,8 +440,9 @@ CopyRead DecodeCopy(QByteArrayView bytes)
     }
     const bool withRecords = *version > kVersionWithoutRecords;
     const bool withMarks = *version > kVersionWithoutMarks;
-    const std::optional<std::array<QByteArrayView, Count>> sections =
-        Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
+    const bool withParameters = *version > kVersionWithoutParameters;
+    const std::optional<std::array<QByteArrayView, Count>> sections = Sections(
+        rest, withParameters ? Count : withMarks ? Parameters : withRecords ? WrittenPoints : Records);
     if (!sections) {
         return Refused(FileProblem::Damaged);
     }
@@ -455,6 +474,16 @@ CopyRead DecodeCopy(QByteArrayView bytes)
             return Refused(FileProblem::BadValue);
         }
         read.copy.state.writtenPoints = std::move(*points);
+    }
+    if (withParameters) {
+        std::optional<parameters::Parameters> declared = ParametersFromJson((*sections)[Parameters]);
+        if (!declared || !RecordsFitParameters(read.copy.state.graphRecords, *declared)) {
+            return Refused(FileProblem::BadValue);
+        }
+        read.copy.state.parameters = std::move(*declared);
+    } else if (std::any_of(read.copy.state.graphRecords.begin(), read.copy.state.graphRecords.end(),
+                           [](const graphs::GraphRecord& r) { return !r.redrawing.parametricTexts.isEmpty(); })) {
+        return Refused(FileProblem::BadValue);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},

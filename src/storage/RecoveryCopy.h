@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
 // program needs to go on as before (the document's course, which the menus follow, included), the
-// file label, the graph records and the written points. The file carries a format version and a
-// check sum; reading it checks the sum, every state value against its range and both pictures as
-// an opened picture is checked, and trusts nothing that fails.
+// file label, the graph records, the written points and the declared parameters. The file carries
+// a format version and a check sum; reading it checks the sum, every state value against its range
+// and both pictures as an opened picture is checked, and trusts nothing that fails.
 #pragma once
 
 #include "AppState.h"
@@ -29,7 +29,7 @@ struct RecoveryCopy {
 
 // Copies the fields a recovery copy keeps: the display options, the magnification and whether it
 // is fixed, the mark options, the document flags, the two counters, the file names, the graph
-// records, the written points and the document's course.
+// records, the written points, the parameters and the document's course.
 void CopyKeptFields(const AppState& from, AppState& to);
 
 struct CopyRead {

@@ -545,7 +545,8 @@ TEST_F(HistoryTest, TheCanvasMenuShowsItsCommandsWithTheirKeys)
                                     QStringLiteral("書き出し(&E)...\tCtrl+E"),
                                     QStringLiteral("用紙に合わせて印刷(&L)...\t"), QStringLiteral("-"),
                                     QStringLiteral("グラフの情報(&I)\tCtrl+I"),
-                                    QStringLiteral("大きく表示(&B)\tCtrl+B")}));
+                                    QStringLiteral("大きく表示(&B)\tCtrl+B"),
+                                    QStringLiteral("パラメータ(&M)\tCtrl+M")}));
     EXPECT_EQ(item(QStringLiteral("menuRedo"))->shortcuts().value(1),
               QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
