@@ -37,13 +37,13 @@ RecoveryCopy CopyWithParameters()
     return copy;
 }
 
-// The copy's five sections, edited and sealed again as a copy of this version.
+// The copy's six sections, edited and sealed again as a copy of this version.
 QByteArray Edited(const std::function<void(QJsonArray& records, QJsonArray& parameters)>& edit)
 {
     const QByteArray file = EncodeCopy(CopyWithParameters());
     const auto size = qFromLittleEndian<quint32>(file.constData() + 20);
     const QByteArray body = Inflate(file.mid(24, file.size() - 24 - 32), size).value();
-    std::array<QByteArray, 5> sections;
+    std::array<QByteArray, 6> sections;
     qsizetype at = 0;
     for (QByteArray& section : sections) {
         const auto length = qFromLittleEndian<quint32>(body.constData() + at);
@@ -51,15 +51,15 @@ QByteArray Edited(const std::function<void(QJsonArray& records, QJsonArray& para
         at += 4 + length;
     }
     QJsonArray records = QJsonDocument::fromJson(sections[3]).array();
-    QJsonArray parameters = QJsonDocument::fromJson(sections[4]).array();
+    QJsonArray parameters = QJsonDocument::fromJson(sections[5]).array();
     edit(records, parameters);
     sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
-    sections[4] = QJsonDocument(parameters).toJson(QJsonDocument::Compact);
+    sections[5] = QJsonDocument(parameters).toJson(QJsonDocument::Compact);
     QByteArray edited;
     for (const QByteArray& section : sections) {
         edited += CopyParts::Number(static_cast<quint32>(section.size())) + section;
     }
-    return CopyParts::Seal(CopyParts::Head(5) + CopyParts::Number(static_cast<quint32>(edited.size())) +
+    return CopyParts::Seal(CopyParts::Head(6) + CopyParts::Number(static_cast<quint32>(edited.size())) +
                            Deflate(edited));
 }
 
@@ -98,7 +98,7 @@ TEST(ParametersCopy, AGraphLeftOutAtTheCurrentValueComesBack)
 
 TEST(ParametersCopy, ACopyOfTheVersionBeforeParametersIsReadWithoutThem)
 {
-    // The sample copy as version 4 wrote it: four sections, no parameters.
+    // The sample copy as version 5 wrote it: five sections, no parameters.
     const CopyRead read = DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy())).join());
     ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_TRUE(read.copy.state.parameters.empty());

@@ -182,8 +182,8 @@ struct CopyParts {
         return old;
     }
 
-    // A file of the current version around any body, and one with any bytes where the compressed
-    // body goes, each with a matching check sum.
+    // A file of version 5 (the five sections, no parameters) around any body, and one with any
+    // bytes where the compressed body goes, each with a matching check sum.
     static QByteArray JoinBody(const QByteArray& body)
     {
         return JoinStream(static_cast<quint32>(body.size()), Deflate(body));
