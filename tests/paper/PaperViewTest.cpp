@@ -141,6 +141,8 @@ TEST_F(PaperViewExport, AViewRangeTooLargeForPaperIsRefused)
     dialog.close();
 }
 
+// The page is read back with poppler's pdftotext: Linux's.
+#ifndef Q_OS_WIN
 TEST_F(PaperViewExport, TheFittedPrintFitsTheViewsRangeToThePage)
 {
     KURVIO_REQUIRE_TOOLS("pdftotext");
@@ -158,18 +160,19 @@ TEST_F(PaperViewExport, TheFittedPrintFitsTheViewsRangeToThePage)
     EXPECT_TRUE(text.contains(QStringLiteral("グラフ1:"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("^"))) << text.toStdString();
 }
+#endif
 
+// A build without Qt's Svg module puts no vector copy on the clipboard.
+#ifdef KURVIO_SVG
 TEST(PaperView, TheClipboardsVectorCopyFollowsTheNotation)
 {
     PaperDocument doc;
     const QByteArray asShown = ClipboardSvg(doc.scene());
     const QByteArray textbook = ClipboardSvg(doc.scene(), Notation::Textbook);
-    if (!SvgExportAvailable()) {
-        GTEST_SKIP() << "this build writes no SVG";
-    }
     EXPECT_TRUE(asShown.contains("x^2"));
     EXPECT_FALSE(textbook.contains("^"));
     EXPECT_TRUE(textbook.contains("−")) << "the minus sign U+2212";
 }
+#endif
 
 }  // namespace
