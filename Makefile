@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows clean
+.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows web clean
 
 deps:
 	@./scripts/install-deps
@@ -65,5 +65,12 @@ test-windows: windows
 	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio
 	./scripts/test-installer $(WINDOWS_BUILD)
 
+# Kurvio in the browser, built with Debian's emscripten against Qt for WebAssembly
+# (scripts/build-qt-wasm, cached in ~/.cache/kurvio): the site for a web server in $(WEB_BUILD)/site.
+WEB_BUILD ?= build-web
+web:
+	@./scripts/install-deps --web
+	./scripts/build-web $(WEB_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)

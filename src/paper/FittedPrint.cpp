@@ -9,7 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 
@@ -19,9 +19,15 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kTitlePoints = 16;
 constexpr double kTextPoints = 11;
 
-double Mm(const QPrinter& printer, double mm)
+// A printer's resolution is its logical one.
+double Resolution(const QPagedPaintDevice& printer)
 {
-    return mm / kMmPerInch * printer.resolution();
+    return printer.logicalDpiX();
+}
+
+double Mm(const QPagedPaintDevice& printer, double mm)
+{
+    return mm / kMmPerInch * Resolution(printer);
 }
 
 // Writes lines from the top of `area` down; returns the height used.
@@ -66,14 +72,14 @@ QString DateLine(const QDate& date)
     return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
-bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
+bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel).translated(
-        -printer.pageRect(QPrinter::DevicePixel).topLeft());
+    const QRectF paint = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
+    const QRectF page = paint.translated(-paint.topLeft());
     LineWriter writer(painter, &printer);
     double top = 0;
     if (settings.header) {
@@ -92,12 +98,12 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
     const double side = settings.fit == FittedPrintSettings::Fit::Page
                             ? std::min(free.width(), free.height())
                             : Mm(printer, 4800 / (90 * scale) * settings.unitMm);
-    const double widthMm = side / printer.resolution() * kMmPerInch;
+    const double widthMm = side / Resolution(printer) * kMmPerInch;
     QRectF plane(0, 0, side, side);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
     RenderPlane(painter, plane, scene,
-                PaperStyle(settings.ink, widthMm, printer.resolution() / kMmPerInch));
+                PaperStyle(settings.ink, widthMm, Resolution(printer) / kMmPerInch));
     painter.setClipping(false);
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);

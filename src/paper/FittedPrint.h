@@ -3,7 +3,7 @@
 // Printing the plane fitted to the paper: centred on the page, either as large as the page
 // allows or at 1目盛 = n mm, with an optional header (a title, a name line and the date) and an
 // optional list of the graphs' formulas under the plane, in vector at the printer's resolution.
-// No widgets: it paints on any printer, a PDF file included.
+// No widgets: it paints on any paged device, a printer or a PDF file.
 #pragma once
 
 #include "PlaneRenderer.h"
@@ -11,7 +11,7 @@
 #include <QDate>
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 struct FittedPrintSettings {
     enum class Fit { Page, UnitMillimetres };
@@ -29,4 +29,4 @@ QString NameLine();
 QString DateLine(const QDate& date);
 
 // Paints one page; false when the printer cannot start.
-bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings);
+bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const FittedPrintSettings& settings);

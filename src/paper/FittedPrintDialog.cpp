@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 
 namespace {
@@ -37,7 +37,7 @@ T* Named(T* widget, const char* name, const char* toolTip)
 
 }  // namespace
 
-FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent)
+FittedPrintOptions::FittedPrintOptions(QPagedPaintDevice& printer, QWidget* parent)
     : QWidget(parent), printer_(printer)
 {
     setObjectName(QStringLiteral("fraFittedPrint"));

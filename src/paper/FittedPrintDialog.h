@@ -12,13 +12,13 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QRadioButton;
 
 class FittedPrintOptions : public QWidget {
     Q_OBJECT
 public:
-    FittedPrintOptions(QPrinter& printer, QWidget* parent);
+    FittedPrintOptions(QPagedPaintDevice& printer, QWidget* parent);
 
     FittedPrintSettings settings() const { return settings_; }
 
@@ -29,7 +29,7 @@ private:
     void readControls();
     void txtUnit_Finished();
 
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     FittedPrintSettings settings_;
     QComboBox* cboPaper_;
     QRadioButton* optFit_;

@@ -5,13 +5,8 @@
 #include "AppState.h"
 #include "FileSteps.h"
 #include "MainWindowPort.h"
-#include "MessageBox.h"
-#include "Printing.h"
 #include "frmOpen.h"
 #include "frmSave.h"
-
-#include <QPrinter>
-#include <QPrinterInfo>
 
 
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
@@ -34,22 +29,4 @@ bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
         return RunSaveDialog(state, canvas, window, parent);
     }
     return SaveCanvasTo(state, canvas, window, state.currentFilePath, parent);
-}
-
-void PrintWindow(QWidget* window)
-{
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        ShowMessage(window, QStringLiteral("印刷できるプリンターがありません"),
-                    QStringLiteral("印刷エラー"), MessageButtons::Ok);
-        return;
-    }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(window->windowTitle());
-    if (PrintClientArea(window, printer) != PrintResult::Printed) {
-        ShowMessage(window,
-                    QStringLiteral("プリンター %1 で印刷を開始できませんでした")
-                        .arg(printerInfo.printerName()),
-                    QStringLiteral("印刷エラー"), MessageButtons::Ok);
-    }
 }
