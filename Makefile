@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows web clean
+.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows web test-web clean
 
 deps:
 	@./scripts/install-deps
@@ -71,6 +71,11 @@ WEB_BUILD ?= build-web
 web:
 	@./scripts/install-deps --web
 	./scripts/build-web $(WEB_BUILD) $(JOBS)
+
+# The site served on 127.0.0.1 and driven in Debian's headless Chromium over the DevTools
+# protocol (tests/web/run.cjs): the start and main windows, use offline, the load-time budget.
+test-web: web
+	./scripts/test-web $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)
