@@ -13,3 +13,7 @@ get_filename_component(KURVIO_QT_WASM "${Qt6_DIR}/../../.." ABSOLUTE)
 set(ZLIB_INCLUDE_DIR ${KURVIO_QT_WASM}/include/QtZlib CACHE PATH "Qt's zlib" FORCE)
 set(ZLIB_LIBRARY ${KURVIO_QT_WASM}/lib/libQt6BundledZLIB.a CACHE FILEPATH "Qt's zlib" FORCE)
 
+
+# emcc's link runs its JavaScript helpers on the node of the PATH, which finds Debian's node
+# modules (acorn) only when told where they are.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

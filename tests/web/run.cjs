@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the browser build's site in headless Chromium over the DevTools protocol, as a user
-// would: the start window, the main window after a mouse move over it, the program again from
-// the service worker's copy without a network, and the first load on a 20 Mbit/s link against
-// the budget (the start window within 3 s, at most 7 MB over the wire).
+// would: the start window, the main window after a mouse move over it, dialogs and a message box
+// that the program runs modal with exec() (which the browser build's asyncify lets block), the
+// program again from the service worker's copy without a network, and the first load on a
+// 20 Mbit/s link against the budget (the start window within 3 s, at most 7 MB over the wire).
 // Usage: node run.cjs SITE OUT   (puppeteer-core on NODE_PATH; KURVIO_CHROMIUM names the browser)
 'use strict';
 const fs = require('node:fs');
@@ -66,10 +67,12 @@ async function newPage(context) {
 
 async function startAndMainWindow(context, origin) {
   const page = await newPage(context);
+  const began = Date.now();
   await page.goto(origin);
   const start = await waitForScreen(page, startWindow, 60);
   check('the start window shows', start !== null,
-        start && `${start.found.width} x ${start.found.height} at (${start.found.left}, ${start.found.top})`);
+        start && `${start.found.width} x ${start.found.height} at (${start.found.left}, ${start.found.top}),` +
+        ` ${((Date.now() - began) / 1000).toFixed(2)} s from 127.0.0.1`);
   if (!start)
     return page;
   fs.writeFileSync(path.join(out, 'start-window.png'), start.shot);
@@ -79,9 +82,84 @@ async function startAndMainWindow(context, origin) {
   const main = await waitForScreen(page, (windows) => !startWindow(windows) && mainWindow(windows), 10);
   check('a mouse move over the start window gives the main window', main !== null,
         main && `${main.found.width} x ${main.found.height} at (${main.found.left}, ${main.found.top})`);
-  if (main)
+  if (main) {
     fs.writeFileSync(path.join(out, 'main-window.png'), main.shot);
+    await modalDialogs(page, main.found);
+  }
   return page;
+}
+
+// The dark pixels of the main window's canvas: the drawing's lines (the canvas is white).
+async function canvasInk(page, main) {
+  const { decodePng } = require('./png.cjs');
+  const picture = decodePng(await page.screenshot({ type: 'png' }));
+  let ink = 0;
+  for (let y = main.top + 52; y < main.top + 364; ++y)
+    for (let x = main.left + 6; x < main.left + 322; ++x)
+      ink += picture.pixel(x, y).every((channel) => channel < 80) ? 1 : 0;
+  return ink;
+}
+
+// A window other than the main window: apart from it, or over it (then the two read as one).
+const otherWindow = (main) => (windows) =>
+  windows.find((w) => w.titleBar && (w.left !== main.left || w.top !== main.top));
+const onlyMain = (main) => (windows) =>
+  windows.length === 1 && windows[0].left === main.left && windows[0].top === main.top;
+
+// Through the menus into the dialogs that exec() runs modal: バージョン情報 and its OK, 新規グラフ,
+// 一次関数 drawing y = 2x + 1, and 新規グラフ again, whose question (save first?) is answered いいえ.
+async function modalDialogs(page, main) {
+  const at = (dx, dy) => page.mouse.click(main.left + dx, main.top + dy);
+  await at(284, 36);  // ヘルプ(H)
+  await sleep(300);
+  await at(312, 61);  // バージョン情報(A)
+  const about = await waitForScreen(page, otherWindow(main), 10);
+  check('ヘルプ → バージョン情報 opens its dialog', about !== null);
+  if (!about)
+    return;
+  fs.writeFileSync(path.join(out, 'about.png'), about.shot);
+  await page.mouse.click(about.found.left + about.found.width - 36,
+                         about.found.top + about.found.height - 24);  // OK
+  check('its OK closes it and the program goes on', await waitForScreen(page, onlyMain(main), 10) !== null);
+
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 61);  // 新規グラフ(N)
+  await sleep(300);
+  await at(206, 36);  // グラフの描画(A)
+  await sleep(300);
+  await at(219, 61);  // 一次関数(M)
+  const shape = await waitForScreen(page, otherWindow(main), 10);
+  check('グラフの描画 → 一次関数 opens its dialog', shape !== null);
+  if (!shape)
+    return;
+  const box = shape.found;
+  await page.mouse.click(box.left + 172, box.top + 45);
+  await page.keyboard.type('2');
+  await page.mouse.click(box.left + 252, box.top + 45);
+  await page.keyboard.type('1');
+  await page.mouse.click(box.left + 290, box.top + 114);  // 描画
+  await sleep(1000);
+  const drawn = await canvasInk(page, main);
+  check('描画 draws y = 2x + 1 with its axes on the canvas', drawn > 300, `${drawn} dark pixels`);
+  await page.mouse.click(box.left + 226, box.top + 114);  // 閉じる
+  await waitForScreen(page, onlyMain(main), 10);
+
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 61);  // 新規グラフ(N)
+  const question = await waitForScreen(page, otherWindow(main), 10);
+  check('新規グラフ over an unsaved drawing asks in a message box', question !== null);
+  if (!question)
+    return;
+  fs.writeFileSync(path.join(out, 'question.png'), question.shot);
+  await page.keyboard.press('n');  // いいえ(N)
+  const answered = await waitForScreen(page, onlyMain(main), 10);
+  await sleep(500);
+  fs.writeFileSync(path.join(out, 'answered.png'), await page.screenshot({ type: 'png' }));
+  const cleared = await canvasInk(page, main);
+  check('いいえ starts a new graph on a clean canvas', answered !== null && cleared < 20,
+        `${cleared} dark pixels`);
 }
 
 async function offlineStart(context, page) {
