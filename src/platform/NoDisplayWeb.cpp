@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In the browser the page is the display, so the application object is made as it is; the
 // browser has none of the desktop's fonts, so the fonts the page carries (its resources under
-// :/fonts-web) are registered with it.
+// :/fonts-web) are registered with it, and input methods reach the text boxes through the page.
 #include "NoDisplay.h"
+
+#include "TextInput.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -16,5 +18,6 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[])
     while (fonts.hasNext()) {
         QFontDatabase::addApplicationFont(fonts.next());
     }
+    BridgeTextInput();
     return app;
 }

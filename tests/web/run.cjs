@@ -13,6 +13,7 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { serveSite } = require('./serve.cjs');
 const { findWindows } = require('./screen.cjs');
+const { decodePng } = require('./png.cjs');
 
 const [site, out] = process.argv.slice(2);
 const kBudgetSeconds = 3;
@@ -89,15 +90,20 @@ async function startAndMainWindow(context, origin) {
   return page;
 }
 
-// The dark pixels of the main window's canvas: the drawing's lines (the canvas is white).
-async function canvasInk(page, main) {
-  const { decodePng } = require('./png.cjs');
+// The main window's canvas as the screen shows it, row by row, "r,g,b" per pixel.
+async function canvasPixels(page, main) {
   const picture = decodePng(await page.screenshot({ type: 'png' }));
-  let ink = 0;
+  const pixels = [];
   for (let y = main.top + 52; y < main.top + 364; ++y)
     for (let x = main.left + 6; x < main.left + 322; ++x)
-      ink += picture.pixel(x, y).every((channel) => channel < 80) ? 1 : 0;
-  return ink;
+      pixels.push(picture.pixel(x, y).join(','));
+  return pixels;
+}
+
+// Its dark pixels: the drawing's lines (the canvas is white).
+async function canvasInk(page, main) {
+  return (await canvasPixels(page, main))
+      .filter((pixel) => pixel.split(',').every((channel) => Number(channel) < 80)).length;
 }
 
 // A window other than the main window: apart from it, or over it (then the two read as one).
@@ -160,6 +166,57 @@ async function modalDialogs(page, main) {
   const cleared = await canvasInk(page, main);
   check('いいえ starts a new graph on a clean canvas', answered !== null && cleared < 20,
         `${cleared} dark pixels`);
+  if (answered)
+    await typedThroughInputMethod(page, main);
+}
+
+// 一次関数 with its coefficients typed in: through an input method (composed, then committed, as
+// Japanese kana-kanji conversion does), or as plain key presses.
+async function drawLine(page, main, name, slope, intercept, enter) {
+  const at = (dx, dy) => page.mouse.click(main.left + dx, main.top + dy);
+  await at(206, 36);  // グラフの描画(A)
+  await sleep(300);
+  await at(219, 61);  // 一次関数(M)
+  const shape = await waitForScreen(page, otherWindow(main), 10);
+  if (!shape)
+    return null;
+  const box = shape.found;
+  await page.mouse.click(box.left + 172, box.top + 45);
+  await enter(slope);
+  await page.mouse.click(box.left + 252, box.top + 45);
+  await enter(intercept);
+  await page.mouse.click(box.left + 290, box.top + 114);  // 描画
+  await sleep(1000);
+  fs.writeFileSync(path.join(out, `${name}.png`), await page.screenshot({ type: 'png' }));
+  const pixels = await canvasPixels(page, main);
+  await page.mouse.click(box.left + 226, box.top + 114);  // 閉じる
+  await waitForScreen(page, onlyMain(main), 10);
+  return pixels;
+}
+
+async function typedThroughInputMethod(page, main) {
+  const session = await page.createCDPSession();
+  const compose = async (text) => {
+    await session.send('Input.imeSetComposition',
+                       { text, selectionStart: text.length, selectionEnd: text.length });
+    await sleep(100);
+    await session.send('Input.insertText', { text });
+    await sleep(100);
+  };
+  const composed = await drawLine(page, main, 'line-composed', 'ー２', '１/２', compose);
+  const at = (dx, dy) => page.mouse.click(main.left + dx, main.top + dy);
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 61);  // 新規グラフ(N)
+  if (await waitForScreen(page, otherWindow(main), 10))
+    await page.keyboard.press('n');  // いいえ(N)
+  await waitForScreen(page, onlyMain(main), 10);
+  const typed = await drawLine(page, main, 'line-typed', '-2', '1/2', (text) => page.keyboard.type(text));
+  const ink = composed ? composed.filter((p) => p.split(',').every((c) => Number(c) < 80)).length : 0;
+  check('"ー２" and "１/２" composed through an input method draw y = -2x + 1/2, as typed keys do',
+        composed !== null && typed !== null && ink > 300 &&
+            composed.every((pixel, i) => pixel === typed[i]),
+        `${ink} dark pixels`);
 }
 
 async function offlineStart(context, page) {
