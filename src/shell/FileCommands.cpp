@@ -16,10 +16,12 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
     return dialog.wroteFile();
 }
 
-void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   const std::function<void()>& done)
 {
     frmOpen dialog(state, canvas, window, parent);
     dialog.exec();
+    done();
 }
 
 bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)

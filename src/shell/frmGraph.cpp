@@ -330,10 +330,11 @@ void frmGraph::runOpenDialog()
 {
     // The open dialog touches the background only when it opened a picture.
     const qint64 background = canvas_.background().cacheKey();
-    RunOpenDialog(state_, canvas_, *this, this);
-    if (canvas_.background().cacheKey() != background) {
-        history_.restart();
-    }
+    RunOpenDialog(state_, canvas_, *this, this, [this, background] {
+        if (canvas_.background().cacheKey() != background) {
+            history_.restart();
+        }
+    });
 }
 
 void frmGraph::eraseDrawing()

@@ -106,11 +106,16 @@ async function canvasInk(page, main) {
       .filter((pixel) => pixel.split(',').every((channel) => Number(channel) < 80)).length;
 }
 
-// A window other than the main window: apart from it, or over it (then the two read as one).
-const otherWindow = (main) => (windows) =>
-  windows.find((w) => w.titleBar && (w.left !== main.left || w.top !== main.top));
+// A window other than the main window: apart from it, or over it, where the two read as one
+// region and only its title bar tells it (its frame then taken as 3 pixels around the bar).
+const otherWindow = (main) => (windows) => {
+  const apart = windows.find((w) => w.titleBar && (w.left !== main.left || w.top !== main.top));
+  const bar = windows.titleBars.find((b) => Math.abs(b.top - main.top) > 6);
+  return apart || (bar && { left: bar.left - 3, top: bar.top - 3, width: bar.width + 6 });
+};
 const onlyMain = (main) => (windows) =>
-  windows.length === 1 && windows[0].left === main.left && windows[0].top === main.top;
+  windows.length === 1 && windows[0].left === main.left && windows[0].top === main.top &&
+  windows.titleBars.length === 1;
 
 // Through the menus into the dialogs that exec() runs modal: バージョン情報 and its OK, 新規グラフ,
 // 一次関数 drawing y = 2x + 1, and 新規グラフ again, whose question (save first?) is answered いいえ.
@@ -166,8 +171,10 @@ async function modalDialogs(page, main) {
   const cleared = await canvasInk(page, main);
   check('いいえ starts a new graph on a clean canvas', answered !== null && cleared < 20,
         `${cleared} dark pixels`);
-  if (answered)
+  if (answered) {
     await typedThroughInputMethod(page, main);
+    await savedAndOpened(page, main);
+  }
 }
 
 // 一次関数 with its coefficients typed in: through an input method (composed, then committed, as
@@ -217,6 +224,75 @@ async function typedThroughInputMethod(page, main) {
         composed !== null && typed !== null && ink > 300 &&
             composed.every((pixel, i) => pixel === typed[i]),
         `${ink} dark pixels`);
+}
+
+// A BMP file's size and its dark pixels (bottom-up or top-down, 24 or 32 bits).
+function readBmp(bytes) {
+  if (bytes.length < 54 || bytes.toString('latin1', 0, 2) !== 'BM')
+    return null;
+  const offset = bytes.readUInt32LE(10), width = bytes.readInt32LE(18);
+  const height = Math.abs(bytes.readInt32LE(22)), bits = bytes.readUInt16LE(28);
+  const stride = Math.ceil((width * bits) / 32) * 4;
+  let ink = 0;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const at = offset + y * stride + x * (bits / 8);
+      ink += bytes[at] < 80 && bytes[at + 1] < 80 && bytes[at + 2] < 80 ? 1 : 0;
+    }
+  return { width, height, bits, ink };
+}
+
+// 名前をつけて保存 hands the BMP to the browser's downloads under the typed name; ファイルを開く
+// takes it back from the browser's file chooser onto a new graph's canvas.
+async function savedAndOpened(page, main) {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'kurvio-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const drawn = await canvasPixels(page, main);
+  const at = (dx, dy) => page.mouse.click(main.left + dx, main.top + dy);
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 138);  // 名前をつけて保存(S)
+  const asked = await waitForScreen(page, otherWindow(main), 10);
+  fs.writeFileSync(path.join(out, 'save-name.png'), await page.screenshot({ type: 'png' }));
+  check('名前をつけて保存 asks for the file\'s name', asked !== null);
+  if (!asked)
+    return;
+  await page.keyboard.type('直線');
+  await page.keyboard.press('Enter');
+  const file = path.join(downloads, '直線.bmp');
+  const deadline = Date.now() + 10000;
+  while (!fs.existsSync(file) && Date.now() < deadline)
+    await sleep(50);
+  await sleep(300);
+  const bmp = fs.existsSync(file) ? readBmp(fs.readFileSync(file)) : null;
+  check('the BMP goes to the browser\'s downloads as 直線.bmp, the canvas\'s 316 x 316 pixels',
+        bmp !== null && bmp.width === 316 && bmp.height === 316 && bmp.ink > 300,
+        bmp && `${bmp.width} x ${bmp.height}, ${bmp.bits} bits, ${bmp.ink} dark pixels`);
+  if (!bmp)
+    return;
+  await waitForScreen(page, onlyMain(main), 10);
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 61);  // 新規グラフ(N): the drawing is saved, so nothing is asked
+  await sleep(500);
+  const cleared = await canvasInk(page, main);
+  const chooser = page.waitForFileChooser({ timeout: 10000 });
+  await at(32, 36);  // ファイル(F)
+  await sleep(300);
+  await at(68, 86);  // ファイルを開く(O)
+  let opened = null;
+  try {
+    await (await chooser).accept([file]);
+    await sleep(1000);
+    opened = await canvasPixels(page, main);
+  } catch (error) {
+    console.log(`file chooser: ${error.message}`);
+  }
+  check('ファイルを開く takes it from the browser\'s file chooser: the canvas shows it again',
+        cleared < 20 && opened !== null && opened.every((pixel, i) => pixel === drawn[i]),
+        `${cleared} dark pixels before`);
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 
 async function offlineStart(context, page) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screenshot of the page shows: the program's windows, each a region that differs from the
 // screen's dark background, with its bounds and whether it wears a title bar (the frame that Qt
-// draws around a window of the browser's screen, blue while the window is active).
+// draws around a window of the browser's screen, blue while the window is active). Windows that
+// overlap make one region; their title bars (windows.titleBars) still tell them apart.
 'use strict';
 const { decodePng } = require('./png.cjs');
 
@@ -53,7 +54,40 @@ function findWindows(png) {
       windows.push({ ...box, titleBar });
     }
   }
+  windows.titleBars = titleBars(picture);
   return windows;
+}
+
+// The title bars on the screen, each the top left and width of a row's stretch of title blue at
+// least kSmallest wide (the icon and the title's letters break it by a few pixels only).
+function titleBars(picture) {
+  const kGap = 24;
+  const bars = [];
+  for (let y = 0; y < picture.height; ++y) {
+    let x = 0;
+    while (x < picture.width) {
+      if (!isTitleBlue(picture.pixel(x, y))) {
+        ++x;
+        continue;
+      }
+      let end = x, last = x;
+      while (end < picture.width && end - last <= kGap) {
+        if (isTitleBlue(picture.pixel(end, y)))
+          last = end;
+        ++end;
+      }
+      const left = x, width = last + 1 - x;
+      x = end;
+      if (width < kSmallest)
+        continue;
+      const bar = bars.find((b) => Math.abs(b.left - left) <= 4 && y - b.bottom <= 2);
+      if (bar)
+        bar.bottom = y;
+      else
+        bars.push({ left, top: y, width, bottom: y });
+    }
+  }
+  return bars;
 }
 
 module.exports = { findWindows };
