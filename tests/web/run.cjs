@@ -174,6 +174,7 @@ async function modalDialogs(page, main) {
   if (answered) {
     await typedThroughInputMethod(page, main);
     await savedAndOpened(page, main);
+    await recoveredAfterReload(page, main);
   }
 }
 
@@ -293,6 +294,35 @@ async function savedAndOpened(page, main) {
         cleared < 20 && opened !== null && opened.every((pixel, i) => pixel === drawn[i]),
         `${cleared} dark pixels before`);
   fs.rmSync(downloads, { recursive: true, force: true });
+}
+
+// A drawing that no file holds, the page reloaded (as a closed tab or a crashed browser leaves
+// it): once the main window shows, the start asks whether to bring it back, and はい does, pixel
+// for pixel.
+async function recoveredAfterReload(page, main) {
+  const drawn = await drawLine(page, main, 'line-unsaved', '2', '1', (text) => page.keyboard.type(text));
+  if (!drawn)
+    return;
+  await sleep(1000);  // the recovery copy is written after the change, then stored
+  await page.reload();
+  const start = await waitForScreen(page, startWindow, 60);
+  if (!start)
+    return;
+  const centre = { x: start.found.left + start.found.width / 2, y: start.found.top + start.found.height / 2 };
+  await page.mouse.move(centre.x - 40, centre.y + 40);
+  await page.mouse.move(centre.x, centre.y + 60, { steps: 5 });
+  const asked = await waitForScreen(page, (windows) => windows.titleBars.length >= 2 && windows, 10);
+  check('after a reload the start asks to bring the unsaved drawing back', asked !== null);
+  if (!asked)
+    return;
+  fs.writeFileSync(path.join(out, 'recovery-question.png'), asked.shot);
+  await page.keyboard.press('y');  // はい(Y)
+  const back = await waitForScreen(
+      page, (windows) => windows.titleBars.length === 1 && !startWindow(windows) && mainWindow(windows), 10);
+  await sleep(500);
+  const restored = back ? await canvasPixels(page, back.found) : null;
+  check('はい brings the drawing back as it was', restored !== null &&
+        restored.every((pixel, i) => pixel === drawn[i]));
 }
 
 async function offlineStart(context, page) {
