@@ -323,6 +323,43 @@ async function recoveredAfterReload(page, main) {
   const restored = back ? await canvasPixels(page, back.found) : null;
   check('はい brings the drawing back as it was', restored !== null &&
         restored.every((pixel, i) => pixel === drawn[i]));
+  if (restored)
+    await exportedPdf(page);
+}
+
+// 書き出し (Ctrl+E) as its dialog proposes (PDF, where the browser has no SVG): its options, then
+// its name, and the document goes to the browser's downloads.
+async function exportedPdf(page) {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'kurvio-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('e');
+  await page.keyboard.up('Control');
+  await sleep(1000);
+  await page.keyboard.press('Enter');  // OK
+  await sleep(1000);
+  const named = await waitForScreen(page, (windows) => windows.titleBars.length >= 2 && windows, 10);
+  fs.writeFileSync(path.join(out, 'export-name.png'), await page.screenshot({ type: 'png' }));
+  if (named) {
+    const bar = named.found.titleBars.find((b) => b.width < 300) || named.found.titleBars[1];
+    await page.mouse.click(bar.left + 55, bar.top + 116);  // OK: the name as proposed
+  }
+  const deadline = Date.now() + 20000;
+  let files = [];
+  while (Date.now() < deadline) {
+    files = fs.readdirSync(downloads).filter((name) => name.endsWith('.pdf'));
+    if (files.length > 0)
+      break;
+    await sleep(100);
+  }
+  await sleep(500);
+  const bytes = files.length > 0 ? fs.readFileSync(path.join(downloads, files[0])) : Buffer.alloc(0);
+  const pages = (bytes.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length;
+  check('書き出し goes to the browser\'s downloads: the plane as a one-page PDF',
+        bytes.toString('latin1', 0, 5) === '%PDF-' && pages === 1,
+        files.length > 0 ? `${files[0]}, ${bytes.length} bytes, ${pages} page` : 'no file');
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 
 async function offlineStart(context, page) {
