@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Kurvio developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Entry points: `make run` builds and starts the program, `make test` builds and runs every test.
+# A test skips only where KURVIO_ALLOW_SKIPS=1 allows it (never in CI): `make test
+# KURVIO_ALLOW_SKIPS=1` on a machine that lacks a tool; `make test` itself fails on a skip.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -10,22 +12,23 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 deps:
 	@./scripts/install-deps
 
-$(BUILD)/build.ninja:
+$(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/build.ninja
+configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@./scripts/run-kurvio $(BUILD)/src/shell/kurvio
+	$(BUILD)/src/shell/kurvio
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300
 
+# Every benchmark program that bench/CMakeLists.txt declares, one after the other.
 bench: build
-	for b in kurvio_bench kurvio_shape_bench kurvio_polynomial_bench kurvio_history_bench kurvio_paper_bench; do ./$(BUILD)/bench/$$b || exit 1; done
+	cmake --build $(BUILD) --target bench
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; the system's D-Bus library
 # keeps a buffer until exit, which LeakSanitizer is told to leave alone.
@@ -51,7 +54,8 @@ fuzz: deps
 	./fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 # Kurvio for Windows, cross-built against Qt for Windows (scripts/build-qt-mingw, cached in
-# ~/.cache/kurvio): $(WINDOWS_BUILD)/kurvio-<version>-windows-x64.zip and kurvio-<version>-setup.exe.
+# ~/.cache/kurvio), packed by CPack: $(WINDOWS_BUILD)/kurvio-<version>-windows-x64.zip,
+# kurvio-<version>-setup.exe and kurvio-<version>-windows-x64.msi.
 WINDOWS_BUILD ?= build-windows
 windows:
 	@./scripts/install-deps --windows
@@ -59,7 +63,8 @@ windows:
 
 # The cross-built unit tests under Wine, in the build's own Wine prefix; then the program from its
 # zip, driven end to end under Wine against the Linux program's drawing (tests/wine/run); then the
-# installer, installed, started and uninstalled in a fresh prefix.
+# installer and the MSI, installed, started and uninstalled in a fresh prefix (the MSI upgraded
+# by a later version's in between).
 test-windows: windows
 	./scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
 	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Setting the 160 000 points of an unrestricted cubic run through the canvas, against a raw loop
-// that computes the same points and writes the same QImage pixels directly.
+// that computes the same points and writes the same QImage pixels directly, both from a clean
+// vector state.
 
 #include "Canvas.h"
 #include "Palette.h"
+#include "VectorState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@ void BM_CubicRunRawPixels(benchmark::State& state)
     image.fill(PaletteColor(15));
     const QRgb rgb = PaletteColor(0);
     for (auto _ : state) {
+        CleanVectorState();
         int points = 0;
         for (double x = -80; x <= 80; x += 0.001) {
             const float cx = static_cast<float>(2400 + 90 * x);
@@ -43,6 +46,7 @@ void BM_CubicRunCanvas(benchmark::State& state)
     Canvas canvas;
     canvas.setForeColor(0);
     for (auto _ : state) {
+        CleanVectorState();
         for (double x = -80; x <= 80; x += 0.001) {
             canvas.pset(2400 + 90 * x, CubicY(x));
         }

@@ -10,6 +10,7 @@
 #include "DrawCommand.h"
 #include "Module1.h"
 #include "Palette.h"
+#include "VectorState.h"
 #include "frmTriFunction.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,8 @@ void BM_CubicRun_RawPixels(benchmark::State& bench)
         return true;
     };
     for (auto _ : bench) {
+        // From the same clean vector state as the plotter's run.
+        CleanVectorState();
         for (double x = -80; !(x > 80); x += 0.001) {
             double cx = 0;
             double cy = 0;

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quadratic's 16 000 points and a domain draw with dotted runs, each through PlotOverDomain
-// and the canvas, against a raw loop that computes the same points and writes the same QImage
-// pixels directly.
+// The line's and the quadratic's 16 000 points and a domain draw with dotted runs, each through
+// PlotOverDomain and the canvas, against a raw loop that computes the same points and writes the
+// same QImage pixels directly.
 
 #include "AppState.h"
 #include "Canvas.h"
 #include "Domain.h"
 #include "Palette.h"
+#include "VectorState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,13 @@ void QuadraticPoint(double x, double& canvasX, double& canvasY)
     canvasY = 2400 - ((kA * kS) * 90) * (x * x) - ((kB * kS) * 90) * x - (kS * 90) * kC;
 }
 
+// y = 2x - 1.
+void LinePoint(double x, double& canvasX, double& canvasY)
+{
+    canvasX = 2400 + (kS * 90) * x;
+    canvasY = 2400 - ((2 * kS) * 90) * x - (kS * 90) * -1;
+}
+
 struct Run {
     double start;
     double end;
@@ -36,15 +44,18 @@ struct Run {
 };
 
 // The same points written straight into an image: narrowed to 32 bits, rounded, clipped. The
-// coefficients are small, so the narrowing is defined without a range check.
-void RawRuns(QImage& image, const std::vector<Run>& runs)
+// coefficients are small, so the narrowing is defined without a range check. The loop starts from
+// the same clean vector state as the plotter's runs.
+template <class Point>
+void RawRuns(QImage& image, const std::vector<Run>& runs, Point point)
 {
     const QRgb rgb = PaletteColor(0);
+    CleanVectorState();
     for (const Run& run : runs) {
         for (double x = run.start; !(x > run.end); x += run.step) {
             double cx = 0;
             double cy = 0;
-            QuadraticPoint(x, cx, cy);
+            point(x, cx, cy);
             const float fx = static_cast<float>(cx);
             const float fy = static_cast<float>(cy);
             // Points well off the canvas need no rounding.
@@ -79,12 +90,33 @@ const std::vector<Run> kFullRange = {{-80, 80, SolidStep}};
 const std::vector<Run> kDomainRuns = {
     {-2, 3, SolidStep}, {-80, -2, DottedStep}, {3, 80, DottedStep}};
 
+void BM_LineRawPixels(benchmark::State& state)
+{
+    QImage image(316, 316, QImage::Format_RGB32);
+    image.fill(PaletteColor(15));
+    for (auto _ : state) {
+        RawRuns(image, kFullRange, LinePoint);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_LineRawPixels)->Unit(benchmark::kMicrosecond);
+
+void BM_LinePlotOverDomain(benchmark::State& state)
+{
+    DomainScene scene(false);
+    for (auto _ : state) {
+        PlotOverDomain(scene.canvas, scene.state, scene.domain, LinePoint, SolidStep, nullptr);
+        benchmark::DoNotOptimize(scene.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_LinePlotOverDomain)->Unit(benchmark::kMicrosecond);
+
 void BM_QuadraticRawPixels(benchmark::State& state)
 {
     QImage image(316, 316, QImage::Format_RGB32);
     image.fill(PaletteColor(15));
     for (auto _ : state) {
-        RawRuns(image, kFullRange);
+        RawRuns(image, kFullRange, QuadraticPoint);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -105,7 +137,7 @@ void BM_DomainDottedRawPixels(benchmark::State& state)
     QImage image(316, 316, QImage::Format_RGB32);
     image.fill(PaletteColor(15));
     for (auto _ : state) {
-        RawRuns(image, kDomainRuns);
+        RawRuns(image, kDomainRuns, QuadraticPoint);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -53,7 +53,7 @@ void BM_RecoveryWrite(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("recovery-1.kurvio"));
     const RecoveryCopy copy = DrawnCopy();
     for (auto _ : state) {
-        if (WriteCopy(path, copy) != WriteProblem::None) {
+        if (WriteCopy(path, copy) != FileProblem::None) {
             state.SkipWithError("the copy could not be written");
             break;
         }
@@ -67,7 +67,7 @@ void BM_RecoveryRead(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("recovery-1.kurvio"));
     WriteCopy(path, DrawnCopy());
     for (auto _ : state) {
-        if (ReadCopy(path).error != CopyError::None) {
+        if (ReadCopy(path).error != FileProblem::None) {
             state.SkipWithError("the copy could not be read");
             break;
         }
@@ -82,7 +82,7 @@ void BM_SaveCanvasBmp(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("saved.bmp"));
     const QImage image = DrawnCopy().image;
     for (auto _ : state) {
-        if (WriteBmp(path, image) != BmpError::None) {
+        if (WriteBmp(path, image) != FileProblem::None) {
             state.SkipWithError("the picture could not be saved");
             break;
         }

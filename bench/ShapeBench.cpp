@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The vertical line and two circles as real draw commands through the canvas (the whole command,
-// and the plotter's own step alone), each next to a raw loop that writes the same pixels straight
-// into a QImage. Text needs a GUI application, so this executable has its own main.
+// The vertical line, two circles and an ellipse as real draw commands through the canvas (the
+// whole command, and the plotter's own step alone), each next to a raw loop that writes the same
+// pixels straight into a QImage. Text needs a GUI application, so this executable has its own main.
 
 #include "AppState.h"
 #include "CanvasDescription.h"
@@ -13,7 +13,9 @@
 #include "Module1.h"
 #include "Palette.h"
 #include "frmCircle.h"
+#include "frmSphere.h"
 #include "frmX.h"
+#include "VectorState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,16 +42,10 @@ QImage WhiteImage()
     return image;
 }
 
-// The pixels a plotter's own steps change on an empty canvas.
-template <class MakePlotter>
-std::vector<std::pair<int, int>> PixelsOfPlot(MakePlotter make)
+// The pixels of an image that are not white.
+std::vector<std::pair<int, int>> ChangedPixels(const QImage& image)
 {
-    Plane plane;
-    auto plotter = make(plane.context);
-    plotter.checkBeforeAxes();
-    plotter.plot();
     std::vector<std::pair<int, int>> pixels;
-    const QImage& image = plane.canvas.image();
     for (int y = 0; y < 316; ++y) {
         for (int x = 0; x < 316; ++x) {
             if (image.pixel(x, y) != PaletteColor(15)) {
@@ -58,6 +54,17 @@ std::vector<std::pair<int, int>> PixelsOfPlot(MakePlotter make)
         }
     }
     return pixels;
+}
+
+// The pixels a plotter's own steps change on an empty canvas.
+template <class MakePlotter>
+std::vector<std::pair<int, int>> PixelsOfPlot(MakePlotter make)
+{
+    Plane plane;
+    auto plotter = make(plane.context);
+    plotter.checkBeforeAxes();
+    plotter.plot();
+    return ChangedPixels(plane.canvas.image());
 }
 
 template <class MakePlotter>
@@ -89,6 +96,7 @@ void RunRaw(benchmark::State& bench, MakePlotter make)
     QImage image = WhiteImage();
     const QRgb rgb = PaletteColor(0);
     for (auto _ : bench) {
+        CleanVectorState();
         for (const auto& [x, y] : pixels) {
             reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgb;
         }
@@ -106,6 +114,69 @@ auto Circle1e9(DrawContext& context)
 {
     return CirclePlotter(context, {QStringLiteral("1E9"), QString(), QString()}, nullptr);
 }
+// Semi-axes 2 across and 3 up, about (1, -1).
+auto Ellipse23(DrawContext& context)
+{
+    return EllipsePlotter(context,
+                          {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"),
+                           QStringLiteral("-1")},
+                          nullptr);
+}
+
+// A canvas coordinate as the canvas takes it: narrowed to 32 bits, in pixels.
+double InPixels(double units)
+{
+    return static_cast<double>(static_cast<float>(units)) * 316 / 4800;
+}
+
+// An outline sampled as the canvas samples circles, once per pixel column and once per pixel row,
+// written straight into the image (centre and radii in pixels).
+void RawOutline(QImage& image, double cx, double cy, double rx, double ry)
+{
+    const QRgb rgb = PaletteColor(0);
+    const auto put = [&image, rgb](double x, double y) {
+        const int px = static_cast<int>(std::floor(x + 0.5));
+        const int py = static_cast<int>(std::floor(y + 0.5));
+        if (px >= 0 && px < 316 && py >= 0 && py < 316) {
+            reinterpret_cast<QRgb*>(image.scanLine(py))[px] = rgb;
+        }
+    };
+    for (int i = 0; i < 316; ++i) {
+        const double t = (i - cx) / rx;
+        if (std::fabs(t) <= 1) {
+            const double h = ry * std::sqrt(1 - t * t);
+            put(i, cy - h);
+            put(i, cy + h);
+        }
+        const double u = (i - cy) / ry;
+        if (std::fabs(u) <= 1) {
+            const double w = rx * std::sqrt(1 - u * u);
+            put(cx - w, i);
+            put(cx + w, i);
+        }
+    }
+}
+
+// The raw outline loop for a plotter's shape, from the same clean vector state as the plotter's
+// step; the run fails unless the loop writes exactly the plotter's pixels.
+template <class MakePlotter>
+void RunRawOutline(benchmark::State& bench, MakePlotter make, double cx, double cy, double rx,
+                   double ry)
+{
+    QImage image = WhiteImage();
+    RawOutline(image, cx, cy, rx, ry);
+    const auto pixels = PixelsOfPlot(make);
+    if (ChangedPixels(image) != pixels) {
+        bench.SkipWithError("the raw loop does not write the plotter's pixels");
+        return;
+    }
+    for (auto _ : bench) {
+        CleanVectorState();
+        RawOutline(image, cx, cy, rx, ry);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.counters["pixels"] = static_cast<double>(pixels.size());
+}
 
 // The 4801 pixels of x = 10 the way the plotter computes them, written without the canvas.
 void BM_VerticalLineRawLoop(benchmark::State& bench)
@@ -113,6 +184,8 @@ void BM_VerticalLineRawLoop(benchmark::State& bench)
     QImage image = WhiteImage();
     const QRgb rgb = PaletteColor(0);
     for (auto _ : bench) {
+        // From the same clean vector state as the plotter's step.
+        CleanVectorState();
         const float x = static_cast<float>(2400 + 90.0 * 10);
         const int px = static_cast<int>(std::floor(x * 316.0 / 4800 + 0.5));
         for (int y = 0; y <= 4800; ++y) {
@@ -157,19 +230,36 @@ void BM_VerticalLinePlot(benchmark::State& bench) { RunPlot(bench, VerticalLine)
 void BM_Circle20Command(benchmark::State& bench) { RunCommand(bench, Circle20); }
 void BM_Circle20Plot(benchmark::State& bench) { RunPlot(bench, Circle20); }
 void BM_Circle20RawPixels(benchmark::State& bench) { RunRaw(bench, Circle20); }
+void BM_Circle20RawLoop(benchmark::State& bench)
+{
+    const double r = InPixels(90 * 20);
+    RunRawOutline(bench, Circle20, InPixels(2400), InPixels(2400), r, r);
+}
 void BM_Circle1e9Command(benchmark::State& bench) { RunCommand(bench, Circle1e9); }
 void BM_Circle1e9Plot(benchmark::State& bench) { RunPlot(bench, Circle1e9); }
 void BM_Circle1e9RawPixels(benchmark::State& bench) { RunRaw(bench, Circle1e9); }
+void BM_Ellipse23Plot(benchmark::State& bench) { RunPlot(bench, Ellipse23); }
+void BM_Ellipse23RawLoop(benchmark::State& bench)
+{
+    // The longer semi-axis is the radius, vertical at aspect 3 / 2.
+    const double r = InPixels(90 * 3);
+    const double aspect = static_cast<float>(3.0 / 2.0);
+    RunRawOutline(bench, Ellipse23, InPixels(2400 + 90 * 1), InPixels(2400 + 90 * 1), r / aspect,
+                  r);
+}
 
 BENCHMARK(BM_VerticalLineRawLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VerticalLinePlot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VerticalLineCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DescribeFourGraphs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20RawPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Circle20RawLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20Plot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle20Command)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle1e9RawPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle1e9Plot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Circle1e9Command)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ellipse23RawLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ellipse23Plot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const BmpPicture picture = ReadBmp(input);
     const QByteArrayView head(data, static_cast<qsizetype>(std::min<std::size_t>(size, 138)));
-    const BmpError checked = CheckBmpHeader(head, static_cast<qint64>(size));
+    const FileProblem checked = CheckBmpHeader(head, static_cast<qint64>(size));
     FUZZ_CHECK(picture.error == checked ||
-                   (checked == BmpError::None && picture.error == BmpError::Unreadable),
+                   (checked == FileProblem::None && picture.error == FileProblem::PictureDamaged),
                "ReadBmp says %d, the header check %d", int(picture.error), int(checked));
-    if (picture.error != BmpError::None) {
+    if (picture.error != FileProblem::None) {
         FUZZ_CHECK(picture.image.isNull(), "a failed read returned a picture");
         return 0;
     }
@@ -104,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QString saved = dir.filePath(QStringLiteral("saved.bmp"));
-    FUZZ_CHECK(WriteBmp(saved, shown) == BmpError::None, "the canvas cannot be saved");
+    FUZZ_CHECK(WriteBmp(saved, shown) == FileProblem::None, "the canvas cannot be saved");
     const BmpPicture again = ReadBmp(saved);
-    FUZZ_CHECK(again.error == BmpError::None, "the saved canvas does not open: %d", int(again.error));
+    FUZZ_CHECK(again.error == FileProblem::None, "the saved canvas does not open: %d", int(again.error));
     FUZZ_CHECK(SameRgb(again.image, shown), "the saved canvas opens differently");
     return 0;
 }

@@ -19,7 +19,7 @@ namespace {
 
 void Check(const CopyRead& read)
 {
-    if (read.error != CopyError::None) {
+    if (read.error != FileProblem::None) {
         FUZZ_CHECK(read.copy.image.isNull() && read.copy.background.isNull(),
                    "a refused copy (%d) carries a picture", int(read.error));
         return;
@@ -39,7 +39,7 @@ void Check(const CopyRead& read)
                int(s.graphRecords.size()), s.graphCount);
 
     const CopyRead again = DecodeCopy(EncodeCopy(copy));
-    FUZZ_CHECK(again.error == CopyError::None, "the copy written again is refused: %d",
+    FUZZ_CHECK(again.error == FileProblem::None, "the copy written again is refused: %d",
                int(again.error));
     FUZZ_CHECK(again.copy.image == copy.image.convertToFormat(QImage::Format_RGB32) &&
                    again.copy.background == copy.background.convertToFormat(QImage::Format_RGB32),
@@ -47,7 +47,7 @@ void Check(const CopyRead& read)
     FUZZ_CHECK(again.copy.state.graphCount == s.graphCount &&
                    again.copy.state.colorIndex == s.colorIndex &&
                    again.copy.state.currentFilePath == s.currentFilePath &&
-                   again.copy.fileLabel == copy.fileLabel && again.copy.menus == copy.menus &&
+                   again.copy.fileLabel == copy.fileLabel && again.copy.state.course == s.course &&
                    again.copy.state.graphRecords == s.graphRecords,
                "the state written again differs");
 }

@@ -11,9 +11,7 @@ scratch=$2
 . "$(dirname "$0")/../tests/e2e/lib.sh"
 . "$(dirname "$0")/build-deb.sh"
 
-for tool in cpack dpkg; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit $E2E_SKIP; }
-done
+kurvio_need_tools cpack dpkg
 build_deb "$build" "$scratch"
 deb=$DEB
 mkdir -p "$scratch/root"

@@ -17,10 +17,11 @@ MessageAnswer Ask(DocumentWindow& window, const QString& text, MessageButtons bu
     return window.ask(text, kConfirmTitle, buttons);
 }
 
+using graphs::Kind;
+
 // The check marks the new-graph command removes (the ellipse's stays).
-constexpr MenuItem kNewGraphUnchecked[] = {
-    MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction, MenuItem::X,
-    MenuItem::Circle,
+constexpr Kind kNewGraphUnchecked[] = {
+    Kind::Linear, Kind::Quadratic, Kind::Cubic, Kind::VerticalLine, Kind::Circle,
 };
 
 }  // namespace
@@ -61,50 +62,53 @@ bool NewGraph(AppState& state, DocumentWindow& window)
     state.graphCount = 0;
     state.scaleFixed = Flag::off();
 
-    for (MenuItem item : kDocumentItems) {
-        window.setMenuEnabled(item, true);
+    // The document is begun and not saved: its commands can be chosen.
+    state.course.begun = true;
+    state.course.saved = false;
+    for (Kind kind : kNewGraphUnchecked) {
+        state.course.unchoose(kind);
     }
-    for (MenuItem item : kNewGraphUnchecked) {
-        window.setMenuChecked(item, false);
-    }
+    window.courseChanged();
     state.newFlag = Flag::on();
     window.setFileLabel(kUntitledLabel);
     return true;
 }
 
-void ClearGraph(AppState& state, DocumentWindow& window)
+ClearOutcome ClearGraph(AppState& state, DocumentWindow& window)
 {
     if (state.drawnFlag.isOn()) {
         if (Ask(window, kClearDrawnPrompt, MessageButtons::OkCancel) != MessageAnswer::Ok) {
-            return;
+            return ClearOutcome::Cancelled;
         }
         if (state.openedFlag.isOn()) {
             window.removeBackground();
         } else {
             window.eraseDrawing();
         }
-        window.setMenuChecked(MenuItem::Circle, false);
-        window.setMenuChecked(MenuItem::MonoFunction, false);
+        state.course.unchoose(Kind::Circle);
+        state.course.unchoose(Kind::Linear);
         state.graphCount = 0;
-        window.setMenuEnabled(MenuItem::Clear, false);
-        return;
+        state.course.clearable = false;
+        window.courseChanged();
+        return ClearOutcome::Cleared;
     }
     const bool opened = state.openedFlag.isOn();
     switch (Ask(window, opened ? kClearOpenedPrompt : kClearOtherPrompt,
                 MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         window.runSaveDialog();
-        return;
+        return ClearOutcome::SaveOffered;
     case MessageAnswer::No:
         if (!opened) {
             window.eraseDrawing();
         }
         window.removeBackground();
         state.drawnFlag = Flag::on();
-        window.setMenuEnabled(MenuItem::Clear, false);
-        return;
+        state.course.clearable = false;
+        window.courseChanged();
+        return ClearOutcome::Cleared;
     default:
-        return;
+        return ClearOutcome::Cancelled;
     }
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four commands that decide what happens to the canvas as a whole: new graph, clear, exit
 // and the guard in front of the open dialog. They read and write the document flags, ask the
-// confirmation prompts and tell the window what to do; the window only carries it out.
+// confirmation prompts, move the document's course (which the menus follow) and tell the window
+// what to do; the window only carries it out.
 #pragma once
 
 #include "MainWindowPort.h"
@@ -29,16 +30,18 @@ public:
     virtual void eraseDrawing() = 0;
     // Removes the background picture, which erases the drawing as well.
     virtual void removeBackground() = 0;
-    virtual void setMenuChecked(MenuItem item, bool checked) = 0;
 };
 
 enum class ExitOutcome { End, KeepRunning };
+// Cleared: the canvas was cleared. SaveOffered: Yes to the save-first question showed the save
+// dialog, and nothing else happened. Cancelled: nothing happened.
+enum class ClearOutcome { Cleared, SaveOffered, Cancelled };
 
 // The new-graph command. After Yes to its save-first prompt it goes on only when the save
 // dialog wrote a file; otherwise it ends as after Cancel. True when it started the new graph.
 bool NewGraph(AppState& state, DocumentWindow& window);
 
-void ClearGraph(AppState& state, DocumentWindow& window);
+ClearOutcome ClearGraph(AppState& state, DocumentWindow& window);
 
 // The exit command, also run when the main window is closed by its title bar: whether the
 // program ends now.

@@ -62,8 +62,7 @@ private:
     bool pushed_ = true;
 };
 
-History::History(AppState& state, Canvas& canvas, MenuMarksPort& menus)
-    : state_(state), canvas_(canvas), menus_(menus)
+History::History(AppState& state, Canvas& canvas) : state_(state), canvas_(canvas)
 {
     stack_.setUndoLimit(kSteps);
 }
@@ -72,8 +71,8 @@ History::~History() = default;
 
 DocumentState History::capture() const
 {
-    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, menus_.menuMarks(),
-            state_.graphRecords};
+    return {state_.graphCount, state_.colorIndex, state_.scaleFixed, state_.graphRecords,
+            state_.writtenPoints, state_.course};
 }
 
 void History::apply(const DocumentState& document)
@@ -81,8 +80,9 @@ void History::apply(const DocumentState& document)
     state_.graphCount = document.graphCount;
     state_.colorIndex = document.colorIndex;
     state_.scaleFixed = document.scaleFixed;
-    menus_.setMenuMarks(document.menus);
     state_.graphRecords = document.graphRecords;
+    state_.writtenPoints = document.writtenPoints;
+    state_.course = document.course;
 }
 
 void History::takeTip()
@@ -98,7 +98,8 @@ void History::foldStray()
     const bool drawingChanged = now != tipLayers_ || state.graphCount != tipState_.graphCount ||
                                 state.colorIndex != tipState_.colorIndex ||
                                 state.scaleFixed != tipState_.scaleFixed ||
-                                state.graphRecords != tipState_.graphRecords;
+                                state.graphRecords != tipState_.graphRecords ||
+                                state.writtenPoints != tipState_.writtenPoints;
     if (!drawingChanged && state == tipState_) {
         return;
     }

@@ -3,9 +3,9 @@
 // The undo history of the canvas document, on Qt's undo stack. A step is one completed draw
 // command or one completed clear; it keeps the canvas pixels of the rectangle it changed (see
 // CanvasChange) and the document state before and after it: graphCount, colorIndex, scaleFixed,
-// the check marks and enabled states of the menu items, and the graph records. Undo puts the
-// canvas and that state back as they were before the step, redo as they were after it; the
-// current file, written files and the display options are never part of a step.
+// the graph records, the written points and the document's course (which the menus follow).
+// Undo puts the canvas and that state back as they were before the step, redo as they were after
+// it; the current file, written files and the display options are never part of a step.
 //
 // What happens between two steps outside any step (a draw command that ends at a message after
 // it drew the axes or erased, a save, a shape dialog opened) is folded into the step before it at
@@ -18,10 +18,8 @@
 // first.
 #pragma once
 
+#include "AppState.h"
 #include "CanvasChange.h"
-#include "Flag.h"
-#include "GraphRecord.h"
-#include "MainWindowPort.h"
 
 #include <QUndoStack>
 
@@ -29,15 +27,15 @@
 #include <vector>
 
 class Canvas;
-struct AppState;
 
 // The document state a step may change besides the pixels.
 struct DocumentState {
     std::int16_t graphCount = 0;
     std::int16_t colorIndex = 0;
     Flag scaleFixed;
-    MenuMarks menus;
     graphs::GraphRecords graphRecords;
+    graphs::WrittenPoints writtenPoints;
+    DocumentCourse course;
 
     bool operator==(const DocumentState& other) const = default;
 };
@@ -49,8 +47,8 @@ public:
     static constexpr int kSteps = 100;
     static constexpr qsizetype kBytes = 32 * 1024 * 1024;
 
-    // Reads nothing yet: the menus may not exist. restart() begins the first history.
-    History(AppState& state, Canvas& canvas, MenuMarksPort& menus);
+    // Reads nothing yet. restart() begins the first history.
+    History(AppState& state, Canvas& canvas);
     ~History();
 
     // A new history from what the canvas and the state show now; the start is the saved point.
@@ -89,7 +87,6 @@ private:
 
     AppState& state_;
     Canvas& canvas_;
-    MenuMarksPort& menus_;
     // The steps on the stack, oldest first (before the stack, which deletes them as it goes).
     std::vector<Step*> steps_;
     QUndoStack stack_;

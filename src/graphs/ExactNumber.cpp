@@ -94,6 +94,9 @@ int DigitValue(char c, int base)
     return v < base ? v : -1;
 }
 
+// What a reading is for: the real alone, or its exact value as well.
+enum class Want { Real, Exact };
+
 // One number of the rule read from a position of the prepared text.
 struct Scanned {
     bool isNumber = false;  // it had digits (a sign or "&H" alone reads 0 but is no number)
@@ -179,7 +182,7 @@ std::size_t SignificantDigits(const std::string& digits)
     return digits.find_last_not_of('0') - first + 1;
 }
 
-Scanned ScanDecimal(const std::string& s, std::size_t i)
+Scanned ScanDecimal(const std::string& s, std::size_t i, Want want)
 {
     Scanned out;
     bool negative = false;
@@ -245,6 +248,9 @@ Scanned ScanDecimal(const std::string& s, std::size_t i)
         return out;
     }
     out.value = negative ? -value : value;
+    if (want == Want::Real) {
+        return out;
+    }
     if (SignificantDigits(digits) > kMaxExactDigits) {
         out.exact = OfReal(out.value);
     } else {
@@ -256,7 +262,7 @@ Scanned ScanDecimal(const std::string& s, std::size_t i)
     return out;
 }
 
-Scanned ScanNumber(const std::string& s, std::size_t i)
+Scanned ScanNumber(const std::string& s, std::size_t i, Want want)
 {
     if (i + 1 < s.size() && s[i] == '&') {
         if (s[i + 1] == 'H' || s[i + 1] == 'h') {
@@ -267,18 +273,22 @@ Scanned ScanNumber(const std::string& s, std::size_t i)
         }
         return {};
     }
-    return ScanDecimal(s, i);
+    return ScanDecimal(s, i, want);
 }
 
-Scanned Read(const QString& text)
+Scanned Read(const QString& text, Want want)
 {
     const Prepared prepared = Prepare(text);
     const std::string& s = prepared.chars;
-    const Scanned first = ScanNumber(s, 0);
+    // The real of a quotient comes from the exact values of its two numbers.
+    if (s.find('/') != std::string::npos) {
+        want = Want::Exact;
+    }
+    const Scanned first = ScanNumber(s, 0, want);
     if (!first.isNumber || first.end >= s.size() || s[first.end] != '/') {
         return first;
     }
-    const Scanned second = ScanNumber(s, first.end + 1);
+    const Scanned second = ScanNumber(s, first.end + 1, want);
     if (!second.isNumber || second.end != s.size() || !prepared.whole || second.exact == 0) {
         return first;
     }
@@ -289,8 +299,8 @@ Scanned Read(const QString& text)
 
 }  // namespace
 
-double ReadDouble(const QString& text) { return Read(text).value; }
+double ReadDouble(const QString& text) { return Read(text, Want::Real).value; }
 
-Rational ReadExact(const QString& text) { return Read(text).exact; }
+Rational ReadExact(const QString& text) { return Read(text, Want::Exact).exact; }
 
 }  // namespace graphs

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One graph as it was drawn: its kind, its coefficients exactly as typed, its domain, its colour,
-// its formula slot and the magnification. The canvas keeps the pixels; the records keep what
-// the pixels mean, so that the program can answer questions about them and draw them again.
+// its formula slot, the magnification and whether its marks were drawn; and the points that
+// 図に書き込む wrote beside the graphs. The canvas keeps the pixels; the records keep what the
+// pixels mean, so that the program can answer questions about them and draw them again.
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -45,11 +46,33 @@ struct GraphRecord {
     int color = 0;                 // palette index the graph was drawn in
     int slot = 0;                  // formula slot 1..4 (the graph count after the draw)
     double magnification = 1;      // the scale factor the graph was drawn at
+    // A circle's centre mark, an ellipse's focus marks: drawn with the graph (the mark option
+    // was on at its draw). Always false for the other kinds.
+    bool marks = false;
 
     friend bool operator==(const GraphRecord&, const GraphRecord&) = default;
 };
 
 // The graphs drawn since the canvas was last cleared, in drawing order.
 using GraphRecords = std::vector<GraphRecord>;
+
+// A point that 図に書き込む wrote on the canvas: a dot two pixels wide at the pixel the point
+// rounds to, and, where there was room beside it, its coordinates.
+struct WrittenPoint {
+    double x = 0;  // the point in the plane
+    double y = 0;
+    int color = 0;  // palette index of the dot and its text
+    QString text;   // the coordinates as written, "(1, -4)"; empty where the dot stands alone
+    // Where the text stands on the canvas, in canvas pixels: its top left and its size.
+    int textLeft = 0;
+    int textTop = 0;
+    int textWidth = 0;
+    int textHeight = 0;
+
+    friend bool operator==(const WrittenPoint&, const WrittenPoint&) = default;
+};
+
+// The points written since the canvas was last cleared, in writing order.
+using WrittenPoints = std::vector<WrittenPoint>;
 
 }  // namespace graphs

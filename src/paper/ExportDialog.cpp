@@ -24,7 +24,6 @@
 namespace {
 
 constexpr double kPoints = 9;
-constexpr int kDpis[] = {150, 300, 600};
 
 template <class T>
 T* Named(T* widget, const char* name, const char* toolTip = "")
@@ -34,9 +33,9 @@ T* Named(T* widget, const char* name, const char* toolTip = "")
     return widget;
 }
 
-QLineEdit* NumberBox(const char* name, const char* text, const char* toolTip)
+QLineEdit* NumberBox(const char* name, double value, const char* toolTip)
 {
-    auto* box = Named(new QLineEdit(QString::fromLatin1(text)), name, toolTip);
+    auto* box = Named(new QLineEdit(QString::number(value)), name, toolTip);
     box->setMaxLength(8);
     box->setFixedWidth(forms::Px(800));
     box->setAlignment(Qt::AlignRight);
@@ -52,6 +51,7 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(forms::UiFont(kPoints));
+    const ExportChoices kept = LoadExportChoices();
 
     auto* format = Named(new QGroupBox(QStringLiteral("形式")), "fraFormat");
     optSvg_ = Named(new QRadioButton(QStringLiteral("SVG(&S)")), "optSvg",
@@ -60,23 +60,32 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
                     "文字を含むPDF文書として保存します。印刷や配布に向いています");
     optPng_ = Named(new QRadioButton(QStringLiteral("PNG(&N)")), "optPng",
                     "指定した解像度の画像として保存します");
-    // Without SVG in this build, PDF is the vector format offered first.
-    QRadioButton* first = SvgExportAvailable() ? optSvg_ : optPdf_;
     optSvg_->setEnabled(SvgExportAvailable());
-    first->setChecked(true);
-    auto* formatRow = new QHBoxLayout(format);
-    for (QRadioButton* option : {optSvg_, optPdf_, optPng_}) {
-        formatRow->addWidget(option);
+    auto* formatGrid = new QGridLayout(format);
+    QRadioButton* const formats[] = {optSvg_, optPdf_, optPng_};
+    for (int i = 0; i < 3; ++i) {
+        formatGrid->addWidget(formats[i], 0, i);
     }
+    if (!SvgExportAvailable()) {
+        // Said where the user looks for it, and in the greyed option's tip.
+        const QString why = QStringLiteral("このバージョンの Kurvio はSVGを書き出せません。"
+                                           "図形のまま保存するにはPDFを選んで下さい");
+        optSvg_->setToolTip(why);
+        auto* lblNoSvg = Named(new QLabel(why), "lblNoSvg");
+        lblNoSvg->setWordWrap(true);
+        formatGrid->addWidget(lblNoSvg, 1, 0, 1, 3);
+    }
+    QRadioButton* first = formats[static_cast<int>(kept.format)];
+    first->setChecked(true);
 
     auto* size = Named(new QGroupBox(QStringLiteral("大きさ")), "fraSize");
     optUnit_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
                      "座標の1目盛(1単位)の長さをmmで指定します");
-    txtUnit_ = NumberBox("txtUnit", "5", "1目盛の長さ(mm)。1以上50以下");
+    txtUnit_ = NumberBox("txtUnit", kept.unitMm, "1目盛の長さ(mm)。1以上50以下");
     optWidth_ = Named(new QRadioButton(QStringLiteral("横幅(&W)")), "optWidth",
                       "座標平面全体の横幅をcmで指定します");
-    txtWidth_ = NumberBox("txtWidth", "15", "座標平面の横幅(cm)。2以上100以下");
-    optUnit_->setChecked(true);
+    txtWidth_ = NumberBox("txtWidth", kept.widthCm, "座標平面の横幅(cm)。2以上100以下");
+    (kept.size == ExportSize::UnitMillimetres ? optUnit_ : optWidth_)->setChecked(true);
     auto* sizeGrid = new QGridLayout(size);
     sizeGrid->addWidget(optUnit_, 0, 0);
     sizeGrid->addWidget(txtUnit_, 0, 1);
@@ -87,10 +96,10 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     sizeGrid->setColumnStretch(3, 1);
 
     cboDpi_ = Named(new QComboBox, "cboDpi", "PNG画像の1インチあたりの画素数を選びます");
-    for (const int dpi : kDpis) {
+    for (const int dpi : kExportDpis) {
         cboDpi_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
     }
-    cboDpi_->setCurrentIndex(1);
+    cboDpi_->setCurrentIndex(cboDpi_->findData(kept.dpi));
     auto* lblDpi = Named(new QLabel(QStringLiteral("PNGの解像度(&R)")), "lblDpi");
     lblDpi->setBuddy(cboDpi_);
     auto* dpiRow = new QHBoxLayout;
@@ -98,8 +107,12 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     dpiRow->addWidget(cboDpi_);
     dpiRow->addStretch();
 
-    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkMono",
+    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒で書き出す(&M)")), "chkExportMonochrome",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
+    chkMono_->setChecked(kept.ink == Ink::Monochrome);
+    chkScale_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkExportScale",
+                      "座標平面上にグラフの表示倍率を書き出します");
+    chkScale_->setChecked(kept.scaleLabel);
 
     auto* buttons = new QDialogButtonBox;
     cmdOK_ = Named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "cmdOK");
@@ -112,6 +125,7 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
     layout->addWidget(size);
     layout->addLayout(dpiRow);
     layout->addWidget(chkMono_);
+    layout->addWidget(chkScale_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -121,7 +135,7 @@ ExportDialog::ExportDialog(double scale, QWidget* parent) : QDialog(parent), sca
         {"txtWidth", "", "座標平面の横幅(cm)"},
     });
     forms::SetTabOrder({optSvg_, optPdf_, optPng_, optUnit_, txtUnit_, optWidth_, txtWidth_,
-                        cboDpi_, chkMono_, cmdOK_, cmdCancel_});
+                        cboDpi_, chkMono_, chkScale_, cmdOK_, cmdCancel_});
 
     connect(cmdOK_, &QPushButton::clicked, this, &ExportDialog::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -166,6 +180,21 @@ ExportSettings ExportDialog::settings() const
     out.value = ReadNumber(optUnit_->isChecked() ? txtUnit_->text() : txtWidth_->text());
     out.dpi = cboDpi_->currentData().toInt();
     out.ink = chkMono_->isChecked() ? Ink::Monochrome : Ink::Colour;
+    out.scaleLabel = chkScale_->isChecked();
+    return out;
+}
+
+ExportChoices ExportDialog::choices() const
+{
+    const ExportSettings chosen = settings();
+    ExportChoices out;
+    out.format = chosen.format;
+    out.size = chosen.size;
+    out.unitMm = ReadNumber(txtUnit_->text());
+    out.widthCm = ReadNumber(txtWidth_->text());
+    out.dpi = chosen.dpi;
+    out.ink = chosen.ink;
+    out.scaleLabel = chosen.scaleLabel;
     return out;
 }
 
@@ -190,5 +219,6 @@ void ExportDialog::cmdOK_Click()
         box->selectAll();
         return;
     }
+    KeepExportChoices(choices());
     accept();
 }

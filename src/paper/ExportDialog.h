@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog ("書き出し"): the format (SVG, PDF, PNG), the size on paper
-// (1目盛 = n mm, or the plane's width in cm), the resolution of a PNG and monochrome. OK checks
-// the numbers and closes with the settings; the file name is asked for afterwards.
+// (1目盛 = n mm, or the plane's width in cm), the resolution of a PNG, monochrome and the
+// magnification label. It opens with the choices the user last exported with. OK checks the
+// numbers, keeps the choices and closes with the settings; the file name is asked for
+// afterwards. Where this build cannot write SVG, the dialog says so and offers PDF.
 #pragma once
 
+#include "PaperChoices.h"
 #include "PlaneExport.h"
 
 #include <QDialog>
@@ -23,6 +26,8 @@ public:
 
     // The settings chosen; meaningful once the dialog was accepted.
     ExportSettings settings() const;
+    // The choices as the dialog shows them.
+    ExportChoices choices() const;
 
 private:
     void cmdOK_Click();
@@ -39,6 +44,7 @@ private:
     QLineEdit* txtWidth_;
     QComboBox* cboDpi_;
     QCheckBox* chkMono_;
+    QCheckBox* chkScale_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
 };

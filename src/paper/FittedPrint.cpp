@@ -8,8 +8,9 @@
 #include "Palette.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -72,14 +73,24 @@ QString DateLine(const QDate& date)
     return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+QRectF PrintedArea(const QPagedPaintDevice& printer)
+{
+    // The painter's origin is the printable area's top left.
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF printable = layout.paintRectPixels(printer.logicalDpiX());
+    const QRectF paper = QRectF(layout.fullRectPixels(printer.logicalDpiX())).translated(-printable.topLeft());
+    const double margin = Mm(printer, kPaperMarginMm);
+    const QRectF inside = paper.adjusted(margin, margin, -margin, -margin);
+    return QRectF(QPointF(0, 0), printable.size()) & inside;
+}
+
 bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF paint = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
-    const QRectF page = paint.translated(-paint.topLeft());
+    const QRectF page = PrintedArea(printer);
     LineWriter writer(painter, &printer);
     double top = 0;
     if (settings.header) {
@@ -102,8 +113,9 @@ bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const Fitt
     QRectF plane(0, 0, side, side);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
-    RenderPlane(painter, plane, scene,
-                PaperStyle(settings.ink, widthMm, Resolution(printer) / kMmPerInch));
+    PlaneStyle style = PaperStyle(settings.ink, widthMm, Resolution(printer) / kMmPerInch);
+    style.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
+    RenderPlane(painter, plane, scene, style);
     painter.setClipping(false);
     if (settings.formulas) {
         const QRectF list(page.left(), free.bottom() + Mm(printer, 3), page.width(), bottom);

@@ -3,7 +3,8 @@
 // Printing the plane fitted to the paper: centred on the page, either as large as the page
 // allows or at 1目盛 = n mm, with an optional header (a title, a name line and the date) and an
 // optional list of the graphs' formulas under the plane, in vector at the printer's resolution.
-// No widgets: it paints on any paged device, a printer or a PDF file.
+// Everything stays inside the printer's printable area and at least kPaperMarginMm from the
+// paper's edges. No widgets: it paints on any paged device, a printer or a PDF file.
 #pragma once
 
 #include "PlaneRenderer.h"
@@ -22,7 +23,15 @@ struct FittedPrintSettings {
     QString title;
     QDate date = QDate::currentDate();
     bool formulas = false;
+    bool scaleLabel = false;  // the magnification label, whatever the option says
 };
+
+// The least distance of anything printed from the paper's edges.
+constexpr double kPaperMarginMm = 10;
+
+// Where the page is printed on, in the painter's device units (the printable area's top left at
+// (0, 0)): the printable area, kept kPaperMarginMm from the paper's edges.
+QRectF PrintedArea(const QPagedPaintDevice& printer);
 
 // The header's name line and date as printed.
 QString NameLine();

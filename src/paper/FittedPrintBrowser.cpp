@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 用紙に合わせて印刷 in the browser, where no printer is in reach: the same options in a window of
-// their own, whose 印刷 button makes the page as a PDF and opens it in a new tab for the
+// their own (as the user last printed with them), whose 印刷 button makes the page as a PDF and opens it in a new tab for the
 // browser's own print dialog. The window is modal to the main window and does not block.
 #include "PaperCommands.h"
 
@@ -9,6 +9,7 @@
 #include "FittedPrintDialog.h"
 #include "Forms.h"
 #include "MessageBox.h"
+#include "PaperChoices.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -59,6 +60,7 @@ private:
                         QStringLiteral("印刷エラー"), MessageButtons::Ok);
             return;
         }
+        KeepPrintChoices(options_->choices());
         accept();
     }
 
@@ -70,8 +72,10 @@ private:
 
 }  // namespace
 
-void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
+// The window tells its own failures, and the call returns before the user prints.
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
 {
     auto* dialog = new BrowserFittedPrint(scene, window);
     dialog->show();
+    return FittedPrintOutcome::Printed;
 }

@@ -16,16 +16,14 @@
 #include <QPagedPaintDevice>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-struct Paper {
-    const char* caption;
-    QPageSize::PageSizeId id;
-};
-
-constexpr Paper kPapers[] = {{"A4", QPageSize::A4},  {"A3", QPageSize::A3},
-                             {"B5", QPageSize::JisB5}, {"B4", QPageSize::JisB4},
-                             {"レター", QPageSize::Letter}};
+// The captions of the papers, in their order.
+constexpr const char* kPaperCaptions[] = {"A4", "A3", "B5", "B4", "レター"};
+static_assert(std::size(kPaperCaptions) == std::size(kPrintPapers));
 
 template <class T>
 T* Named(T* widget, const char* name, const char* toolTip)
@@ -42,88 +40,115 @@ FittedPrintOptions::FittedPrintOptions(QPagedPaintDevice& printer, QWidget* pare
 {
     setObjectName(QStringLiteral("fraFittedPrint"));
     setFont(forms::UiFont(9));
-    cboPaper_ = Named(new QComboBox, "cboPaper", "印刷する用紙の大きさを選びます");
-    for (const Paper& paper : kPapers) {
-        cboPaper_->addItem(QString::fromUtf8(paper.caption), static_cast<int>(paper.id));
+    const PrintChoices kept = LoadPrintChoices();
+    paperSize_ = Named(new QComboBox, "cboPaper", "印刷する用紙の大きさを選びます");
+    for (std::size_t i = 0; i < std::size(kPrintPapers); ++i) {
+        paperSize_->addItem(QString::fromUtf8(kPaperCaptions[i]), static_cast<int>(kPrintPapers[i]));
     }
-    const int current = cboPaper_->findData(static_cast<int>(printer.pageLayout().pageSize().id()));
-    cboPaper_->setCurrentIndex(current < 0 ? 0 : current);
-    auto* lblPaper = new QLabel(QStringLiteral("用紙(&S)"));
-    lblPaper->setBuddy(cboPaper_);
-    optFit_ = Named(new QRadioButton(QStringLiteral("用紙に合わせる(&F)")), "optFit",
+    printer_.setPageSize(QPageSize(kept.paper));
+    paperSize_->setCurrentIndex(std::max(0, paperSize_->findData(static_cast<int>(kept.paper))));
+    auto* paperLabel = new QLabel(QStringLiteral("用紙(&S)"));
+    paperLabel->setBuddy(paperSize_);
+    fitToPage_ = Named(new QRadioButton(QStringLiteral("用紙に合わせる(&F)")), "optFit",
                     "座標平面を用紙に入るだけ大きく印刷します");
-    optUnit_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
+    atUnitLength_ = Named(new QRadioButton(QStringLiteral("1目盛 =(&U)")), "optUnit",
                      "座標の1目盛(1単位)の長さをmmで指定して印刷します");
-    txtUnit_ = Named(new QLineEdit(QStringLiteral("10")), "txtUnit", "1目盛の長さ(mm)。1以上50以下");
-    txtUnit_->setMaxLength(8);
-    txtUnit_->setFixedWidth(forms::Px(700));
-    txtUnit_->setAlignment(Qt::AlignRight);
-    optFit_->setChecked(true);
-    chkMono_ = Named(new QCheckBox(QStringLiteral("白黒(&M)")), "chkMono",
+    settings_.unitMm = kept.unitMm;
+    unitLength_ = Named(new QLineEdit(QString::number(kept.unitMm)), "txtUnit",
+                        "1目盛の長さ(mm)。1以上50以下");
+    unitLength_->setMaxLength(8);
+    unitLength_->setFixedWidth(forms::Px(700));
+    unitLength_->setAlignment(Qt::AlignRight);
+    (kept.fit == FittedPrintSettings::Fit::Page ? fitToPage_ : atUnitLength_)->setChecked(true);
+    monochrome_ = Named(new QCheckBox(QStringLiteral("白黒(&M)")), "chkPrintMonochrome",
                      "グラフをすべて黒で描き、実線・破線・一点鎖線・長破線で区別します");
-    chkHeader_ = Named(new QCheckBox(QStringLiteral("見出し(&H)")), "chkHeader",
+    header_ = Named(new QCheckBox(QStringLiteral("見出し(&H)")), "chkHeader",
                        "用紙の上に題名、名前の欄と日付を印刷します");
-    txtTitle_ = Named(new QLineEdit, "txtTitle", "見出しの題名");
-    txtTitle_->setPlaceholderText(QStringLiteral("題名"));
-    auto* lblTitle = new QLabel(QStringLiteral("題名(&T)"));
-    lblTitle->setBuddy(txtTitle_);
-    chkFormulas_ = Named(new QCheckBox(QStringLiteral("式の一覧(&K)")), "chkFormulas",
+    title_ = Named(new QLineEdit, "txtTitle", "見出しの題名");
+    title_->setPlaceholderText(QStringLiteral("題名"));
+    auto* titleLabel = new QLabel(QStringLiteral("題名(&T)"));
+    titleLabel->setBuddy(title_);
+    formulaList_ = Named(new QCheckBox(QStringLiteral("式の一覧(&K)")), "chkFormulas",
                          "座標平面の下にグラフの式を並べて印刷します");
+    scaleLabel_ = Named(new QCheckBox(QStringLiteral("倍率を表示する(&B)")), "chkPrintScale",
+                        "座標平面上にグラフの表示倍率を印刷します");
+    monochrome_->setChecked(kept.ink == Ink::Monochrome);
+    header_->setChecked(kept.header);
+    title_->setText(kept.title);
+    formulaList_->setChecked(kept.formulas);
+    scaleLabel_->setChecked(kept.scaleLabel);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(lblPaper, 0, 0);
-    grid->addWidget(cboPaper_, 0, 1);
-    grid->addWidget(optFit_, 0, 2);
-    grid->addWidget(optUnit_, 0, 3);
-    grid->addWidget(txtUnit_, 0, 4);
+    grid->addWidget(paperLabel, 0, 0);
+    grid->addWidget(paperSize_, 0, 1);
+    grid->addWidget(fitToPage_, 0, 2);
+    grid->addWidget(atUnitLength_, 0, 3);
+    grid->addWidget(unitLength_, 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("mm")), 0, 5);
-    grid->addWidget(chkMono_, 0, 6);
-    grid->addWidget(chkHeader_, 1, 0, 1, 2);
-    grid->addWidget(lblTitle, 1, 2);
-    grid->addWidget(txtTitle_, 1, 3, 1, 3);
-    grid->addWidget(chkFormulas_, 1, 6);
-    grid->setColumnStretch(7, 1);
+    grid->addWidget(monochrome_, 0, 6);
+    grid->addWidget(header_, 1, 0, 1, 2);
+    grid->addWidget(titleLabel, 1, 2);
+    grid->addWidget(title_, 1, 3, 1, 3);
+    grid->addWidget(formulaList_, 1, 6);
+    grid->addWidget(scaleLabel_, 1, 7);
+    grid->setColumnStretch(8, 1);
     // The box follows its option, whose caption alone does not say what it holds.
     forms::NameControls(this, {{"txtUnit", "", "1目盛の長さ(mm)"}});
-    forms::SetTabOrder({cboPaper_, optFit_, optUnit_, txtUnit_, chkMono_, chkHeader_, txtTitle_,
-                        chkFormulas_});
+    forms::SetTabOrder({paperSize_, fitToPage_, atUnitLength_, unitLength_, monochrome_, header_, title_,
+                        formulaList_, scaleLabel_});
 
     const auto update = [this] {
         readControls();
         emit changed();
     };
-    connect(cboPaper_, &QComboBox::currentIndexChanged, this, [this, update] {
-        printer_.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(cboPaper_->currentData().toInt())));
+    connect(paperSize_, &QComboBox::currentIndexChanged, this, [this, update] {
+        printer_.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paperSize_->currentData().toInt())));
         update();
     });
-    connect(optFit_, &QRadioButton::toggled, this, update);
-    connect(chkMono_, &QCheckBox::toggled, this, update);
-    connect(chkHeader_, &QCheckBox::toggled, this, update);
-    connect(chkFormulas_, &QCheckBox::toggled, this, update);
-    connect(txtTitle_, &QLineEdit::textChanged, this, update);
-    connect(txtUnit_, &QLineEdit::editingFinished, this, &FittedPrintOptions::txtUnit_Finished);
+    connect(fitToPage_, &QRadioButton::toggled, this, update);
+    connect(monochrome_, &QCheckBox::toggled, this, update);
+    connect(header_, &QCheckBox::toggled, this, update);
+    connect(formulaList_, &QCheckBox::toggled, this, update);
+    connect(scaleLabel_, &QCheckBox::toggled, this, update);
+    connect(title_, &QLineEdit::textChanged, this, update);
+    connect(unitLength_, &QLineEdit::editingFinished, this, &FittedPrintOptions::unitLengthEdited);
     readControls();
 }
 
 void FittedPrintOptions::readControls()
 {
-    txtUnit_->setEnabled(optUnit_->isChecked());
-    txtTitle_->setEnabled(chkHeader_->isChecked());
-    settings_.fit = optFit_->isChecked() ? FittedPrintSettings::Fit::Page
+    unitLength_->setEnabled(atUnitLength_->isChecked());
+    title_->setEnabled(header_->isChecked());
+    settings_.fit = fitToPage_->isChecked() ? FittedPrintSettings::Fit::Page
                                          : FittedPrintSettings::Fit::UnitMillimetres;
-    settings_.ink = chkMono_->isChecked() ? Ink::Monochrome : Ink::Colour;
-    settings_.header = chkHeader_->isChecked();
-    settings_.title = txtTitle_->text();
-    settings_.formulas = chkFormulas_->isChecked();
+    settings_.ink = monochrome_->isChecked() ? Ink::Monochrome : Ink::Colour;
+    settings_.header = header_->isChecked();
+    settings_.title = title_->text();
+    settings_.formulas = formulaList_->isChecked();
+    settings_.scaleLabel = scaleLabel_->isChecked();
 }
 
-void FittedPrintOptions::txtUnit_Finished()
+PrintChoices FittedPrintOptions::choices() const
 {
-    const double value = ReadNumber(txtUnit_->text());
+    PrintChoices out;
+    out.paper = static_cast<QPageSize::PageSizeId>(paperSize_->currentData().toInt());
+    out.fit = settings_.fit;
+    out.unitMm = settings_.unitMm;
+    out.ink = settings_.ink;
+    out.header = settings_.header;
+    out.title = settings_.title;
+    out.formulas = settings_.formulas;
+    out.scaleLabel = settings_.scaleLabel;
+    return out;
+}
+
+void FittedPrintOptions::unitLengthEdited()
+{
+    const double value = ReadNumber(unitLength_->text());
     if (!(value >= kSmallestUnitMm && value <= kLargestUnitMm)) {
         ShowMessage(this, QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい"),
                     QStringLiteral("数値のエラー"), MessageButtons::Ok);
-        txtUnit_->setText(QString::number(settings_.unitMm));
+        unitLength_->setText(QString::number(settings_.unitMm));
         return;
     }
     if (value != settings_.unitMm) {

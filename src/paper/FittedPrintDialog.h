@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options of 用紙に合わせて印刷 inside Qt's print preview: the paper, 用紙に合わせる or
-// 1目盛 = n mm, monochrome, the header with its title, and the list of formulas. Every change
-// redraws the preview; the preview's own buttons turn the page and print.
+// 1目盛 = n mm, monochrome, the header with its title, the list of formulas and the magnification
+// label. They open as the user last printed with them. Every change redraws the preview; the
+// preview's own buttons turn the page and print.
 #pragma once
 
 #include "FittedPrint.h"
+#include "PaperChoices.h"
 
 #include <QWidget>
 
@@ -21,22 +23,25 @@ public:
     FittedPrintOptions(QPagedPaintDevice& printer, QWidget* parent);
 
     FittedPrintSettings settings() const { return settings_; }
+    // The choices as the options show them, to be kept for the next print.
+    PrintChoices choices() const;
 
 signals:
     void changed();
 
 private:
     void readControls();
-    void txtUnit_Finished();
+    void unitLengthEdited();
 
     QPagedPaintDevice& printer_;
     FittedPrintSettings settings_;
-    QComboBox* cboPaper_;
-    QRadioButton* optFit_;
-    QRadioButton* optUnit_;
-    QLineEdit* txtUnit_;
-    QCheckBox* chkMono_;
-    QCheckBox* chkHeader_;
-    QLineEdit* txtTitle_;
-    QCheckBox* chkFormulas_;
+    QComboBox* paperSize_;        // 用紙
+    QRadioButton* fitToPage_;     // 用紙に合わせる
+    QRadioButton* atUnitLength_;  // 1目盛 = n mm
+    QLineEdit* unitLength_;       // n, in mm
+    QCheckBox* monochrome_;       // 白黒
+    QCheckBox* header_;           // 見出し
+    QLineEdit* title_;            // the header's title
+    QCheckBox* formulaList_;      // 式の一覧
+    QCheckBox* scaleLabel_;       // 倍率を表示する
 };

@@ -5,14 +5,42 @@
 #include "PaperCommands.h"
 
 #include "FittedPrintDialog.h"
-#include "MessageBox.h"
+#include "PaperChoices.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
-void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
+#include <algorithm>
+
+namespace {
+
+// At most 900 x 800 and, frame included, inside the available area of the screen it opens on
+// (a school laptop's 1366 x 768 leaves some 720 pixels), centred there.
+void PlaceOnScreen(QWidget& dialog, const QWidget* window)
+{
+    // The frame is not known before the window shows: an allowance stands in for it.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 48;
+    const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::min(900, available.width() - kFrameWidth),
+                     std::min(800, available.height() - kFrameHeight));
+    dialog.resize(size);
+    QRect frame(QPoint(0, 0), dialog.size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(available.center());
+    dialog.move(std::max(available.left(), frame.left()), std::max(available.top(), frame.top()));
+}
+
+}  // namespace
+
+FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -27,18 +55,22 @@ void FittedPrintCommand(QWidget* window, const PlaneScene& scene)
     } else if (preview.layout() != nullptr) {
         preview.layout()->addWidget(options);
     }
+    FittedPrintOutcome outcome = FittedPrintOutcome::Printed;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&scene, options](QPrinter* target) {
-                         if (!PrintFitted(*target, scene, options->settings())) {
-                             ShowMessage(nullptr, QStringLiteral("印刷を開始できませんでした"),
-                                         QStringLiteral("印刷エラー"), MessageButtons::Ok);
-                         }
+                     [&scene, &outcome, options](QPrinter* target) {
+                         // The last page painted is the one printed.
+                         outcome = PrintFitted(*target, scene, options->settings())
+                                       ? FittedPrintOutcome::Printed
+                                       : FittedPrintOutcome::CannotStart;
                      });
     QObject::connect(options, &FittedPrintOptions::changed, &preview, [&preview] {
         if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
             pages->updatePreview();
         }
     });
-    preview.resize(900, 800);
-    preview.exec();
+    PlaceOnScreen(preview, window);
+    if (preview.exec() == QDialog::Accepted) {
+        KeepPrintChoices(options->choices());
+    }
+    return outcome;
 }

@@ -4,7 +4,9 @@
 
 #include "ExportDialog.h"
 #include "ExportFile.h"
+#include "ExportRun.h"
 #include "MessageBox.h"
+#include "PaperChoices.h"
 #include "PlaneExport.h"
 
 #include <QDir>
@@ -16,27 +18,23 @@ constexpr double kCanvasMm = 316 / 96.0 * 25.4;
 
 }  // namespace
 
-void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                        const QString& baseName)
+ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
+                                const QString& baseName)
 {
     ExportDialog options(PlaneScale(scene), window);
     if (options.exec() != QDialog::Accepted) {
-        return;
+        return {};
     }
     const ExportSettings settings = options.settings();
     const QString path = AskExportPath(window, settings.format, folder, baseName);
     if (path.isEmpty()) {
-        return;
+        return {};
     }
-    const ExportError error = ExportPlane(path, settings, scene);
-    if (error != ExportError::None) {
-        ShowMessage(window,
-                    QStringLiteral("%1 を書き出せませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(path), ExportErrorText(error)),
-                    QStringLiteral("書き出しエラー"), MessageButtons::Ok);
-        return;
+    const ExportRunResult run = RunExport(window, path, settings, scene);
+    if (run.problem == FileProblem::None && !run.cancelled) {
+        DeliverExport(path);
     }
-    DeliverExport(path);
+    return {run.problem, path};
 }
 
 QByteArray ClipboardSvg(const PlaneScene& scene)

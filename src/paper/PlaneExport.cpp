@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaneExport.h"
 
+#include "PlanePicture.h"
+#include "ReplacingFile.h"
+
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #ifdef KURVIO_SVG
 #include <QSvgGenerator>
 #endif
@@ -26,8 +24,24 @@ constexpr int kVectorDpi = 1200;
 constexpr double kPenMm = 0.3;
 constexpr double kTextMm = 4;
 
+// The look on paper of the ink and the magnification label of `look`, at the size and device.
+PlaneStyle Scaled(const PlaneStyle& look, double widthMm, double devicePerMm)
+{
+    PlaneStyle style = PaperStyle(look.ink, widthMm, devicePerMm);
+    style.scaleLabel = look.scaleLabel;
+    return style;
+}
+
+PlaneStyle ExportLook(const ExportSettings& settings)
+{
+    PlaneStyle look;
+    look.ink = settings.ink;
+    look.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
+    return look;
+}
+
 bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneScene& scene,
-              [[maybe_unused]] double widthMm, [[maybe_unused]] Ink ink)
+              [[maybe_unused]] double widthMm, [[maybe_unused]] const PlaneStyle& look)
 {
 #ifndef KURVIO_SVG
     return false;
@@ -40,13 +54,12 @@ bool WriteSvg([[maybe_unused]] QIODevice& device, [[maybe_unused]] const PlaneSc
     svg.setViewBox(QRect(0, 0, side, side));
     svg.setTitle(QStringLiteral("Kurvio"));
     QPainter painter(&svg);
-    RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                PaperStyle(ink, widthMm, side / widthMm));
+    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
     return true;
 #endif
 }
 
-bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink)
+bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, const PlaneStyle& look)
 {
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Kurvio"));
@@ -60,29 +73,8 @@ bool WritePdf(QIODevice& device, const PlaneScene& scene, double widthMm, Ink in
         return false;
     }
     const double side = widthMm / kMmPerInch * kVectorDpi;
-    RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                PaperStyle(ink, widthMm, side / widthMm));
+    RenderPlane(painter, QRectF(0, 0, side, side), scene, Scaled(look, widthMm, side / widthMm));
     return painter.end();
-}
-
-bool WritePng(QIODevice& device, const PlaneScene& scene, double widthMm, Ink ink, int dpi)
-{
-    const int side = PngSide(widthMm, dpi);
-    QImage image(side, side, QImage::Format_RGB32);
-    if (image.isNull()) {
-        return false;
-    }
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        RenderPlane(painter, QRectF(0, 0, side, side), scene,
-                    PaperStyle(ink, widthMm, side / widthMm));
-    }
-    QImageWriter writer(&device, "png");
-    return writer.write(image);
 }
 
 }  // namespace
@@ -122,54 +114,50 @@ QString ExportExtension(ExportFormat format)
     return QStringLiteral("png");
 }
 
-QString ExportErrorText(ExportError error)
-{
-    switch (error) {
-    case ExportError::None:
-        break;
-    case ExportError::NoFolder:
-        return QStringLiteral("保存先のフォルダがありません");
-    case ExportError::CannotCreate:
-        return QStringLiteral("ファイルを作成できません");
-    case ExportError::TooLarge:
-        return QStringLiteral("画像が大きすぎて書き出せません");
-    case ExportError::WriteFailed:
-        return QStringLiteral("ファイルの書き込みに失敗しました");
-    }
-    return QString();
-}
-
-ExportError ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene)
+FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene,
+                        ExportProgress* progress)
 {
     const double widthMm = PlaneWidthMm(settings, PlaneScale(scene));
     if (settings.format == ExportFormat::Png && PngSide(widthMm, settings.dpi) > kLargestPngSide) {
-        return ExportError::TooLarge;
+        return FileProblem::ExportTooLarge;
     }
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) {
-        return ExportError::NoFolder;
+    if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
+        return problem;
     }
-    QSaveFile file(path);
-    if (target.isDir() || !file.open(QIODevice::WriteOnly)) {
-        return ExportError::CannotCreate;
+    ReplacingFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.problem();
     }
+    const PlaneStyle look = ExportLook(settings);
     bool written = true;
     switch (settings.format) {
     case ExportFormat::Svg:
-        written = WriteSvg(file, scene, widthMm, settings.ink);
+        written = WriteSvg(file, scene, widthMm, look);
         break;
     case ExportFormat::Pdf:
-        written = WritePdf(file, scene, widthMm, settings.ink);
+        written = WritePdf(file, scene, widthMm, look);
         break;
-    case ExportFormat::Png:
-        written = WritePng(file, scene, widthMm, settings.ink, settings.dpi);
+    case ExportFormat::Png: {
+        const int side = PngSide(widthMm, settings.dpi);
+        written = WritePlanePng(file, scene, Scaled(look, widthMm, side / widthMm), side,
+                                settings.dpi, progress);
         break;
     }
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return ExportError::WriteFailed;
     }
-    return file.commit() ? ExportError::None : ExportError::WriteFailed;
+    if (progress != nullptr && progress->cancelled()) {
+        // The new file goes; whatever the target held stays.
+        return FileProblem::None;
+    }
+    if (file.problem() != FileProblem::None) {
+        return file.problem();
+    }
+    if (!written) {
+        return FileProblem::WriteFailed;
+    }
+    if (progress != nullptr) {
+        progress->advance(1);
+    }
+    return file.commit();
 }
 
 bool SvgExportAvailable()
@@ -186,6 +174,8 @@ QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteSvg(buffer, scene, widthMm, ink);
+    PlaneStyle look;
+    look.ink = ink;
+    WriteSvg(buffer, scene, widthMm, look);
     return bytes;
 }

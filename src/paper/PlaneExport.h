@@ -9,10 +9,13 @@
 // round(266.67 / 25.4 x 600) = 6299 pixels.
 #pragma once
 
+#include "FileProblem.h"
 #include "PlaneRenderer.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <atomic>
 
 enum class ExportFormat { Svg, Pdf, Png };
 enum class ExportSize { UnitMillimetres, WidthCentimetres };
@@ -23,6 +26,7 @@ struct ExportSettings {
     double value = 5;  // mm per unit, or the plane's width in cm
     int dpi = 300;     // PNG only
     Ink ink = Ink::Colour;
+    bool scaleLabel = false;  // the magnification label, whatever the option says
 };
 
 // The accepted sizes, both ends included, and the largest PNG side in pixels.
@@ -44,16 +48,32 @@ int PngSide(double widthMm, int dpi);
 // The file name extension of the format, without the dot.
 QString ExportExtension(ExportFormat format);
 
-enum class ExportError { None, NoFolder, CannotCreate, TooLarge, WriteFailed };
-// The reason in Japanese, one sentence, for a message box.
-QString ExportErrorText(ExportError error);
+// How far an export has come, and whether it is to stop: shared between the thread that writes
+// and the one that shows it.
+class ExportProgress {
+public:
+    void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
+    // The share done, 0 to 1.
+    void advance(double done) { permille_ = static_cast<int>(done * 1000); }
+    double done() const { return permille_ / 1000.0; }
+
+private:
+    std::atomic<bool> cancelled_{false};
+    std::atomic<int> permille_{0};
+};
 
 // Writes the plane as the settings say, replacing a file of that name only once the whole new
-// file has been written.
-ExportError ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene);
+// file has been written and flushed to the disk: None, ExportTooLarge, NoFolder, IsFolder,
+// CannotCreate, NoSpace (a full disk or the file-size limit), ReadOnly, CannotWrite or
+// WriteFailed. A failed or cancelled export leaves the file as it was; a cancelled one (with the
+// progress's cancel()) returns None.
+FileProblem ExportPlane(const QString& path, const ExportSettings& settings, const PlaneScene& scene,
+                        ExportProgress* progress = nullptr);
 
 // Whether this build writes SVG: it needs Qt's Svg module, which a Windows build may lack.
 bool SvgExportAvailable();
 
-// The plane as an SVG document widthMm wide; empty where SVG is not available.
+// The plane as an SVG document widthMm wide, its labels as the canvas shows them; empty where SVG
+// is not available.
 QByteArray PlaneSvg(const PlaneScene& scene, double widthMm, Ink ink);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -93,7 +94,8 @@ public:
           offset_(style.edges == Edges::Sharp ? pixel_ / 2 : 0),
           pen_(style.penWidth > 0 ? style.penWidth : pixel_),
           textPixel_(style.textHeight > 0 ? style.textHeight / Canvas::font().pixelSize() : pixel_),
-          font_(DeviceFont())
+          font_(DeviceFont()),
+          visible_(painter.hasClipping() ? painter.clipBoundingRect() & plane : plane)
     {
     }
 
@@ -137,9 +139,21 @@ public:
         if (units.isEmpty()) {
             return;
         }
-        painter_.setPen(pen(color, line));
+        const QPen stroke = pen(color, line);
+        const QPainterPath onDevice = toDevice().map(units);
+        if (line != LineStyle::Solid && !sharp() && painter_.device() != nullptr &&
+            painter_.device()->devType() == QInternal::Image) {
+            // On a picture, the dashes laid out along the whole path, whatever part of it the
+            // picture holds (Qt's dasher lays them out by the device's size): a picture drawn a
+            // band at a time gets the dashes of the picture drawn whole. Vector devices keep
+            // their own dashed lines.
+            QPainterPathStroker stroker(stroke);
+            painter_.fillPath(stroker.createStroke(onDevice), stroke.color());
+            return;
+        }
+        painter_.setPen(stroke);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPath(toDevice().map(units));
+        painter_.drawPath(onDevice);
     }
 
     // One point of a dotted run, or a radius-0 circle: the canvas sets one pixel.
@@ -152,27 +166,44 @@ public:
 
     // Text in the canvas font with its top left at the anchor, or, for a text smaller than the
     // canvas's (on paper), with its middle where the canvas text's middle would be: tick numbers
-    // stay beside their ticks. Returns the text's right end in device units.
+    // stay beside their ticks. Returns the text's right end in device units; nothing where the
+    // text was left out.
     enum class Place { TopLeft, Middle };
-    double text(double x, double y, const QString& text, int color, Place place = Place::TopLeft)
+    std::optional<double> text(double x, double y, const QString& text, int color,
+                               Place place = Place::TopLeft)
     {
         QPointF topLeft(x * unit_, y * unit_);
         if (sharp()) {
             // The canvas puts a text's top left on the pixel its anchor rounds to.
             topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
         }
-        const QFontMetricsF metrics(font_, painter_.device());
         if (place == Place::Middle) {
             const QFontMetricsF canvas(Canvas::font());
             const QSizeF onCanvas(canvas.horizontalAdvance(text) * pixel_, canvas.height() * pixel_);
-            const QSizeF here(metrics.horizontalAdvance(text), metrics.height());
+            const QSizeF here = textSize(text);
             topLeft += QPointF(onCanvas.width() - here.width(), onCanvas.height() - here.height()) / 2;
         }
-        topLeft += plane_.topLeft();
-        painter_.setFont(font_);
-        painter_.setPen(QColor::fromRgb(PaletteColor(color)));
-        painter_.drawText(topLeft + QPointF(0, metrics.ascent()), text);
-        return topLeft.x() + metrics.horizontalAdvance(text);
+        return write(plane_.topLeft() + topLeft, text, color);
+    }
+
+    // Text in the canvas font within `box`, the canvas units where the canvas wrote it, on the
+    // box's side that faces the canvas point `toward`: a text smaller than the canvas's (on
+    // paper) stays beside the point it names.
+    void textBeside(const QRectF& box, const QPointF& toward, const QString& text, int color)
+    {
+        const QSizeF here = textSize(text);
+        const auto along = [](double low, double high, double at, double size) {
+            if (at <= low) {
+                return low;
+            }
+            return at >= high ? high - size : (low + high - size) / 2;
+        };
+        QPointF topLeft(along(box.left() * unit_, box.right() * unit_, toward.x() * unit_, here.width()),
+                        along(box.top() * unit_, box.bottom() * unit_, toward.y() * unit_, here.height()));
+        if (sharp()) {
+            topLeft = QPointF(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+        }
+        write(plane_.topLeft() + topLeft, text, color);
     }
 
     // A short piece of a monochrome line after a label whose right end is at `right`.
@@ -186,6 +217,30 @@ public:
 
 private:
     double lineHeight() const { return QFontMetricsF(font_, painter_.device()).height(); }
+
+    QSizeF textSize(const QString& text) const
+    {
+        const QFontMetricsF metrics(font_, painter_.device());
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    }
+
+    // Writes the text with its top left at the device point. On paper a text that the visible
+    // part of the plane (the page's printable part) does not hold whole is left out, never cut;
+    // the canvas's own look cuts it at the edge as the canvas does. Returns the right end.
+    std::optional<double> write(const QPointF& topLeft, const QString& text, int color)
+    {
+        const QFontMetricsF metrics(font_, painter_.device());
+        const QPointF baseline = topLeft + QPointF(0, metrics.ascent());
+        const QRectF extent = QRectF(topLeft, textSize(text)) |
+                              metrics.tightBoundingRect(text).translated(baseline);
+        if (!sharp() && !visible_.contains(extent)) {
+            return std::nullopt;
+        }
+        painter_.setFont(font_);
+        painter_.setPen(QColor::fromRgb(PaletteColor(color)));
+        painter_.drawText(baseline, text);
+        return topLeft.x() + metrics.horizontalAdvance(text);
+    }
 
     void block(double x, double y, int canvasPixels, double smoothSize, int color)
     {
@@ -237,6 +292,8 @@ private:
     const double pen_;
     const double textPixel_;
     const QFont font_;
+    // The part of the plane that shows on the device, in device units.
+    const QRectF visible_;
 };
 
 void DrawAxesAndTicks(PlanePainter& out, const AppState& state, double s)
@@ -302,8 +359,7 @@ void DrawEllipse(PlanePainter& out, double cx, double cy, double rx, double ry, 
     out.path(EllipsePath(cx, cy, rx, ry, kArcTolerance), color, line);
 }
 
-void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& record, int color,
-               LineStyle line)
+void DrawGraph(PlanePainter& out, const GraphRecord& record, int color, LineStyle line)
 {
     const double s = record.magnification;
     switch (record.kind) {
@@ -327,7 +383,7 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
         const double cy = plane::CanvasY(s, Coefficient(record, 2));
         const double r = plane::CanvasLength(s, Coefficient(record, 0));
         DrawEllipse(out, cx, cy, r, r, color, line);
-        if (state.centerFlag.isOn()) {
+        if (record.marks) {
             out.mark(cx, cy, color);
         }
         return;
@@ -339,7 +395,7 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
         const double centreY = Coefficient(record, 3);
         DrawEllipse(out, plane::CanvasX(s, centreX), plane::CanvasY(s, centreY),
                     plane::CanvasLength(s, across), plane::CanvasLength(s, up), color, line);
-        if (state.focusFlag.isNotOn()) {
+        if (!record.marks) {
             return;
         }
         const double longer = std::max(across, up);
@@ -357,6 +413,24 @@ void DrawGraph(PlanePainter& out, const AppState& state, const GraphRecord& reco
         }
         return;
     }
+    }
+}
+
+// The points 図に書き込む wrote: each dot as the canvas's two-pixel block, its coordinates where
+// the canvas wrote them.
+void DrawWrittenPoints(PlanePainter& out, const graphs::WrittenPoints& points, double s, bool mono)
+{
+    constexpr double kUnitsPerPixel = Canvas::kUnits / kCanvasPixels;
+    for (const graphs::WrittenPoint& point : points) {
+        const int color = mono ? kBlack : std::clamp(point.color, 0, kPaletteSize - 1);
+        const double x = plane::CanvasX(s, point.x);
+        const double y = plane::CanvasY(s, point.y);
+        out.mark(x, y, color);
+        if (!point.text.isEmpty()) {
+            const QRectF box(point.textLeft * kUnitsPerPixel, point.textTop * kUnitsPerPixel,
+                             point.textWidth * kUnitsPerPixel, point.textHeight * kUnitsPerPixel);
+            out.textBeside(box, QPointF(x, y), point.text, color);
+        }
     }
 }
 
@@ -399,17 +473,21 @@ void RenderPlane(QPainter& painter, const QRectF& plane, const PlaneScene& scene
     for (const GraphRecord& record : scene.records) {
         const int color = mono ? kBlack : std::clamp(record.color, 0, kPaletteSize - 1);
         const LineStyle line = mono ? MonochromeLine(record.slot) : LineStyle::Solid;
-        DrawGraph(out, state, record, color, line);
+        DrawGraph(out, record, color, line);
         double x = 0;
         double y = 0;
         if (state.showFormulaFlag.isOn() && FormulaAnchor(record.slot, x, y)) {
-            const double right = out.text(x, y, StatementText(FormulaLabel(record)), color);
-            if (mono) {
-                out.sample(right, y, line);
+            const std::optional<double> right =
+                out.text(x, y, StatementText(FormulaLabel(record)), color);
+            if (mono && right) {
+                out.sample(*right, y, line);
             }
         }
     }
-    if (!scene.records.empty() && state.showScaleFlag.isOn()) {
+    DrawWrittenPoints(out, state.writtenPoints, PlaneScale(scene), mono);
+    const bool scaleLabel = style.scaleLabel == ScaleLabel::AsOnCanvas ? state.showScaleFlag.isOn()
+                                                                        : style.scaleLabel == ScaleLabel::Shown;
+    if (!scene.records.empty() && scaleLabel) {
         const double s = PlaneScale(scene);
         out.text(3800, 100,
                  StatementText({StatementItem::Text(QStringLiteral("倍率")),

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plane drawn again from the graph records, in vector, onto any paint device (an SVG or PDF
 // writer, a printer, an image at any resolution): the axes and their letters, the ticks and tick
-// numbers, every graph with its solid and dotted parts, the centre and focus marks, and the
-// formula and magnification labels where the canvas writes them, with the display options in
-// force. An opened background picture is the only raster part.
+// numbers, every graph with its solid and dotted parts, the centre and focus marks as they were
+// drawn, the formula and magnification labels where the canvas writes them, with the display
+// options in force, and the points that 図に書き込む wrote. An opened background picture is the
+// only raster part. On paper a text that does not fit whole on the visible part is left out.
 #pragma once
 
 #include "GraphRecord.h"
@@ -15,8 +16,9 @@
 class QPainter;
 struct AppState;
 
-// What is drawn: the display options, the records, and the background picture (null for none),
-// which covers the plane as the canvas's background layer does.
+// What is drawn: the display options and the written points of the state, the records, and the
+// background picture (null for none), which covers the plane as the canvas's background layer
+// does.
 struct PlaneScene {
     const AppState& state;
     const graphs::GraphRecords& records;
@@ -36,6 +38,10 @@ enum class Ink { Colour, Monochrome };
 // place, as on the canvas. Smooth: antialiased and exact, for paper and large pictures.
 enum class Edges { Sharp, Smooth };
 
+// The magnification label: as the canvas shows it (the option in force), or shown or left out
+// whatever the option says, as the paper outputs choose.
+enum class ScaleLabel { AsOnCanvas, Shown, LeftOut };
+
 struct PlaneStyle {
     Ink ink = Ink::Colour;
     Edges edges = Edges::Smooth;
@@ -44,6 +50,7 @@ struct PlaneStyle {
     // The height of the canvas font, in device units; 0 means as on the canvas, 13 of its 316
     // pixels. Dash patterns, line samples and marks follow it.
     double textHeight = 0;
+    ScaleLabel scaleLabel = ScaleLabel::AsOnCanvas;
 };
 
 // The line style of the graph in formula slot 1..4 in monochrome (slot 1 solid).

@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "Palette.h"
+#include "VectorState.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -213,16 +214,45 @@ void Canvas::plot(int px, int py, QRgb rgb)
     reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
 }
 
-void Canvas::plotBlock(int px, int py, QRgb rgb)
+// The hot path of every loop, kept small enough to be inlined: the first change after
+// takeDirty() and wider blocks go out of line.
+inline void Canvas::markDirty(int left, int top, int right, int bottom)
 {
-    if (drawWidth_ == 1) {
-        if (px < 0 || py < 0 || px > kLast || py > kLast) {
-            return;
-        }
-        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
-        markDirty(px, py, px, py);
+    if (dirtyLeft_ > dirtyRight_) {
+        startDirty(left, top, right, bottom);
         return;
     }
+    // Compared before stored: within a run the rectangle seldom grows, and a store on every
+    // pixel would chain each pixel to the one before it.
+    if (left < dirtyLeft_) {
+        dirtyLeft_ = left;
+    }
+    if (top < dirtyTop_) {
+        dirtyTop_ = top;
+    }
+    if (right > dirtyRight_) {
+        dirtyRight_ = right;
+    }
+    if (bottom > dirtyBottom_) {
+        dirtyBottom_ = bottom;
+    }
+}
+
+inline void Canvas::plotBlock(int px, int py, QRgb rgb)
+{
+    if (drawWidth_ != 1) {
+        plotWideBlock(px, py, rgb);
+        return;
+    }
+    if (px < 0 || py < 0 || px > kLast || py > kLast) {
+        return;
+    }
+    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+    markDirty(px, py, px, py);
+}
+
+void Canvas::plotWideBlock(int px, int py, QRgb rgb)
+{
     for (int dy = 0; dy < drawWidth_; ++dy) {
         for (int dx = 0; dx < drawWidth_; ++dx) {
             plot(px + dx, py + dy, rgb);
@@ -257,6 +287,41 @@ void Canvas::pset(double x, double y, int paletteIndex)
     if (ToPixel(nx * kPixels / kUnits, px) && ToPixel(ny * kPixels / kUnits, py)) {
         plotBlock(px, py, PaletteColor(paletteIndex));
     }
+}
+
+void Canvas::psetColumn(double x, int firstY, int lastY)
+{
+    // pset draws nothing for such an x and leaves the position.
+    if (firstY > lastY || !(std::fabs(x) <= FLT_MAX)) {
+        return;
+    }
+    pset(x, firstY);
+    // Whole values up to this size are 32-bit reals already; beyond it each point goes its own way.
+    constexpr int kExact = 1 << 24;
+    if (firstY < -kExact || lastY > kExact) {
+        for (int y = firstY; y < lastY;) {
+            pset(x, ++y);
+        }
+        return;
+    }
+    // The rest of the column by pset's own steps, those of x taken once: the position the first
+    // point left is x as pset hands it over.
+    const double nx = currentX_;
+    const double margin = (drawWidth_ + 1) * (kUnits / kPixels);
+    int px = 0;
+    const bool columnShows =
+        nx > -margin && nx < kUnits + margin && ToPixel(nx * kPixels / kUnits, px);
+    const QRgb rgb = PaletteColor(foreColor_);
+    CleanVectorState();
+    for (int y = firstY + 1; y <= lastY; ++y) {
+        const double ny = y;
+        int py = 0;
+        if (columnShows && ny > -margin && ny < kUnits + margin &&
+            ToPixel(ny * kPixels / kUnits, py)) {
+            plotBlock(px, py, rgb);
+        }
+    }
+    currentY_ = lastY;
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2)
@@ -348,6 +413,7 @@ void Canvas::circle(double x, double y, double radius, double aspect)
             plotBlock(ix, iy, rgb);
         }
     };
+    CleanVectorState();
     for (int i = 0; i <= kLast; ++i) {
         const double t = (i - cx) / rx;
         if (rx > 0 && std::fabs(t) <= 1) {
@@ -414,22 +480,17 @@ void Canvas::markDirty(const QRect& rect)
     markDirty(rect.left(), rect.top(), rect.right(), rect.bottom());
 }
 
-void Canvas::markDirty(int left, int top, int right, int bottom)
+void Canvas::startDirty(int left, int top, int right, int bottom)
 {
-    if (dirtyLeft_ > dirtyRight_) {
-        dirtyLeft_ = left;
-        dirtyTop_ = top;
-        dirtyRight_ = right;
-        dirtyBottom_ = bottom;
-        if (notifier_) {
-            notifier_();
-        }
-        return;
+    dirtyLeft_ = left;
+    dirtyTop_ = top;
+    dirtyRight_ = right;
+    dirtyBottom_ = bottom;
+    if (notifier_) {
+        notifier_();
+        // The notifier runs within a draw's loop, and what it calls may leave the state dirty.
+        CleanVectorState();
     }
-    dirtyLeft_ = std::min(dirtyLeft_, left);
-    dirtyTop_ = std::min(dirtyTop_, top);
-    dirtyRight_ = std::max(dirtyRight_, right);
-    dirtyBottom_ = std::max(dirtyBottom_, bottom);
 }
 
 QRect Canvas::takeDirty()

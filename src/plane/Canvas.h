@@ -60,6 +60,9 @@ public:
     // current position to (x, y), visible or not.
     void pset(double x, double y);
     void pset(double x, double y, int paletteIndex);
+    // pset(x, y) for every whole y from firstY up to lastY, in that order: the same pixels and
+    // the same position afterwards, with the steps of x taken once.
+    void psetColumn(double x, int firstY, int lastY);
 
     // A line with both ends included, in the current or the given colour.
     void line(double x1, double y1, double x2, double y2);
@@ -89,9 +92,11 @@ public:
 private:
     void plot(int px, int py, QRgb rgb);
     void plotBlock(int px, int py, QRgb rgb);
+    void plotWideBlock(int px, int py, QRgb rgb);
     void lineRgb(double x1, double y1, double x2, double y2, QRgb rgb);
     void markDirty(const QRect& rect);
     void markDirty(int left, int top, int right, int bottom);
+    void startDirty(int left, int top, int right, int bottom);
 
     QImage base_;
     QImage image_;

@@ -25,6 +25,7 @@ void Module1::ClearFigure()
     canvas_.setBackground(QImage());
     state_.graphCount = 0;
     state_.graphRecords.clear();
+    state_.writtenPoints.clear();
 }
 
 void Module1::CheckGraphLimit()

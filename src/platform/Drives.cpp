@@ -159,23 +159,3 @@ QList<Drive> DrivesFromVolumes(const QList<Volume>& volumes)
     });
     return drives;
 }
-
-QString DriveErrorText(const QString& root, DriveFault fault, const QString& detail)
-{
-    const QString shown = QDir::toNativeSeparators(root);
-    switch (fault) {
-    case DriveFault::None:
-        return QString();
-    case DriveFault::Missing:
-        return QStringLiteral("ドライブ %1 が見つかりません。").arg(shown);
-    case DriveFault::Denied:
-        return QStringLiteral("ドライブ %1 にアクセスできません。アクセスが拒否されました。").arg(shown);
-    case DriveFault::NoMedium:
-        return QStringLiteral("ドライブ %1 の準備ができていません。メディアが入っていません。").arg(shown);
-    case DriveFault::Unreadable:
-        return QStringLiteral("ドライブ %1 を読み取れません。入出力エラーが発生しました。").arg(shown);
-    case DriveFault::Other:
-        break;
-    }
-    return QStringLiteral("ドライブ %1 を読み取れません (%2)。").arg(shown, detail);
-}

@@ -8,6 +8,8 @@
 // machine is the platform's part (DrivesLinux.cpp, DrivesWindows.cpp).
 #pragma once
 
+#include "FileProblem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,15 +56,9 @@ struct Volume {
 // The drives in the order of their letters, shown as "C:\ (Windows)", or "D:\" without a label.
 QList<Drive> DrivesFromVolumes(const QList<Volume>& volumes);
 
-// Why a drive's root folder cannot be listed.
-enum class DriveFault { None, Missing, Denied, NoMedium, Unreadable, Other };
-
-// What the drive error box says about the drive's root (shown as the platform writes paths) and
-// the fault; detail is the platform's own text, used for a fault this program has no words for.
-QString DriveErrorText(const QString& root, DriveFault fault, const QString& detail);
-
 // This machine's drives, in list order.
 QList<Drive> MachineDrives();
 
-// Why the drive's root folder cannot be listed, as the drive error box says it; empty when it can.
+// Why the drive's root folder cannot be listed, as the drive error box says it (one of the drive
+// problems of FileProblemText); empty when it can.
 QString DriveError(const QString& root);

@@ -44,21 +44,21 @@ QList<MountEntry> ReadMountTable()
     return mounts;
 }
 
-DriveFault FaultOf(int error)
+FileProblem ProblemOf(int error)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return DriveFault::Missing;
+        return FileProblem::DriveMissing;
     case EACCES:
     case EPERM:
-        return DriveFault::Denied;
+        return FileProblem::DriveDenied;
     case ENOMEDIUM:
-        return DriveFault::NoMedium;
+        return FileProblem::NoMedium;
     case EIO:
-        return DriveFault::Unreadable;
+        return FileProblem::DriveUnreadable;
     default:
-        return DriveFault::Other;
+        return FileProblem::DriveFailed;
     }
 }
 
@@ -77,5 +77,5 @@ QString DriveError(const QString& root)
         return QString();
     }
     const int error = errno;
-    return DriveErrorText(root, FaultOf(error), QStringLiteral("エラー番号 %1").arg(error));
+    return FileProblemText(ProblemOf(error), root, QStringLiteral("エラー番号 %1").arg(error));
 }

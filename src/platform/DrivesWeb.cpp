@@ -18,6 +18,6 @@ QString DriveError(const QString& root)
     if (folder.isDir() && folder.isReadable()) {
         return QString();
     }
-    return DriveErrorText(root, folder.exists() ? DriveFault::Denied : DriveFault::Missing,
-                          QString());
+    return FileProblemText(folder.exists() ? FileProblem::DriveDenied : FileProblem::DriveMissing,
+                           root);
 }

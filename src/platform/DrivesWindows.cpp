@@ -11,26 +11,26 @@
 
 namespace {
 
-DriveFault FaultOf(DWORD error)
+FileProblem ProblemOf(DWORD error)
 {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
-        return DriveFault::Missing;
+        return FileProblem::DriveMissing;
     case ERROR_ACCESS_DENIED:
-        return DriveFault::Denied;
+        return FileProblem::DriveDenied;
     case ERROR_NOT_READY:
     case ERROR_NO_MEDIA_IN_DRIVE:
-        return DriveFault::NoMedium;
+        return FileProblem::NoMedium;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_SECTOR_NOT_FOUND:
     case ERROR_IO_DEVICE:
-        return DriveFault::Unreadable;
+        return FileProblem::DriveUnreadable;
     default:
-        return DriveFault::Other;
+        return FileProblem::DriveFailed;
     }
 }
 
@@ -78,5 +78,5 @@ QString DriveError(const QString& root)
     if (error == ERROR_SUCCESS || error == ERROR_NO_MORE_FILES) {
         return QString();
     }
-    return DriveErrorText(root, FaultOf(error), SystemText(error));
+    return FileProblemText(ProblemOf(error), root, SystemText(error));
 }

@@ -8,6 +8,8 @@
 // in the browser, StateFilesWeb.cpp, whose folder the browser keeps in its storage (IndexedDB).
 #pragma once
 
+#include "FileProblem.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -16,27 +18,19 @@
 // XDG_STATE_HOME is unset or not absolute; on Windows the user's %LOCALAPPDATA%\Kurvio.
 QString RecoveryFolder();
 
-enum class FolderProblem {
-    None,
-    CannotMake,    // missing, and it cannot be made
-    NotAFolder,    // something else is there
-    OtherOwner,    // another user owns it
-    OpenToOthers,  // other users may write in it
-};
-
-// Makes the folder (for its owner only) when it is missing, then checks it.
-FolderProblem PrepareStateFolder(const QString& path);
+// Makes the folder (for its owner only) when it is missing, then checks it: None, or one of the
+// state folder's problems (CannotMakeFolder, NotAFolder, OtherOwner, OpenToOthers).
+FileProblem PrepareStateFolder(const QString& path);
 
 // Whether path names a plain file itself, not a symbolic link or anything else.
 bool IsPlainFile(const QString& path);
 
-enum class WriteProblem { None, NoSpace, ReadOnly, NotAllowed, Failed };
-
 // Writes the bytes as the file at path, readable and writable by its owner only: into a new file
 // beside it, flushed to the disk, then renamed over path (which replaces whatever is there, a
 // symbolic link included, and never writes through it), and the folder flushed, so that the
-// rename survives a power cut. A failure leaves path as it was.
-WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes);
+// rename survives a power cut. A failure leaves path as it was, and says why: NoSpace, ReadOnly,
+// NotAllowed or CannotWrite.
+FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes);
 
 // Removes the file at path (a symbolic link itself, never what it points at).
 void RemoveStateFile(const QString& path);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StateFiles.h"
 
+#include "WriteProblem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,20 +19,9 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-WriteProblem ProblemOf(int error)
+FileProblem ProblemOf(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return WriteProblem::NoSpace;
-    case EROFS:
-        return WriteProblem::ReadOnly;
-    case EACCES:
-    case EPERM:
-        return WriteProblem::NotAllowed;
-    default:
-        return WriteProblem::Failed;
-    }
+    return WriteProblemOf(static_cast<unsigned long>(error));
 }
 
 bool WriteAll(int fd, QByteArrayView bytes)
@@ -65,7 +56,7 @@ QString RecoveryFolder()
     return QDir(base).filePath(QStringLiteral("kurvio"));
 }
 
-FolderProblem PrepareStateFolder(const QString& path)
+FileProblem PrepareStateFolder(const QString& path)
 {
     const QByteArray native = Native(path);
     struct stat info {};
@@ -73,19 +64,19 @@ FolderProblem PrepareStateFolder(const QString& path)
         if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
             (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) ||
             ::stat(native.constData(), &info) != 0) {
-            return FolderProblem::CannotMake;
+            return FileProblem::CannotMakeFolder;
         }
     }
     if (!S_ISDIR(info.st_mode)) {
-        return FolderProblem::NotAFolder;
+        return FileProblem::NotAFolder;
     }
     if (info.st_uid != ::geteuid()) {
-        return FolderProblem::OtherOwner;
+        return FileProblem::OtherOwner;
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return FolderProblem::OpenToOthers;
+        return FileProblem::OpenToOthers;
     }
-    return FolderProblem::None;
+    return FileProblem::None;
 }
 
 bool IsPlainFile(const QString& path)
@@ -94,7 +85,7 @@ bool IsPlainFile(const QString& path)
     return ::lstat(Native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
+FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
 {
     const QByteArray target = Native(path);
     // mkostemp makes the file itself, mode 0600, and never through a link.
@@ -121,7 +112,7 @@ WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return WriteProblem::None;
+    return FileProblem::None;
 }
 
 PlainFileRead ReadPlainFile(const QString& path, qint64 largest)

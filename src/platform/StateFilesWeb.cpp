@@ -32,13 +32,13 @@ QString RecoveryFolder()
     return QStringLiteral("/kurvio-state");
 }
 
-FolderProblem PrepareStateFolder(const QString& path)
+FileProblem PrepareStateFolder(const QString& path)
 {
     const QFileInfo folder(path);
     if (!folder.exists() && !QDir().mkpath(path)) {
-        return FolderProblem::CannotMake;
+        return FileProblem::CannotMakeFolder;
     }
-    return QFileInfo(path).isDir() ? FolderProblem::None : FolderProblem::NotAFolder;
+    return QFileInfo(path).isDir() ? FileProblem::None : FileProblem::NotAFolder;
 }
 
 bool IsPlainFile(const QString& path)
@@ -47,15 +47,15 @@ bool IsPlainFile(const QString& path)
     return file.isFile() && !file.isSymLink();
 }
 
-WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
+FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
-        return WriteProblem::Failed;
+        return FileProblem::CannotWrite;
     }
     Keep(path);
-    return WriteProblem::None;
+    return FileProblem::None;
 }
 
 PlainFileRead ReadPlainFile(const QString& path, qint64 largest)

@@ -5,6 +5,8 @@
 // (a reparse point) or other than it should be, and that files are written whole or not at all.
 #include "StateFiles.h"
 
+#include "WriteProblem.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -16,19 +18,9 @@ namespace {
 
 const wchar_t* Wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
 
-WriteProblem ProblemOf(DWORD error)
+FileProblem ProblemOf(DWORD error)
 {
-    switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return WriteProblem::NoSpace;
-    case ERROR_WRITE_PROTECT:
-        return WriteProblem::ReadOnly;
-    case ERROR_ACCESS_DENIED:
-        return WriteProblem::NotAllowed;
-    default:
-        return WriteProblem::Failed;
-    }
+    return WriteProblemOf(error);
 }
 
 // The attributes of what lies at path, the link itself where it is one; INVALID_FILE_ATTRIBUTES
@@ -45,23 +37,23 @@ QString RecoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-FolderProblem PrepareStateFolder(const QString& path)
+FileProblem PrepareStateFolder(const QString& path)
 {
     DWORD attributes = AttributesOf(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         if (!QDir().mkpath(path)) {
-            return FolderProblem::CannotMake;
+            return FileProblem::CannotMakeFolder;
         }
         attributes = AttributesOf(path);
     }
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return FolderProblem::CannotMake;
+        return FileProblem::CannotMakeFolder;
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return FolderProblem::NotAFolder;
+        return FileProblem::NotAFolder;
     }
-    return FolderProblem::None;
+    return FileProblem::None;
 }
 
 bool IsPlainFile(const QString& path)
@@ -72,7 +64,7 @@ bool IsPlainFile(const QString& path)
                           FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
+FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
 {
     const QString target = QDir::toNativeSeparators(path);
     QString temporary;
@@ -88,7 +80,7 @@ WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
         }
     }
     if (handle == INVALID_HANDLE_VALUE) {
-        return WriteProblem::Failed;
+        return FileProblem::CannotWrite;
     }
     const char* at = bytes.data();
     qsizetype left = bytes.size();
@@ -113,7 +105,7 @@ WriteProblem WritePrivateFile(const QString& path, QByteArrayView bytes)
         ::DeleteFileW(Wide(temporary));
         return ProblemOf(error);
     }
-    return WriteProblem::None;
+    return FileProblem::None;
 }
 
 PlainFileRead ReadPlainFile(const QString& path, qint64 largest)

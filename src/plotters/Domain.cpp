@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Canvas.h"
 #include "MessageBox.h"
+#include "VectorState.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ void PlotRun(Canvas& canvas, AppState& state, const CanvasPointOf& point, double
 {
     const double last = std::min(end, kFarthestX);
     state.plotX = std::max(start, -kFarthestX);
+    CleanVectorState();
     while (!(state.plotX > last)) {
         double canvasX = 0;
         double canvasY = 0;

@@ -168,7 +168,8 @@ bool PixelOf(double x, double y, double scale, QPoint& pixel)
     return pixel.x() < Canvas::kPixels && pixel.y() < Canvas::kPixels;
 }
 
-void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<NamedPoint>& points)
+graphs::WrittenPoints WritePointMarks(Canvas& canvas, const AppState& state,
+                                      const std::vector<NamedPoint>& points)
 {
     std::vector<QRect> taken = Labels(state);
     const double unitsPerPixel = Canvas::kUnits / Canvas::kPixels;
@@ -188,7 +189,12 @@ void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<Na
     }
     canvas.setDrawWidth(width);
     const QFontMetrics metrics(Canvas::font());
+    graphs::WrittenPoints written;
     for (const auto& [named, pixel] : shown) {
+        graphs::WrittenPoint& point = written.emplace_back();
+        point.x = named->point.x;
+        point.y = named->point.y;
+        point.color = named->color;
         const QString text = Coordinates(named->point);
         const std::optional<QRect> box = PlaceText(
             pixel, QSize(metrics.horizontalAdvance(text), metrics.height()), taken, canvas);
@@ -199,5 +205,11 @@ void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<Na
         canvas.setForeColor(named->color);
         canvas.moveTo(box->x() * unitsPerPixel, box->y() * unitsPerPixel);
         canvas.print(text);
+        point.text = text;
+        point.textLeft = box->x();
+        point.textTop = box->y();
+        point.textWidth = box->width();
+        point.textHeight = box->height();
     }
+    return written;
 }

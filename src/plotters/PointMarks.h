@@ -38,4 +38,6 @@ bool PixelOf(double x, double y, double scale, QPoint& pixel);
 // canvas, where they cover no formula label, no magnification label, no dot and no coordinates
 // written before, and as little of the drawing as can be; where there is no such place near the
 // dot (points crowded together), the dot stands alone: the window lists its coordinates.
-void WritePointMarks(Canvas& canvas, const AppState& state, const std::vector<NamedPoint>& points);
+// Returns what it wrote, in writing order.
+graphs::WrittenPoints WritePointMarks(Canvas& canvas, const AppState& state,
+                                      const std::vector<NamedPoint>& points);

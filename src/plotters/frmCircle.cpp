@@ -59,6 +59,7 @@ graphs::GraphRecord CirclePlotter::record() const
     record.kind = graphs::Kind::Circle;
     record.coefficients = {graphs::ReadExact(input_.radius), graphs::ReadExact(input_.centerX),
                            graphs::ReadExact(input_.centerY)};
+    record.marks = context_.state.centerFlag.isOn();
     return record;
 }
 

@@ -104,6 +104,7 @@ graphs::GraphRecord EllipsePlotter::record() const
     record.kind = graphs::Kind::Ellipse;
     record.coefficients = {graphs::ReadExact(input_.tate), graphs::ReadExact(input_.yoko),
                            graphs::ReadExact(input_.centerX), graphs::ReadExact(input_.centerY)};
+    record.marks = context_.state.focusFlag.isOn();
     return record;
 }
 

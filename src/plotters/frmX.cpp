@@ -22,10 +22,8 @@ Outcome XPlotter::plot()
     state.lineOffset = ReadNumber(input_);
     canvas.setForeColor(GraphColor(state));
     const double x = plane::CanvasX(state.scaleFactor, state.lineOffset);
-    for (int y = 0; y <= 4800; ++y) {
-        state.plotY = y;
-        canvas.pset(x, state.plotY);
-    }
+    canvas.psetColumn(x, 0, 4800);
+    state.plotY = 4800;
     return Outcome::Continue;
 }
 

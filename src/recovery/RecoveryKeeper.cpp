@@ -4,29 +4,27 @@
 
 #include "AppState.h"
 #include "Canvas.h"
-#include "DocumentLifecycle.h"
-#include "MessageBox.h"
+#include "StateFiles.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QWidget>
 
 RecoveryKeeper::RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& window,
-                               QWidget* parent)
-    : QObject(parent),
+                               QObject* windowObject)
+    : QObject(windowObject),
       state_(state),
       canvas_(canvas),
       window_(window),
-      parent_(parent),
+      windowObject_(windowObject),
       store_(RecoveryFolder())
 {
     syncTimer_.setSingleShot(true);
     syncTimer_.setInterval(0);
     connect(&syncTimer_, &QTimer::timeout, this, [this] {
         if (!update() && !told_) {
-            tellCopyFails();
+            told_ = true;
+            window_.tellCopyFails(store_.problemText());
         }
     });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
@@ -34,7 +32,7 @@ RecoveryKeeper::RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& 
     qGuiApp->installEventFilter(this);
     if (store_.hasCopy()) {
         offer_ = Offer::Waiting;
-        if (parent_->isVisible()) {
+        if (window_.isShown()) {
             QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
         }
     }
@@ -45,7 +43,7 @@ bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Quit && watched == qGuiApp && sessionSaved_ && !ended_) {
         sync();
         sessionEnds_ = true;
-    } else if (event->type() == QEvent::Show && watched == parent_ && offer_ == Offer::Waiting) {
+    } else if (event->type() == QEvent::Show && watched == windowObject_ && offer_ == Offer::Waiting) {
         QTimer::singleShot(0, this, &RecoveryKeeper::offerRestore);
     }
     return false;
@@ -74,15 +72,6 @@ bool RecoveryKeeper::update()
     return true;
 }
 
-void RecoveryKeeper::tellCopyFails()
-{
-    told_ = true;
-    ShowMessage(parent_,
-                QStringLiteral("復元用のコピーを保存できません(%1)。グラフはこまめに保存してください。")
-                    .arg(store_.problem()),
-                QStringLiteral("復元エラー"), MessageButtons::Ok);
-}
-
 void RecoveryKeeper::commitData()
 {
     sync();
@@ -107,7 +96,6 @@ RecoveryCopy RecoveryKeeper::capture() const
     copy.hasBackground = canvas_.hasBackground();
     copy.image = canvas_.image();
     copy.fileLabel = window_.fileLabel();
-    copy.menus = window_.menuMarks();
     return copy;
 }
 
@@ -118,28 +106,21 @@ void RecoveryKeeper::offerRestore()
     }
     offer_ = Offer::Asking;
     const CopyRead read = store_.read();
-    if (read.error != CopyError::None) {
+    if (read.error != FileProblem::None) {
         const QString aside = store_.moveAside();
         offer_ = Offer::None;
-        QString text = QStringLiteral("前回保存されなかったグラフを復元できません。\n%1")
-                           .arg(CopyErrorText(read));
-        if (!aside.isEmpty()) {
-            text += QStringLiteral("\n復元用のファイルは %1 に移しました。")
-                        .arg(QDir::toNativeSeparators(aside));
-        }
-        ShowMessage(parent_, text, QStringLiteral("復元エラー"), MessageButtons::Ok);
+        window_.tellCopyRefused(read.error, aside);
         return;
     }
-    const MessageAnswer answer = ShowMessage(parent_, kRestorePrompt, kConfirmTitle,
-                                             MessageButtons::YesNo, Unanswered::Counts);
+    const RestoreAnswer answer = window_.askRestore();
     offer_ = Offer::None;
-    if (answer == MessageAnswer::None) {
+    if (answer == RestoreAnswer::Later) {
         // Closed without an answer (Escape, the close box, the session's end): the copy waits for
         // the next start, and this run keeps its own copies in another slot.
         store_.passOver();
         return;
     }
-    if (answer == MessageAnswer::No) {
+    if (answer == RestoreAnswer::Discard) {
         store_.remove();
         return;
     }
@@ -147,6 +128,5 @@ void RecoveryKeeper::offerRestore()
     canvas_.restoreLayers(copy.background, copy.hasBackground, copy.image);
     CopyKeptFields(copy.state, state_);
     window_.setFileLabel(copy.fileLabel);
-    window_.setMenuMarks(copy.menus);
     emit restored();
 }

@@ -12,7 +12,10 @@
 //
 // When a copy cannot be written (a full disk, a state folder that is read-only or not safe to
 // use), the copy written before is removed, so that no older drawing comes back as the latest,
-// and the user is told once per run, the first time it happens.
+// and the window tells the user once per run, the first time it happens.
+//
+// The keeper asks and tells nothing itself: the window asks the restore question and tells what
+// failed. No widget is used here.
 #pragma once
 
 #include "RecoveryStore.h"
@@ -21,32 +24,49 @@
 #include <QTimer>
 
 class Canvas;
-class QWidget;
 struct AppState;
 
-// What the keeper reads from the main window, and puts back into it, besides the canvas.
-class RecoveryWindow : public MenuMarksPort {
+// The question the window asks at start when a copy was left behind: はい or いいえ.
+inline const QString kRestorePrompt =
+    QStringLiteral("前回保存されなかったグラフがあります。復元しますか?");
+
+// How the restore question was answered.
+enum class RestoreAnswer {
+    Restore,  // Yes: the drawing comes back
+    Discard,  // No: the copy is removed
+    Later,    // closed without an answer: the copy waits for the next start
+};
+
+// What the keeper reads from the main window, and puts back into it, besides the canvas and the
+// state; and the questions and messages the window puts to the user for it.
+class RecoveryWindow {
 public:
+    virtual ~RecoveryWindow() = default;
+    // Whether the window is on the screen.
+    virtual bool isShown() const = 0;
     // Whether the canvas differs from every point that a save or an open gave it.
     virtual bool holdsUnsavedDrawing() const = 0;
     virtual QString fileLabel() const = 0;
     virtual void setFileLabel(const QString& text) = 0;
+    // Asks whether to bring back the drawing that a copy left behind holds.
+    virtual RestoreAnswer askRestore() = 0;
+    // A copy left behind cannot be trusted: why, and where it was moved (empty: it was removed).
+    virtual void tellCopyRefused(FileProblem problem, const QString& movedTo) = 0;
+    // No copy can be kept: why, in Japanese (naming the state folder where that is the problem).
+    virtual void tellCopyFails(const QString& reason) = 0;
 };
-
-// The question asked at start when a copy was left behind.
-inline const QString kRestorePrompt =
-    QStringLiteral("前回保存されなかったグラフがあります。復元しますか?");
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     // Takes a slot in RecoveryFolder(). A copy found there is offered once the window is shown
     // (at once, after the current event, when it is shown already); until it is answered the
-    // copy is left as it is.
-    RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& window, QWidget* parent);
+    // copy is left as it is. windowObject is the window itself, which owns the keeper and whose
+    // show event starts the offer.
+    RecoveryKeeper(AppState& state, Canvas& canvas, RecoveryWindow& window, QObject* windowObject);
 
     // Brings the copy up to date after the current event; many calls before then write once. The
-    // first time in a run that a copy cannot be written, a message says so.
+    // first time in a run that a copy cannot be written, the window says so.
     void documentChanged();
     // Brings the copy up to date now, without asking anything.
     void sync();
@@ -59,15 +79,17 @@ public:
     // manager's "die" reaches it as a quit event): the copy was brought up to date and stays for
     // the next start, and the windows close without asking.
     bool sessionEnds() const { return sessionEnds_; }
-    // Offers a copy left behind: refused with a message when it cannot be trusted (it is then
-    // moved aside), otherwise the restore question; Yes puts the picture and the state back, No
-    // removes the copy, and a question closed without an answer leaves it for the next start.
+    // Offers a copy left behind: refused when it cannot be trusted (it is then moved aside, and the
+    // window tells why), otherwise the window asks the restore question; Yes puts the picture and
+    // the state back, No removes the copy, and a question closed without an answer leaves it for
+    // the next start.
     void offerRestore();
 
     const RecoveryStore& store() const { return store_; }
 
 signals:
-    // A copy was put back: the document holds a drawing that no file holds.
+    // A copy was put back: the document holds a drawing that no file holds, and its course
+    // (which the menus follow) is the copy's.
     void restored();
 
 protected:
@@ -77,12 +99,11 @@ private:
     RecoveryCopy capture() const;
     // Brings the copy up to date; false when a copy was due and could not be written.
     bool update();
-    void tellCopyFails();
 
     AppState& state_;
     Canvas& canvas_;
     RecoveryWindow& window_;
-    QWidget* parent_;
+    QObject* windowObject_;
     RecoveryStore store_;
     QTimer syncTimer_;
     // A copy left behind: waiting for the window to be shown, then asked about. Until it is

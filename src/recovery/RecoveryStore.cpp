@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryStore.h"
 
+#include "StateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,49 +37,12 @@ int HighestSlot(const QDir& folder)
     return highest;
 }
 
-QString FolderText(FolderProblem problem, const QString& folder)
-{
-    const QString name = QDir::toNativeSeparators(folder);
-    switch (problem) {
-    case FolderProblem::None:
-        return QString();
-    case FolderProblem::CannotMake:
-        return QStringLiteral("フォルダー %1 を作れません").arg(name);
-    case FolderProblem::NotAFolder:
-        return QStringLiteral("%1 はフォルダーではありません").arg(name);
-    case FolderProblem::OtherOwner:
-        return QStringLiteral("フォルダー %1 の持ち主がほかのユーザーです").arg(name);
-    case FolderProblem::OpenToOthers:
-        return QStringLiteral("フォルダー %1 にほかのユーザーも書き込めます").arg(name);
-    }
-    return QString();
-}
-
-QString WriteText(WriteProblem problem, const QString& folder)
-{
-    switch (problem) {
-    case WriteProblem::None:
-        return QString();
-    case WriteProblem::NoSpace:
-        return QStringLiteral("ディスクに空きがありません");
-    case WriteProblem::ReadOnly:
-        return QStringLiteral("ディスクが読み取り専用です");
-    case WriteProblem::NotAllowed:
-        return QStringLiteral("フォルダー %1 に書き込む権限がありません")
-            .arg(QDir::toNativeSeparators(folder));
-    case WriteProblem::Failed:
-        return QStringLiteral("ファイルを書き込めません");
-    }
-    return QString();
-}
-
 }  // namespace
 
 RecoveryStore::RecoveryStore(const QString& folderPath) : folder_(folderPath)
 {
-    const FolderProblem folderProblem = PrepareStateFolder(folderPath);
-    if (folderProblem != FolderProblem::None) {
-        problem_ = FolderText(folderProblem, folderPath);
+    problem_ = PrepareStateFolder(folderPath);
+    if (problem_ != FileProblem::None) {
         return;
     }
     takeSlot(Want::LeftBehind);
@@ -116,8 +81,7 @@ void RecoveryStore::takeSlot(Want want)
     lock_ = std::move(taken);
     copyPath_ = takenPath;
     if (!lock_) {
-        problem_ = QStringLiteral("フォルダー %1 に復元用のファイルを作れません")
-                       .arg(QDir::toNativeSeparators(folder_));
+        problem_ = FileProblem::NoFreeSlot;
     }
 }
 
@@ -133,6 +97,11 @@ void RecoveryStore::passOver()
 
 RecoveryStore::~RecoveryStore() = default;
 
+QString RecoveryStore::problemText() const
+{
+    return FileProblemText(problem_, folder_);
+}
+
 bool RecoveryStore::hasCopy() const
 {
     return isActive() && IsPlainFile(copyPath_);
@@ -143,9 +112,8 @@ bool RecoveryStore::write(const RecoveryCopy& copy)
     if (!isActive()) {
         return false;
     }
-    const WriteProblem problem = WriteCopy(copyPath_, copy);
-    problem_ = WriteText(problem, folder_);
-    if (problem != WriteProblem::None) {
+    problem_ = WriteCopy(copyPath_, copy);
+    if (problem_ != FileProblem::None) {
         // The copy written before shows an older drawing: it must not come back as the latest.
         remove();
         return false;

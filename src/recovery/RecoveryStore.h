@@ -30,9 +30,12 @@ public:
     // Writes the copy. When it cannot be written, the copy written before is removed, so that it
     // is never offered as the latest, and problem() says why.
     bool write(const RecoveryCopy& copy);
-    // Why the last write, or the store itself, could keep no copy: a short Japanese phrase; empty
-    // when nothing failed.
-    const QString& problem() const { return problem_; }
+    // Why the last write, or the store itself, could keep no copy: a problem of the state folder
+    // or of writing a file; None when nothing failed.
+    FileProblem problem() const { return problem_; }
+    // The problem in Japanese, naming the state folder where it names one; empty when nothing
+    // failed.
+    QString problemText() const;
     CopyRead read() const;
     // Removes the copy; true when none is left.
     bool remove();
@@ -54,5 +57,5 @@ private:
     QString folder_;
     std::unique_ptr<SlotLock> lock_;
     QString copyPath_;
-    QString problem_;
+    FileProblem problem_ = FileProblem::None;
 };

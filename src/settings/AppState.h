@@ -10,6 +10,33 @@
 #include <QString>
 #include <cstdint>
 
+// What the document has been through in this run, as far as the main window's menus follow it:
+// their enabled items and check marks are computed from it (see MenusOf).
+struct DocumentCourse {
+    bool begun = false;      // a new graph was started or a picture opened
+    bool saved = false;      // a save wrote the canvas since it was last begun, opened or drawn on
+    bool clearable = false;  // drawn on or opened since the last completed clear
+    // The kinds of graph whose dialog was opened since the new-graph or clear command last took
+    // its mark away, one bit each (bit n for the kind numbered n).
+    std::uint8_t chosenKinds = 0;
+
+    bool chose(graphs::Kind kind) const { return (chosenKinds & Bit(kind)) != 0; }
+    void choose(graphs::Kind kind) { chosenKinds |= Bit(kind); }
+    void unchoose(graphs::Kind kind) { chosenKinds &= static_cast<std::uint8_t>(~Bit(kind)); }
+    // What a completed draw or written points do: the canvas holds a drawing no save wrote.
+    void drawnOn()
+    {
+        saved = false;
+        clearable = true;
+    }
+
+    static constexpr std::uint8_t Bit(graphs::Kind kind)
+    {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(kind));
+    }
+    bool operator==(const DocumentCourse&) const = default;
+};
+
 struct AppState {
     // Display options (options dialog).
     Flag colorFlag;
@@ -63,6 +90,11 @@ struct AppState {
 
     // The graphs drawn since the canvas was last cleared, as the draw commands recorded them.
     graphs::GraphRecords graphRecords;
+    // The points 図に書き込む wrote since then, as it wrote them.
+    graphs::WrittenPoints writtenPoints;
+
+    // What the document has been through; the menus follow it.
+    DocumentCourse course;
 };
 
 // The start values that the main window's load handler assigns, in their fixed order. The five

@@ -3,11 +3,9 @@
 #include "FileCommands.h"
 
 #include "AppState.h"
-#include "FileSteps.h"
 #include "MainWindowPort.h"
 #include "frmOpen.h"
 #include "frmSave.h"
-
 
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
@@ -17,18 +15,22 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
 }
 
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void()>& done)
+                   const std::function<void(bool opened)>& done)
 {
     frmOpen dialog(state, canvas, window, parent);
     dialog.exec();
-    done();
+    done(dialog.openedPicture());
 }
 
-bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     const QString label = window.fileLabel();
     if (label.isEmpty() || label == kUntitledLabel || state.currentFilePath.isEmpty()) {
-        return RunSaveDialog(state, canvas, window, parent);
+        SaveResult result;
+        result.outcome = RunSaveDialog(state, canvas, window, parent)
+                             ? SaveResult::Outcome::Written
+                             : SaveResult::Outcome::NotSaved;
+        return result;
     }
-    return SaveCanvasTo(state, canvas, window, state.currentFilePath, parent);
+    return SaveCanvasTo(state, canvas, window, state.currentFilePath);
 }

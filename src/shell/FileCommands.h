@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands the main window's menus run: the save dialog, the open dialog, the
-// overwrite save and printing.
+// overwrite save and printing. The dialogs tell their own failures; the overwrite save and
+// printing return theirs, and the main window tells them.
 #pragma once
+
+#include "FileSteps.h"
 
 #include <QString>
 
@@ -16,17 +19,24 @@ struct AppState;
 // Shows frmSave modal and waits until it is closed; true when it wrote a file.
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
-// Shows frmOpen modal, waits until it is closed, then calls done. In the browser the picture
-// comes from the browser's file chooser instead, and done is called once it has been opened
-// (never when the chooser is cancelled, of which the browser tells nothing).
+// Shows frmOpen modal, waits until it is closed, then calls done with whether it opened a
+// picture. In the browser the picture comes from the browser's file chooser instead, and done is
+// called once it has been read (never when the chooser is cancelled, of which the browser tells
+// nothing); a picture that cannot be opened is told there.
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void()>& done);
+                   const std::function<void(bool opened)>& done);
 
-// The overwrite-save command; true when it wrote a file. Writes to the full path of the current
-// file (the last one saved or opened); without one it shows the save dialog instead. In the
-// browser the save dialog asks for the name only, and the written file goes to the browser's
-// downloads.
-bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+// The overwrite-save command. Writes to the full path of the current file (the last one saved or
+// opened); without one it shows the save dialog instead (Written or NotSaved). In the browser the
+// save dialog asks for the name only, and the written file goes to the browser's downloads.
+SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
-// Prints the window's client area on the default printer, or says why it cannot.
-void PrintWindow(QWidget* window);
+// What printing the window did.
+struct WindowPrint {
+    enum class Outcome { Printed, NoPrinter, CannotStart } outcome;
+    QString printer;  // the default printer's name, with CannotStart
+};
+
+// Prints the window's client area on the default printer; in the browser on a PDF that the
+// browser's print dialog prints (CannotStart there names no printer).
+WindowPrint PrintWindow(QWidget* window);

@@ -8,8 +8,9 @@
 
 #include "AppState.h"
 #include "BrowserFiles.h"
-#include "FileSteps.h"
+#include "FileMessages.h"
 #include "MainWindowPort.h"
+#include "MessageBox.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -41,39 +42,59 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
         if (!accepted) {
             return false;
         }
-        switch (SaveCanvasInFolder(state, canvas, window, SaveFolder(), typed, parent)) {
-        case SaveOutcome::Written:
+        // A refused name is asked again, as the save dialog stays open.
+        const SaveResult result = SaveCanvasInFolder(state, canvas, window, SaveFolder(), typed);
+        switch (result.outcome) {
+        case SaveResult::Outcome::Written:
             DownloadFile(state.currentFilePath);
             return true;
-        case SaveOutcome::Failed:
+        case SaveResult::Outcome::Failed:
+            TellFileFailure(parent, FileTask::Save, FileProblemText(result.problem), result.path);
             return false;
-        case SaveOutcome::NameEmpty:
-        case SaveOutcome::NameRefused:
-            break;  // the name is asked again, as the save dialog stays open
+        case SaveResult::Outcome::NotSaved:
+            return false;
+        case SaveResult::Outcome::NameEmpty:
+            ShowMessage(parent, QStringLiteral("ファイルの名前を指定して下さい"),
+                        QStringLiteral("名前エラー"), MessageButtons::Ok);
+            break;
+        case SaveResult::Outcome::NameRefused:
+            ShowMessage(parent,
+                        QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
+                                       "一覧に表示されているフォルダーに保存するファイルの名前だけを"
+                                       "入力して下さい"),
+                        QStringLiteral("名前エラー"), MessageButtons::Ok);
+            break;
         }
     }
 }
 
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void()>& done)
+                   const std::function<void(bool opened)>& done)
 {
     PickFile(QStringLiteral("BMP 画像 (*.bmp)"), OpenFolder(),
              [&state, &canvas, &window, parent, done](const QString& path) {
                  state.openPath = path;
-                 OpenPicture(state, canvas, window, parent);
-                 done();
+                 const FileProblem problem = OpenPicture(state, canvas, window);
+                 if (problem != FileProblem::None) {
+                     TellFileFailure(parent, FileTask::Open, FileProblemText(problem), path);
+                 }
+                 done(problem == FileProblem::None);
              });
 }
 
-bool OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
     const QString label = window.fileLabel();
     if (label.isEmpty() || label == kUntitledLabel || state.currentFilePath.isEmpty()) {
-        return RunSaveDialog(state, canvas, window, parent);
+        SaveResult result;
+        result.outcome = RunSaveDialog(state, canvas, window, parent)
+                             ? SaveResult::Outcome::Written
+                             : SaveResult::Outcome::NotSaved;
+        return result;
     }
-    if (!SaveCanvasTo(state, canvas, window, state.currentFilePath, parent)) {
-        return false;
+    const SaveResult result = SaveCanvasTo(state, canvas, window, state.currentFilePath);
+    if (result.outcome == SaveResult::Outcome::Written) {
+        DownloadFile(state.currentFilePath);
     }
-    DownloadFile(state.currentFilePath);
-    return true;
+    return result;
 }

@@ -72,7 +72,7 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
     Dir1_->setIconSize(QSize(16, 16));
     Dir1_->setHeaderHidden(true);
     // Hidden, but a screen reader still reads the column's header: not its number.
-    Dir1_->setHeaderLabels({QStringLiteral("フォルダ")});
+    Dir1_->setHeaderLabels({QStringLiteral("フォルダー")});
     Dir1_->setRootIsDecorated(false);
     Dir1_->setItemsExpandable(false);
     Dir1_->setExpandsOnDoubleClick(false);
@@ -85,7 +85,7 @@ FileDialogFrame::FileDialogFrame(AppState& state, Canvas& canvas, MainWindowPort
 
     forms::NameControls(this, {
         {"Drive1", "", "ドライブ"},
-        {"Dir1", "", "フォルダ"},
+        {"Dir1", "", "フォルダー"},
         {"File1", "", "ファイル"},
     });
     // On Linux a screen reader hears a combo box's current item as its name, and its name as
@@ -115,7 +115,8 @@ void FileDialogFrame::Drive1_Change(int index)
 {
     const QString root = Drive1_->itemData(index).toString();
     if (const QString error = DriveError(root); !error.isEmpty()) {
-        ShowMessage(this, error, QStringLiteral("ドライブエラー"), MessageButtons::Ok);
+        const FileMessage message = FileFailureMessage(FileTask::ListDrive, error);
+        ShowMessage(this, message.text, message.title, MessageButtons::Ok);
         const QSignalBlocker blocker(Drive1_);
         Drive1_->setCurrentIndex(driveIndex_);
         return;

@@ -6,7 +6,6 @@
 #include "BmpFile.h"
 #include "Canvas.h"
 #include "MainWindowPort.h"
-#include "MessageBox.h"
 #include "SaveNames.h"
 
 #include <QDir>
@@ -14,91 +13,70 @@
 
 namespace {
 
-// Writes the canvas image; on failure says why under "保存エラー".
-bool WriteCanvas(const Canvas& canvas, const QString& path, QWidget* parent)
-{
-    const BmpError error = WriteBmp(path, canvas.image());
-    if (error == BmpError::None) {
-        return true;
-    }
-    ShowMessage(parent,
-                QStringLiteral("%1 を保存できませんでした。\n%2")
-                    .arg(QDir::toNativeSeparators(path), BmpErrorText(error)),
-                QStringLiteral("保存エラー"), MessageButtons::Ok);
-    return false;
-}
-
 // The document state after a file was written.
 void MarkSaved(AppState& state, MainWindowPort& window)
 {
     state.drawnFlag = Flag::off();
     state.newFlag = Flag::off();
     state.openedFlag = Flag::off();
-    window.setMenuEnabled(MenuItem::Upon, false);
+    state.course.saved = true;
+    window.courseChanged();
 }
 
 }  // namespace
 
-bool SaveCanvasTo(AppState& state, const Canvas& canvas, MainWindowPort& window, const QString& path,
-                  QWidget* parent)
+SaveResult SaveCanvasTo(AppState& state, const Canvas& canvas, MainWindowPort& window,
+                        const QString& path)
 {
-    if (!WriteCanvas(canvas, path, parent)) {
-        return false;
+    const FileProblem problem = WriteBmp(path, canvas.image());
+    if (problem != FileProblem::None) {
+        return {SaveResult::Outcome::Failed, problem, path};
     }
     MarkSaved(state, window);
-    return true;
+    return {SaveResult::Outcome::Written, FileProblem::None, path};
 }
 
-SaveOutcome SaveCanvasInFolder(AppState& state, Canvas& canvas, MainWindowPort& window,
-                               const QString& folder, const QString& typed, QWidget* parent)
+SaveResult SaveCanvasInFolder(AppState& state, Canvas& canvas, MainWindowPort& window,
+                              const QString& folder, const QString& typed)
 {
     switch (CheckSaveName(typed)) {
     case SaveName::Empty:
-        ShowMessage(parent, QStringLiteral("ファイルの名前を指定して下さい"),
-                    QStringLiteral("名前エラー"), MessageButtons::Ok);
-        return SaveOutcome::NameEmpty;
+        return {SaveResult::Outcome::NameEmpty};
     case SaveName::Refused:
-        ShowMessage(parent,
-                    QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
-                                   "一覧に表示されているフォルダに保存するファイルの名前だけを"
-                                   "入力して下さい"),
-                    QStringLiteral("名前エラー"), MessageButtons::Ok);
-        return SaveOutcome::NameRefused;
+        return {SaveResult::Outcome::NameRefused};
     case SaveName::Accepted:
         break;
     }
     state.saveFileName = WithBmpExtension(typed);
-    const QString path = QDir(folder).filePath(state.saveFileName);
-    if (!SaveCanvasTo(state, canvas, window, path, parent)) {
-        return SaveOutcome::Failed;
+    const SaveResult result =
+        SaveCanvasTo(state, canvas, window, QDir(folder).filePath(state.saveFileName));
+    if (result.outcome == SaveResult::Outcome::Written) {
+        window.setFileLabel(state.saveFileName);
+        state.currentFilePath = result.path;
     }
-    window.setFileLabel(state.saveFileName);
-    state.currentFilePath = path;
-    return SaveOutcome::Written;
+    return result;
 }
 
-bool OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+FileProblem OpenPicture(AppState& state, Canvas& canvas, MainWindowPort& window)
 {
     const BmpPicture picture = ReadBmp(state.openPath);
-    if (picture.error != BmpError::None) {
-        ShowMessage(parent,
-                    QStringLiteral("%1 を開けませんでした。\n%2")
-                        .arg(QDir::toNativeSeparators(state.openPath), BmpErrorText(picture.error)),
-                    QStringLiteral("ファイルエラー"), MessageButtons::Ok);
-        return false;
+    if (picture.error != FileProblem::None) {
+        return picture.error;
     }
     canvas.clear();
     canvas.setBackground(picture.image);
     // A picture holds no graph records.
     state.graphRecords.clear();
+    state.writtenPoints.clear();
     if (state.newFlag.isOff()) {
-        for (MenuItem item : kDocumentItems) {
-            window.setMenuEnabled(item, true);
-        }
+        // Begun by the open: its commands can be chosen.
+        state.course.begun = true;
+        state.course.saved = false;
     }
     state.openedFlag = Flag::on();
-    window.setMenuEnabled(MenuItem::Clear, true);
+    state.course.clearable = true;
+    window.courseChanged();
     window.setFileLabel(QFileInfo(state.openPath).fileName());
     state.currentFilePath = state.openPath;
-    return true;
+    return FileProblem::None;
 }

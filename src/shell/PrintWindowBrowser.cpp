@@ -5,14 +5,13 @@
 #include "FileCommands.h"
 
 #include "BrowserPrint.h"
-#include "MessageBox.h"
 #include "Printing.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QWidget>
 
-void PrintWindow(QWidget* window)
+WindowPrint PrintWindow(QWidget* window)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -25,7 +24,7 @@ void PrintWindow(QWidget* window)
         result = PrintClientArea(window, writer);
     }
     if (result != PrintResult::Printed || !OpenPdfForPrinting(pdf.data())) {
-        ShowMessage(window, QStringLiteral("印刷を開始できませんでした"),
-                    QStringLiteral("印刷エラー"), MessageButtons::Ok);
+        return {WindowPrint::Outcome::CannotStart, QString()};
     }
+    return {WindowPrint::Outcome::Printed, QString()};
 }

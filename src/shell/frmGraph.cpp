@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "CanvasDescription.h"
 #include "FileCommands.h"
+#include "FileMessages.h"
 #include "FormulaText.h"
 #include "Forms.h"
 #include "MenuBarFit.h"
@@ -30,13 +31,6 @@
 namespace {
 
 std::size_t Slot(MenuItem item) { return static_cast<std::size_t>(item); }
-
-// The items the load handler disables, in its order.
-constexpr MenuItem kDisabledAtLoad[] = {
-    MenuItem::Print,      MenuItem::Clear,       MenuItem::Upon,         MenuItem::Save,
-    MenuItem::Circle,     MenuItem::MonoFunction, MenuItem::DiFunction,  MenuItem::TriFunction,
-    MenuItem::X,          MenuItem::Sphere,      MenuItem::Opt,
-};
 
 }  // namespace
 
@@ -212,9 +206,9 @@ void frmGraph::buildMenus()
 
 void frmGraph::Form_Load()
 {
-    for (MenuItem item : kDisabledAtLoad) {
-        setMenuEnabled(item, false);
-    }
+    // Nothing begun: only 新規グラフ, ファイルを開く, 終了 and バージョン情報 can be chosen.
+    state_.course = DocumentCourse();
+    refreshMenus();
     AssignStartValues(state_);
     history_.restart();
 }
@@ -229,20 +223,9 @@ void frmGraph::setFileLabel(const QString& text)
     forms::SetLabelText(lblFileName_, text);
 }
 
-void frmGraph::setMenuEnabled(MenuItem item, bool enabled)
-{
-    action(item)->setEnabled(enabled);
-    updateCanvasMenu();
-}
-
 bool frmGraph::menuEnabled(MenuItem item) const
 {
     return action(item)->isEnabled();
-}
-
-void frmGraph::setMenuChecked(MenuItem item, bool checked)
-{
-    action(item)->setChecked(checked);
 }
 
 MenuMarks frmGraph::menuMarks() const
@@ -256,12 +239,18 @@ MenuMarks frmGraph::menuMarks() const
     return marks;
 }
 
-void frmGraph::setMenuMarks(const MenuMarks& marks)
+void frmGraph::courseChanged()
 {
+    refreshMenus();
+}
+
+void frmGraph::refreshMenus()
+{
+    const MenuMarks marks = MenusOf(state_.course);
     for (std::size_t slot = 0; slot < items_.size(); ++slot) {
-        const auto bit = static_cast<std::uint16_t>(1u << slot);
-        items_[slot]->setEnabled((marks.enabled & bit) != 0);
-        items_[slot]->setChecked((marks.checked & bit) != 0);
+        const auto item = static_cast<MenuItem>(slot);
+        items_[slot]->setEnabled(marks.isEnabled(item));
+        items_[slot]->setChecked(marks.isChecked(item));
     }
     updateCanvasMenu();
 }
@@ -280,11 +269,39 @@ RecoveryKeeper* frmGraph::keepRecoveryCopies()
         connect(recovery_, &RecoveryKeeper::restored, this, [this] {
             history_.restart();
             history_.forgetSavedPoint();
-            updateCanvasMenu();
+            refreshMenus();
             emit drawingChanged();
         });
     }
     return recovery_;
+}
+
+bool frmGraph::isShown() const
+{
+    return isVisible();
+}
+
+RestoreAnswer frmGraph::askRestore()
+{
+    switch (ShowMessage(this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
+                        Unanswered::Counts)) {
+    case MessageAnswer::Yes:
+        return RestoreAnswer::Restore;
+    case MessageAnswer::No:
+        return RestoreAnswer::Discard;
+    default:
+        return RestoreAnswer::Later;
+    }
+}
+
+void frmGraph::tellCopyRefused(FileProblem problem, const QString& movedTo)
+{
+    TellFileFailure(this, FileTask::Restore, FileProblemText(problem), QString(), movedTo);
+}
+
+void frmGraph::tellCopyFails(const QString& reason)
+{
+    TellFileFailure(this, FileTask::KeepCopy, reason);
 }
 
 bool frmGraph::holdsUnsavedDrawing() const
@@ -299,8 +316,8 @@ void frmGraph::drawStarting()
 
 void frmGraph::graphDrawn()
 {
-    setMenuEnabled(MenuItem::Clear, true);
-    setMenuEnabled(MenuItem::Upon, true);
+    state_.course.drawnOn();
+    refreshMenus();
     history_.recordStep();
 }
 
@@ -328,10 +345,8 @@ bool frmGraph::runSaveDialog()
 
 void frmGraph::runOpenDialog()
 {
-    // The open dialog touches the background only when it opened a picture.
-    const qint64 background = canvas_.background().cacheKey();
-    RunOpenDialog(state_, canvas_, *this, this, [this, background] {
-        if (canvas_.background().cacheKey() != background) {
+    RunOpenDialog(state_, canvas_, *this, this, [this](bool opened) {
+        if (opened) {
             history_.restart();
         }
     });
@@ -341,6 +356,7 @@ void frmGraph::eraseDrawing()
 {
     canvas_.clear();
     state_.graphRecords.clear();
+    state_.writtenPoints.clear();
 }
 
 void frmGraph::removeBackground()
@@ -348,6 +364,7 @@ void frmGraph::removeBackground()
     // The drawing goes with the picture under it.
     canvas_.setBackground(QImage());
     state_.graphRecords.clear();
+    state_.writtenPoints.clear();
 }
 
 void frmGraph::menuNew_Click()
@@ -364,8 +381,11 @@ void frmGraph::menuOpen_Click()
 
 void frmGraph::menuUpon_Click()
 {
-    if (OverwriteSave(state_, canvas_, *this, this)) {
+    const SaveResult result = OverwriteSave(state_, canvas_, *this, this);
+    if (result.outcome == SaveResult::Outcome::Written) {
         history_.markSaved();
+    } else if (result.outcome == SaveResult::Outcome::Failed) {
+        TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);
     }
 }
 
@@ -376,18 +396,33 @@ void frmGraph::menuSave_Click()
 
 void frmGraph::menuClear_Click()
 {
-    // A completed clear always leaves the clear item disabled; Yes, Cancel and a save do not.
-    const bool usable = menuEnabled(MenuItem::Clear);
     history_.settle();
-    ClearGraph(state_, *this);
-    if (usable && !menuEnabled(MenuItem::Clear)) {
+    if (ClearGraph(state_, *this) == ClearOutcome::Cleared) {
         history_.recordStep();
     }
 }
 
 void frmGraph::menuPrint_Click()
 {
-    PrintWindow(this);
+    const WindowPrint print = PrintWindow(this);
+    switch (print.outcome) {
+    case WindowPrint::Outcome::Printed:
+        break;
+    case WindowPrint::Outcome::NoPrinter:
+        tellPrintFailure(QStringLiteral("印刷できるプリンターがありません"));
+        break;
+    case WindowPrint::Outcome::CannotStart:
+        // The browser's print names no printer.
+        tellPrintFailure(print.printer.isEmpty()
+                             ? QStringLiteral("印刷を開始できませんでした")
+                             : QStringLiteral("プリンター %1 で印刷を開始できませんでした").arg(print.printer));
+        break;
+    }
+}
+
+void frmGraph::tellPrintFailure(const QString& text)
+{
+    ShowMessage(this, text, QStringLiteral("印刷エラー"), MessageButtons::Ok);
 }
 
 void frmGraph::menuExit_Click()
@@ -414,7 +449,9 @@ void frmGraph::menuAbout_Click()
 
 void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
 {
-    setMenuChecked(item, true);
+    // Checked before the dialog shows.
+    state_.course.choose(*ShapeKind(item));
+    refreshMenus();
     dialogs_.show(shape);
 }
 
@@ -454,12 +491,17 @@ void frmGraph::menuExport_Click()
                                : current.absolutePath();
     const QString name =
         state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
-    ExportPlaneCommand(this, planeScene(), folder, name);
+    const ExportResult result = ExportPlaneCommand(this, planeScene(), folder, name);
+    if (result.problem != FileProblem::None) {
+        TellFileFailure(this, FileTask::Export, FileProblemText(result.problem), result.path);
+    }
 }
 
 void frmGraph::menuFittedPrint_Click()
 {
-    FittedPrintCommand(this, planeScene());
+    if (FittedPrintCommand(this, planeScene()) == FittedPrintOutcome::CannotStart) {
+        tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
+    }
 }
 
 GraphInfoWindow* frmGraph::graphInfo() const
@@ -484,15 +526,17 @@ void frmGraph::writePointMarks()
 {
     history_.settle();
     const QImage before = canvas_.image();
-    WritePointMarks(canvas_, state_,
-                    info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
+    const graphs::WrittenPoints written = WritePointMarks(
+        canvas_, state_, info_ != nullptr ? info_->points() : NamedPoints(state_.graphRecords));
     if (canvas_.image() == before) {
         return;
     }
+    // The paper outputs draw them again from here.
+    state_.writtenPoints.insert(state_.writtenPoints.end(), written.begin(), written.end());
     // The marks are drawing, as a graph is: unsaved, and clear and overwrite save are usable.
     state_.drawnFlag = Flag::on();
-    setMenuEnabled(MenuItem::Clear, true);
-    setMenuEnabled(MenuItem::Upon, true);
+    state_.course.drawnOn();
+    refreshMenus();
     history_.recordStep();
     updateCanvasMenu();
     emit drawingChanged();
@@ -501,13 +545,13 @@ void frmGraph::writePointMarks()
 void frmGraph::historyMoved()
 {
     state_.drawnFlag = history_.isAtSavedPoint() ? Flag::off() : Flag::on();
-    updateCanvasMenu();
+    refreshMenus();
 }
 
 void frmGraph::updateCanvasMenu()
 {
     if (canvasMenu_ != nullptr) {
-        canvasMenu_->setUsable(menuEnabled(MenuItem::MonoFunction), history_.canUndo(),
+        canvasMenu_->setUsable(state_.course.begun, history_.canUndo(),
                                history_.canRedo());
     }
 }

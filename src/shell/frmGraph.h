@@ -9,6 +9,7 @@
 #include "DocumentLifecycle.h"
 #include "DrawCommand.h"
 #include "History.h"
+#include "MenuState.h"
 #include "Module1.h"
 #include "RecoveryKeeper.h"
 #include "PlaneRenderer.h"
@@ -48,12 +49,14 @@ public:
 
     // MainWindowPort and RecoveryWindow
     QString fileLabel() const override;
+    bool isShown() const override;
     bool holdsUnsavedDrawing() const override;
     void setFileLabel(const QString& text) override;
-    void setMenuEnabled(MenuItem item, bool enabled) override;
-    MenuMarks menuMarks() const override;
-    void setMenuMarks(const MenuMarks& marks) override;
+    // The menus show the document's course as it is now.
+    void courseChanged() override;
 
+    // What the menus show.
+    MenuMarks menuMarks() const;
     bool menuEnabled(MenuItem item) const;
 
 signals:
@@ -79,9 +82,12 @@ private:
     MessageAnswer ask(const QString& text, const QString& title, MessageButtons buttons) override;
     bool runSaveDialog() override;
     void runOpenDialog() override;
+    // RecoveryWindow: the restore question and what failed, in message boxes.
+    RestoreAnswer askRestore() override;
+    void tellCopyRefused(FileProblem problem, const QString& movedTo) override;
+    void tellCopyFails(const QString& reason) override;
     void eraseDrawing() override;
     void removeBackground() override;
-    void setMenuChecked(MenuItem item, bool checked) override;
 
     // A document command may change the document: drawingChanged follows it. A view command
     // (print, copy, the about box) does not.
@@ -103,6 +109,8 @@ private:
     void menuSave_Click();
     void menuClear_Click();
     void menuPrint_Click();
+    // The message box of a print that failed.
+    void tellPrintFailure(const QString& text);
     void menuExit_Click();
     void menuOpt_Click();
     void menuAbout_Click();
@@ -123,8 +131,10 @@ private:
     void writePointMarks();
 
     // Runs after every undo and redo, once the canvas and the state are back: drawnFlag follows
-    // whether the canvas is at the saved point.
+    // whether the canvas is at the saved point, and the menus the course.
     void historyMoved();
+    // The menu bar's items and the canvas menu as the document's course and the history say.
+    void refreshMenus();
     void updateCanvasMenu();
 
     // Ends the program at once: every window closes, no further prompt.
@@ -139,10 +149,10 @@ private:
     ShapeDialogs dialogs_;
     PictureBox* pctFigure_ = nullptr;
     QLabel* lblFileName_ = nullptr;
-    std::array<QAction*, 11> items_{};
+    std::array<QAction*, kMenuItemCount> items_{};
     std::unique_ptr<CanvasMenu> canvasMenu_;
     // After the canvas menu, so that the stack, emptied as it goes, still finds the menu.
-    History history_{state_, canvas_, *this};
+    History history_{state_, canvas_};
     bool ending_ = false;
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;

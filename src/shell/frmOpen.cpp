@@ -3,6 +3,7 @@
 #include "frmOpen.h"
 
 #include "AppState.h"
+#include "FileMessages.h"
 #include "FileSteps.h"
 #include "Forms.h"
 #include "MessageBox.h"
@@ -50,5 +51,10 @@ void frmOpen::cmdOpen_Click()
                     QStringLiteral("ファイルの指定エラー"), MessageButtons::Ok);
         return;
     }
-    OpenPicture(state_, canvas_, window_, this);
+    if (const FileProblem problem = OpenPicture(state_, canvas_, window_);
+        problem != FileProblem::None) {
+        TellFileFailure(this, FileTask::Open, FileProblemText(problem), state_.openPath);
+        return;
+    }
+    openedPicture_ = true;
 }

@@ -12,10 +12,14 @@ class frmOpen : public FileDialogFrame {
 public:
     frmOpen(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
+    // Whether the dialog opened a picture since it was shown.
+    bool openedPicture() const { return openedPicture_; }
+
 private:
     void File1_Click(const QString& fileName) override;
     void cmdOpen_Click();
 
     QLabel* Label1_ = nullptr;
     QPushButton* cmdOpen_ = nullptr;
+    bool openedPicture_ = false;
 };

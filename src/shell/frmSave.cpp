@@ -3,9 +3,11 @@
 #include "frmSave.h"
 
 #include "AppState.h"
+#include "FileMessages.h"
 #include "FileSteps.h"
 #include "Forms.h"
 #include "MainWindowPort.h"
+#include "MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,16 +69,30 @@ void frmSave::txtFileName_Change(const QString& text)
 
 void frmSave::cmdSave_Click()
 {
-    switch (SaveCanvasInFolder(state_, canvas_, window_, folderPath(), txtFileName_->text(), this)) {
-    case SaveOutcome::Written:
+    const SaveResult result =
+        SaveCanvasInFolder(state_, canvas_, window_, folderPath(), txtFileName_->text());
+    switch (result.outcome) {
+    case SaveResult::Outcome::Written:
         wroteFile_ = true;
         refreshFiles(state_.saveFileName);
         break;
-    case SaveOutcome::NameEmpty:
-    case SaveOutcome::NameRefused:
+    case SaveResult::Outcome::NameEmpty:
+        ShowMessage(this, QStringLiteral("ファイルの名前を指定して下さい"),
+                    QStringLiteral("名前エラー"), MessageButtons::Ok);
         txtFileName_->setFocus();
         break;
-    case SaveOutcome::Failed:
+    case SaveResult::Outcome::NameRefused:
+        ShowMessage(this,
+                    QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
+                                   "一覧に表示されているフォルダーに保存するファイルの名前だけを"
+                                   "入力して下さい"),
+                    QStringLiteral("名前エラー"), MessageButtons::Ok);
+        txtFileName_->setFocus();
+        break;
+    case SaveResult::Outcome::Failed:
+        TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);
+        break;
+    case SaveResult::Outcome::NotSaved:
         break;
     }
 }

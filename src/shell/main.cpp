@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "CommandLine.h"
+#include "FileSizeSignal.h"
 #include "Forms.h"
 #include "NoDisplay.h"
 #include "ProgramIcon.h"
@@ -16,6 +17,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a save, an export or a recovery copy that grows past it fails with a
+    // message, as on a full disk, instead of ending the program.
+    LetWritesFailAtTheFileSizeLimit();
     if (const auto exitCode = AnswerCommandLine(argc, argv)) {
         return *exitCode;
     }

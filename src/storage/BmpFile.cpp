@@ -3,14 +3,13 @@
 #include "BmpFile.h"
 
 #include "Canvas.h"
+#include "ReplacingFile.h"
 #include "RunLengthBmp.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -168,11 +167,11 @@ BmpPicture ReadRunLength(QIODevice& device, const Header& header)
 {
     const qint64 colourCount = header.colorsUsed != 0 ? header.colorsUsed : 1 << header.bits;
     if (colourCount > 256 || !device.seek(kFileHeaderSize + header.infoSize)) {
-        return {QImage(), BmpError::Unreadable};
+        return {QImage(), FileProblem::PictureDamaged};
     }
     const QByteArray table = device.read(colourCount * 4);
     if (table.size() != colourCount * 4 || !device.seek(header.offBits)) {
-        return {QImage(), BmpError::Unreadable};
+        return {QImage(), FileProblem::PictureDamaged};
     }
     QList<QRgb> colours;
     for (qsizetype at = 0; at < table.size(); at += 4) {
@@ -185,56 +184,29 @@ BmpPicture ReadRunLength(QIODevice& device, const Header& header)
                                  .height = header.height,
                                  .topDown = header.topDown};
     return {DecodeRunLength(device, layout, colours, QSize(Canvas::kPixels, Canvas::kPixels)),
-            BmpError::None};
+            FileProblem::None};
 }
 
 }  // namespace
 
-QString BmpErrorText(BmpError error)
-{
-    switch (error) {
-    case BmpError::None:
-        return QString();
-    case BmpError::CannotOpen:
-        return QStringLiteral("ファイルを開けません。");
-    case BmpError::NotBmp:
-        return QStringLiteral("BMP 形式の画像ファイルではありません。");
-    case BmpError::Incomplete:
-        return QStringLiteral("ファイルが途中で切れているため、画像を読み込めません。");
-    case BmpError::TooLarge:
-        return QStringLiteral("画像が大きすぎるため開けません。");
-    case BmpError::Unreadable:
-        return QStringLiteral("画像のデータが壊れているため読み込めません。");
-    case BmpError::NoFolder:
-        return QStringLiteral("保存先のフォルダがありません。");
-    case BmpError::IsFolder:
-        return QStringLiteral("同じ名前のフォルダがあります。");
-    case BmpError::CannotCreate:
-        return QStringLiteral("ファイルを作成できません。保存先に書き込めないか、使えない名前です。");
-    case BmpError::WriteFailed:
-        return QStringLiteral("ファイルに書き込めません。ディスクの空き容量が足りない可能性があります。");
-    }
-    return QString();
-}
-
-BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
+FileProblem CheckBmpHeader(QByteArrayView head, qint64 fileSize)
 {
     if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
-        return BmpError::NotBmp;
+        return FileProblem::NotBmp;
     }
     const qint64 infoSize = U32(head, 14);
     if (infoSize != kCoreHeaderSize && (infoSize < kInfoHeaderSize || infoSize > kLargestInfoHeader)) {
-        return BmpError::NotBmp;
+        return FileProblem::NotBmp;
     }
     Header header;
     if (!ParseHeader(head, header)) {
-        return BmpError::Incomplete;
+        return FileProblem::Incomplete;
     }
     const qint64 width = header.width;
     const qint64 height = header.height;
     if (width <= 0 || height == 0 || !KnownBitCount(header.bits) ||
         header.offBits < kFileHeaderSize + infoSize) {
-        return BmpError::NotBmp;
+        return FileProblem::NotBmp;
     }
     // Each header value is below 2^32, so a row's stride fits; the products may not.
     qint64 pixelBytes = 0;
@@ -248,30 +220,30 @@ BmpError CheckBmpHeader(QByteArrayView head, qint64 fileSize)
     case Rle4:
         // Run-length data of another pixel size than its own leaves the reader without pixels.
         if (header.bits != (header.compression == Rle8 ? 8U : 4U)) {
-            return BmpError::NotBmp;
+            return FileProblem::NotBmp;
         }
         pixelBytes = header.sizeImage;
         break;
     default:
-        return BmpError::NotBmp;
+        return FileProblem::NotBmp;
     }
     if (fileSize - header.offBits < pixelBytes) {
-        return BmpError::Incomplete;
+        return FileProblem::Incomplete;
     }
     const qint64 pixels = SaturatingProduct(width, height);
     const qint64 limitBytes = SaturatingProduct(QImageReader::allocationLimit(), 1024 * 1024);
     if (pixels > kLargestPicturePixels ||
         (limitBytes > 0 && SaturatingProduct(pixels, 4) > limitBytes)) {
-        return BmpError::TooLarge;
+        return FileProblem::PictureTooLarge;
     }
-    return BmpError::None;
+    return FileProblem::None;
 }
 
 BmpPicture ReadBmp(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return {QImage(), BmpError::CannotOpen};
+        return {QImage(), FileProblem::CannotOpen};
     }
     return ReadBmp(file);
 }
@@ -279,7 +251,7 @@ BmpPicture ReadBmp(const QString& path)
 BmpPicture ReadBmp(QIODevice& device)
 {
     const QByteArray head = device.read(kFileHeaderSize + kLargestInfoHeader);
-    if (const BmpError error = CheckBmpHeader(head, device.size()); error != BmpError::None) {
+    if (const FileProblem error = CheckBmpHeader(head, device.size()); error != FileProblem::None) {
         return {QImage(), error};
     }
     Header header;
@@ -292,7 +264,7 @@ BmpPicture ReadBmp(QIODevice& device)
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull()) {
-        return {QImage(), BmpError::Unreadable};
+        return {QImage(), FileProblem::PictureDamaged};
     }
     // The reader takes a pixel ratio from a name such as "graph@2x.bmp"; a picture's pixels are
     // its pixels whatever its name.
@@ -300,26 +272,21 @@ BmpPicture ReadBmp(QIODevice& device)
     if (header.bits == 16 || header.bits == 32) {
         image = WidenChannels(std::move(image), ChannelBits(header));
     }
-    return {std::move(image), BmpError::None};
+    return {std::move(image), FileProblem::None};
 }
 
-BmpError WriteBmp(const QString& path, const QImage& image)
+FileProblem WriteBmp(const QString& path, const QImage& image)
 {
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) {
-        return BmpError::NoFolder;
+    if (const FileProblem problem = WriteTargetProblem(path); problem != FileProblem::None) {
+        return problem;
     }
-    if (target.isDir()) {
-        return BmpError::IsFolder;
-    }
-    QSaveFile file(path);
+    ReplacingFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return BmpError::CannotCreate;
+        return file.problem();
     }
     QImageWriter writer(&file, "bmp");
     if (image.isNull() || !writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        file.cancelWriting();
-        return BmpError::WriteFailed;
+        return file.problem() != FileProblem::None ? file.problem() : FileProblem::WriteFailed;
     }
-    return file.commit() ? BmpError::None : BmpError::WriteFailed;
+    return file.commit();
 }

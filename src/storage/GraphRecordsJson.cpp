@@ -51,6 +51,23 @@ constexpr const char* kLower = "lower";
 constexpr const char* kUpper = "upper";
 constexpr const char* kDomainFlag = "domainFlag";
 constexpr const char* kDashFlag = "dashFlag";
+constexpr const char* kMarks = "marks";
+// Keys of a written point.
+constexpr const char* kX = "x";
+constexpr const char* kY = "y";
+constexpr const char* kText = "text";
+constexpr const char* kTextBox = "textBox";
+
+// Far more points than pressing 図に書き込む again and again on four graphs writes.
+constexpr qsizetype kMostPoints = 10000;
+// Far longer than the coordinates of any point, in characters.
+constexpr qsizetype kLongestText = 200;
+
+// A circle and an ellipse keep whether their marks were drawn.
+bool HasMarks(Kind kind)
+{
+    return kind == Kind::Circle || kind == Kind::Ellipse;
+}
 
 const KindName* FindKind(const QString& name)
 {
@@ -134,12 +151,13 @@ std::optional<graphs::Domain> ReadDomain(const QJsonValue& value)
                               dashFlag.toBool());
 }
 
-std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
+std::optional<GraphRecord> ReadRecord(const QJsonValue& value, RecordMarks marks)
 {
     const QJsonObject object = value.toObject();
     const KindName* kind = FindKind(object.value(QLatin1String(kKind)).toString());
+    const bool withMarks = kind != nullptr && marks == RecordMarks::Kept && HasMarks(kind->kind);
     if (!value.isObject() || kind == nullptr ||
-        object.size() != (kind->polynomial ? 6 : 5)) {
+        object.size() != (kind->polynomial ? 6 : 5) + (withMarks ? 1 : 0)) {
         return std::nullopt;
     }
     GraphRecord record;
@@ -170,7 +188,54 @@ std::optional<GraphRecord> ReadRecord(const QJsonValue& value)
     record.color = *color;
     record.slot = *slot;
     record.magnification = magnification;
+    if (withMarks) {
+        const QJsonValue drawn = object.value(QLatin1String(kMarks));
+        if (!drawn.isBool()) {
+            return std::nullopt;
+        }
+        record.marks = drawn.toBool();
+    }
     return record;
+}
+
+std::optional<graphs::WrittenPoint> ReadPoint(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    const QJsonValue x = object.value(QLatin1String(kX));
+    const QJsonValue y = object.value(QLatin1String(kY));
+    const std::optional<int> color = WholeNumber(object.value(QLatin1String(kColor)), 0, 14);
+    const QJsonValue text = object.value(QLatin1String(kText));
+    const QJsonArray box = object.value(QLatin1String(kTextBox)).toArray();
+    if (!value.isObject() || object.size() != 5 || !x.isDouble() || !y.isDouble() ||
+        !std::isfinite(x.toDouble()) || !std::isfinite(y.toDouble()) || !color ||
+        !text.isString() || text.toString().size() > kLongestText || box.size() != 4) {
+        return std::nullopt;
+    }
+    graphs::WrittenPoint point;
+    point.x = x.toDouble();
+    point.y = y.toDouble();
+    point.color = *color;
+    point.text = text.toString();
+    // A text stands wholly on the canvas; a dot alone has no box.
+    constexpr int kSide = 316;
+    const std::optional<int> left = WholeNumber(box[0], 0, kSide - 1);
+    const std::optional<int> top = WholeNumber(box[1], 0, kSide - 1);
+    const std::optional<int> width = WholeNumber(box[2], 0, kSide);
+    const std::optional<int> height = WholeNumber(box[3], 0, kSide);
+    if (!left || !top || !width || !height) {
+        return std::nullopt;
+    }
+    const bool alone = *left == 0 && *top == 0 && *width == 0 && *height == 0;
+    if (point.text.isEmpty() ? !alone
+                             : (*width == 0 || *height == 0 || *left + *width > kSide ||
+                                *top + *height > kSide)) {
+        return std::nullopt;
+    }
+    point.textLeft = *left;
+    point.textTop = *top;
+    point.textWidth = *width;
+    point.textHeight = *height;
+    return point;
 }
 
 }  // namespace
@@ -200,12 +265,15 @@ QByteArray GraphRecordsJson(const graphs::GraphRecords& records)
         object.insert(QLatin1String(kColor), record.color);
         object.insert(QLatin1String(kSlot), record.slot);
         object.insert(QLatin1String(kMagnification), record.magnification);
+        if (HasMarks(record.kind)) {
+            object.insert(QLatin1String(kMarks), record.marks);
+        }
         array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::optional<graphs::GraphRecords> GraphRecordsFromJson(QByteArrayView json)
+std::optional<graphs::GraphRecords> GraphRecordsFromJson(QByteArrayView json, RecordMarks marks)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
@@ -215,11 +283,45 @@ std::optional<graphs::GraphRecords> GraphRecordsFromJson(QByteArrayView json)
     }
     graphs::GraphRecords records;
     for (const QJsonValue& value : document.array()) {
-        std::optional<GraphRecord> record = ReadRecord(value);
+        std::optional<GraphRecord> record = ReadRecord(value, marks);
         if (!record || (!records.empty() && record->slot <= records.back().slot)) {
             return std::nullopt;
         }
         records.push_back(std::move(*record));
     }
     return records;
+}
+
+QByteArray WrittenPointsJson(const graphs::WrittenPoints& points)
+{
+    QJsonArray array;
+    for (const graphs::WrittenPoint& point : points) {
+        array.append(QJsonObject{
+            {QLatin1String(kX), point.x},
+            {QLatin1String(kY), point.y},
+            {QLatin1String(kColor), point.color},
+            {QLatin1String(kText), point.text},
+            {QLatin1String(kTextBox),
+             QJsonArray{point.textLeft, point.textTop, point.textWidth, point.textHeight}}});
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+std::optional<graphs::WrittenPoints> WrittenPointsFromJson(QByteArrayView json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() ||
+        document.array().size() > kMostPoints) {
+        return std::nullopt;
+    }
+    graphs::WrittenPoints points;
+    for (const QJsonValue& value : document.array()) {
+        std::optional<graphs::WrittenPoint> point = ReadPoint(value);
+        if (!point) {
+            return std::nullopt;
+        }
+        points.push_back(std::move(*point));
+    }
+    return points;
 }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryCopy.h"
 
+#include "BmpFile.h"
 #include "Canvas.h"
 #include "Deflate.h"
 #include "GraphRecordsJson.h"
 #include "MainWindowPort.h"
+#include "MenuState.h"
+#include "StateFiles.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -26,19 +29,26 @@
 // its bytes, in the order of Section. From version 2 on the body is written as the length of the
 // body (32 bits) and a zlib stream of it; version 1 wrote the body as it is, and is still read.
 // Version 3 adds the graph records; a copy of an earlier version is read as one without records.
+// Version 4 keeps the document's course in the state; the earlier versions kept the bits of the
+// menus instead, and their course is read back as the one those menus show.
+// Version 5 keeps in each circle's and ellipse's record whether its marks were drawn, and adds the
+// points that 図に書き込む wrote; a copy of an earlier version is read with the marks that its mark
+// options give and without written points.
 
 namespace {
 
 constexpr QByteArrayView kMagic = "KURVIO RECOVERY\n";
 constexpr std::uint32_t kUncompressedVersion = 1;
 constexpr std::uint32_t kVersionWithoutRecords = 2;
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersionWithoutCourse = 3;
+constexpr std::uint32_t kVersionWithoutMarks = 4;
+constexpr std::uint32_t kVersion = 5;
 constexpr qsizetype kSumSize = 32;
 // Far more than a copy of the canvas ever needs; a larger file or body is not read into memory.
 constexpr qint64 kLargestCopy = 16 * 1024 * 1024;
 
 // The sections of the body, in their order. A later version adds its sections before Count.
-enum Section { State, Background, Image, Records, Count };
+enum Section { State, Background, Image, Records, WrittenPoints, Count };
 
 enum class MayBeEmpty { No, Yes };
 
@@ -78,11 +88,29 @@ constexpr TextField kTexts[] = {
     {"currentFilePath", &AppState::currentFilePath},
 };
 
-constexpr std::uint16_t Bit(MenuItem item) { return std::uint16_t(1u << static_cast<int>(item)); }
+constexpr std::uint16_t Bit(MenuItem item) { return MenuMarks::Bit(item); }
 constexpr std::uint16_t kAllItems = Bit(MenuItem::Opt) * 2 - 1;
 constexpr std::uint16_t kShapeItems = Bit(MenuItem::MonoFunction) | Bit(MenuItem::DiFunction) |
                                       Bit(MenuItem::TriFunction) | Bit(MenuItem::X) |
                                       Bit(MenuItem::Circle) | Bit(MenuItem::Sphere);
+
+// The course whose menus are the ones a copy of an earlier version kept: the document's commands
+// usable once it was begun, the overwrite save unless saved, the clear while clearable, the shape
+// items' marks.
+DocumentCourse CourseShowing(const MenuMarks& menus)
+{
+    DocumentCourse course;
+    course.begun = menus.isEnabled(MenuItem::Save);
+    course.saved = course.begun && !menus.isEnabled(MenuItem::Upon);
+    course.clearable = menus.isEnabled(MenuItem::Clear);
+    for (int slot = 0; slot < kMenuItemCount; ++slot) {
+        const auto item = static_cast<MenuItem>(slot);
+        if (const std::optional<graphs::Kind> kind = ShapeKind(item); kind && menus.isChecked(item)) {
+            course.choose(*kind);
+        }
+    }
+    return course;
+}
 
 // The keys of the state object besides the flags and the texts.
 constexpr const char* kScaleFactor = "scaleFactor";
@@ -90,10 +118,21 @@ constexpr const char* kGraphCount = "graphCount";
 constexpr const char* kColorIndex = "colorIndex";
 constexpr const char* kFileLabel = "lblFileName";
 constexpr const char* kHasBackground = "hasBackground";
+constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount, kColorIndex, kFileLabel,
+                                      kHasBackground};
+// The document's course, from version 4 on.
+constexpr const char* kBegun = "begun";
+constexpr const char* kSaved = "saved";
+constexpr const char* kClearable = "clearable";
+constexpr const char* kChosenKinds = "chosenKinds";
+constexpr const char* kCourseKeys[] = {kBegun, kSaved, kClearable, kChosenKinds};
+constexpr int kAllKinds = (1 << 6) - 1;
+// The menus' bits, before.
 constexpr const char* kMenuEnabled = "menuEnabled";
 constexpr const char* kMenuChecked = "menuChecked";
-constexpr const char* kOtherKeys[] = {kScaleFactor, kGraphCount,   kColorIndex, kFileLabel,
-                                      kHasBackground, kMenuEnabled, kMenuChecked};
+constexpr const char* kMenuKeys[] = {kMenuEnabled, kMenuChecked};
+
+enum class Kept { Course, Menus };
 
 QByteArray StateJson(const RecoveryCopy& copy)
 {
@@ -109,8 +148,11 @@ QByteArray StateJson(const RecoveryCopy& copy)
     object.insert(QLatin1String(kColorIndex), copy.state.colorIndex);
     object.insert(QLatin1String(kFileLabel), copy.fileLabel);
     object.insert(QLatin1String(kHasBackground), copy.hasBackground);
-    object.insert(QLatin1String(kMenuEnabled), copy.menus.enabled);
-    object.insert(QLatin1String(kMenuChecked), copy.menus.checked);
+    const DocumentCourse& course = copy.state.course;
+    object.insert(QLatin1String(kBegun), course.begun);
+    object.insert(QLatin1String(kSaved), course.saved);
+    object.insert(QLatin1String(kClearable), course.clearable);
+    object.insert(QLatin1String(kChosenKinds), course.chosenKinds);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -149,9 +191,36 @@ bool LabelFitsTarget(const QString& label, const QString& target)
            (!target.isEmpty() && label == QFileInfo(target).fileName());
 }
 
+// The course of a copy: as it was kept, or as the menus it kept show it (only shape items carry
+// check marks); nothing when a value is missing, of the wrong kind or outside its range.
+std::optional<DocumentCourse> ReadCourse(const QJsonObject& object, Kept kept)
+{
+    auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
+    if (kept == Kept::Menus) {
+        const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
+        const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+        if (!enabled || !checked || (*checked & ~kShapeItems) != 0) {
+            return std::nullopt;
+        }
+        return CourseShowing(
+            {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)});
+    }
+    const std::optional<int> chosen = WholeNumber(value(kChosenKinds), 0, kAllKinds);
+    if (!value(kBegun).isBool() || !value(kSaved).isBool() || !value(kClearable).isBool() ||
+        !chosen) {
+        return std::nullopt;
+    }
+    DocumentCourse course;
+    course.begun = value(kBegun).toBool();
+    course.saved = value(kSaved).toBool();
+    course.clearable = value(kClearable).toBool();
+    course.chosenKinds = static_cast<std::uint8_t>(*chosen);
+    return course;
+}
+
 // Reads every state value into the copy; false when one is missing, of the wrong kind or outside
 // its range, or when the object holds anything else.
-bool ReadState(QByteArrayView json, RecoveryCopy& copy)
+bool ReadState(QByteArrayView json, RecoveryCopy& copy, Kept kept)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
@@ -159,7 +228,9 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
         return false;
     }
     const QJsonObject object = document.object();
-    if (object.size() != std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys)) {
+    const qsizetype keys = std::ssize(kFlags) + std::ssize(kTexts) + std::ssize(kOtherKeys) +
+                           (kept == Kept::Course ? std::ssize(kCourseKeys) : std::ssize(kMenuKeys));
+    if (object.size() != keys) {
         return false;
     }
     auto value = [&](const char* key) { return object.value(QLatin1String(key)); };
@@ -179,12 +250,11 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     const QJsonValue scale = value(kScaleFactor);
     const std::optional<int> graphCount = WholeNumber(value(kGraphCount), 0, 4);
     const std::optional<int> colorIndex = WholeNumber(value(kColorIndex), 0, 14);
-    const std::optional<int> enabled = WholeNumber(value(kMenuEnabled), 0, kAllItems);
-    const std::optional<int> checked = WholeNumber(value(kMenuChecked), 0, kAllItems);
+    const std::optional<DocumentCourse> course = ReadCourse(object, kept);
     const QJsonValue label = value(kFileLabel);
     const QJsonValue hasBackground = value(kHasBackground);
-    if (!scale.isDouble() || !graphCount || !colorIndex || !enabled || !checked ||
-        !label.isString() || !hasBackground.isBool()) {
+    if (!scale.isDouble() || !graphCount || !colorIndex || !course || !label.isString() ||
+        !hasBackground.isBool()) {
         return false;
     }
     const double factor = scale.toDouble();
@@ -194,13 +264,13 @@ bool ReadState(QByteArrayView json, RecoveryCopy& copy)
     copy.state.scaleFactor = factor;
     copy.state.graphCount = static_cast<std::int16_t>(*graphCount);
     copy.state.colorIndex = static_cast<std::int16_t>(*colorIndex);
-    copy.menus = {static_cast<std::uint16_t>(*enabled), static_cast<std::uint16_t>(*checked)};
+    copy.state.course = *course;
     copy.fileLabel = label.toString();
     copy.hasBackground = hasBackground.toBool();
 
     AppState& state = copy.state;
-    // Only a drawing that no file holds is kept; only shape items carry check marks.
-    if (!(state.drawnFlag.isOn() && (copy.menus.checked & ~kShapeItems) == 0 &&
+    // Only a drawing that no file holds is kept.
+    if (!(state.drawnFlag.isOn() &&
           (state.saveFileName.isEmpty() || state.saveFileName.endsWith(QLatin1String(".bmp"))) &&
           (state.currentFilePath.isEmpty() || QDir::isAbsolutePath(state.currentFilePath)) &&
           LabelFitsTarget(copy.fileLabel, state.currentFilePath))) {
@@ -279,11 +349,10 @@ QByteArray Sum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
-CopyRead Refused(CopyError error, BmpError pictureError = BmpError::None)
+CopyRead Refused(FileProblem error)
 {
     CopyRead read;
     read.error = error;
-    read.pictureError = pictureError;
     return read;
 }
 
@@ -301,29 +370,8 @@ void CopyKeptFields(const AppState& from, AppState& to)
     to.graphCount = from.graphCount;
     to.colorIndex = from.colorIndex;
     to.graphRecords = from.graphRecords;
-}
-
-QString CopyErrorText(const CopyRead& read)
-{
-    switch (read.error) {
-    case CopyError::None:
-        return QString();
-    case CopyError::CannotOpen:
-        return QStringLiteral("復元用のファイルを開けません。");
-    case CopyError::NotCopy:
-        return QStringLiteral("復元用のファイルではありません。");
-    case CopyError::OtherVersion:
-        return QStringLiteral("別のバージョンの Kurvio で作られたファイルです。");
-    case CopyError::Damaged:
-        return QStringLiteral("ファイルが途中で切れているか、壊れています。");
-    case CopyError::BadValue:
-        return QStringLiteral("ファイルに記録された設定の値が正しくありません。");
-    case CopyError::BadPicture:
-        return read.pictureError == BmpError::None
-                   ? QStringLiteral("ファイルに記録された画像の大きさが正しくありません。")
-                   : BmpErrorText(read.pictureError);
-    }
-    return QString();
+    to.writtenPoints = from.writtenPoints;
+    to.course = from.course;
 }
 
 QByteArray EncodeCopy(const RecoveryCopy& copy)
@@ -333,6 +381,7 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
     sections[Background] = PictureBytes(copy.background);
     sections[Image] = PictureBytes(copy.image);
     sections[Records] = GraphRecordsJson(copy.state.graphRecords);
+    sections[WrittenPoints] = WrittenPointsJson(copy.state.writtenPoints);
     QByteArray body;
     for (const QByteArray& section : sections) {
         AppendNumber(body, static_cast<quint32>(section.size()));
@@ -349,64 +398,80 @@ QByteArray EncodeCopy(const RecoveryCopy& copy)
 CopyRead DecodeCopy(QByteArrayView bytes)
 {
     if (!bytes.startsWith(kMagic)) {
-        return Refused(CopyError::NotCopy);
+        return Refused(FileProblem::NotCopy);
     }
     QByteArrayView rest = bytes.sliced(kMagic.size());
     const std::optional<quint32> version = TakeNumber(rest);
     if (!version) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
-    if (*version != kVersion && *version != kVersionWithoutRecords &&
-        *version != kUncompressedVersion) {
-        return Refused(CopyError::OtherVersion);
+    if (*version < kUncompressedVersion || *version > kVersion) {
+        return Refused(FileProblem::OtherVersion);
     }
     if (rest.size() < kSumSize || Sum(bytes.chopped(kSumSize)) != bytes.last(kSumSize)) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
     rest.chop(kSumSize);
     std::optional<QByteArray> inflated;
     if (*version != kUncompressedVersion) {
         const std::optional<quint32> size = TakeNumber(rest);
         if (!size || *size > kLargestCopy || !(inflated = Inflate(rest, *size))) {
-            return Refused(CopyError::Damaged);
+            return Refused(FileProblem::Damaged);
         }
         rest = *inflated;
     }
-    const bool withRecords = *version == kVersion;
+    const bool withRecords = *version > kVersionWithoutRecords;
+    const bool withMarks = *version > kVersionWithoutMarks;
     const std::optional<std::array<QByteArrayView, Count>> sections =
-        Sections(rest, withRecords ? Count : Records);
+        Sections(rest, withMarks ? Count : withRecords ? WrittenPoints : Records);
     if (!sections) {
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     }
 
     CopyRead read;
-    if (!ReadState((*sections)[State], read.copy)) {
-        return Refused(CopyError::BadValue);
+    if (!ReadState((*sections)[State], read.copy,
+                   *version > kVersionWithoutCourse ? Kept::Course : Kept::Menus)) {
+        return Refused(FileProblem::BadValue);
     }
     if (withRecords) {
         // No more graphs than the count says are on the canvas.
-        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson((*sections)[Records]);
+        std::optional<graphs::GraphRecords> records = GraphRecordsFromJson(
+            (*sections)[Records], withMarks ? RecordMarks::Kept : RecordMarks::NotKept);
         if (!records || std::ssize(*records) > read.copy.state.graphCount) {
-            return Refused(CopyError::BadValue);
+            return Refused(FileProblem::BadValue);
+        }
+        if (!withMarks) {
+            // Drawn as the paper outputs drew them then: with the mark options in force.
+            for (graphs::GraphRecord& record : *records) {
+                record.marks = (record.kind == graphs::Kind::Circle && read.copy.state.centerFlag.isOn()) ||
+                               (record.kind == graphs::Kind::Ellipse && read.copy.state.focusFlag.isOn());
+            }
         }
         read.copy.state.graphRecords = std::move(*records);
+    }
+    if (withMarks) {
+        std::optional<graphs::WrittenPoints> points = WrittenPointsFromJson((*sections)[WrittenPoints]);
+        if (!points) {
+            return Refused(FileProblem::BadValue);
+        }
+        read.copy.state.writtenPoints = std::move(*points);
     }
     const QSize canvasSize(Canvas::kPixels, Canvas::kPixels);
     for (auto [section, target] : {std::pair{(*sections)[Background], &read.copy.background},
                                    std::pair{(*sections)[Image], &read.copy.image}}) {
         BmpPicture picture = ReadPicture(section);
-        if (picture.error != BmpError::None) {
-            return Refused(CopyError::BadPicture, picture.error);
+        if (picture.error != FileProblem::None) {
+            return Refused(picture.error);
         }
         if (picture.image.size() != canvasSize) {
-            return Refused(CopyError::BadPicture);
+            return Refused(FileProblem::BadPictureSize);
         }
         *target = std::move(picture.image);
     }
     return read;
 }
 
-WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
+FileProblem WriteCopy(const QString& path, const RecoveryCopy& copy)
 {
     return WritePrivateFile(path, EncodeCopy(copy));
 }
@@ -416,9 +481,9 @@ CopyRead ReadCopy(const QString& path)
     const PlainFileRead file = ReadPlainFile(path, kLargestCopy);
     switch (file.outcome) {
     case PlainFileRead::Outcome::CannotOpen:
-        return Refused(CopyError::CannotOpen);
+        return Refused(FileProblem::CannotOpen);
     case PlainFileRead::Outcome::TooLarge:
-        return Refused(CopyError::Damaged);
+        return Refused(FileProblem::Damaged);
     case PlainFileRead::Outcome::Read:
         break;
     }

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of an unsaved drawing, as one file: both canvas layers, the state fields the
-// program needs to go on as before, the file label, the menu marks and the graph records. The file carries a format
-// version and a check sum; reading it checks the sum, every state value against its range and
-// both pictures as an opened picture is checked, and trusts nothing that fails.
+// program needs to go on as before (the document's course, which the menus follow, included), the
+// file label, the graph records and the written points. The file carries a format version and a
+// check sum; reading it checks the sum, every state value against its range and both pictures as
+// an opened picture is checked, and trusts nothing that fails.
 #pragma once
 
 #include "AppState.h"
-#include "BmpFile.h"
-#include "MainWindowPort.h"
-#include "StateFiles.h"
+#include "FileProblem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,38 +25,26 @@ struct RecoveryCopy {
     bool hasBackground = false;
     QImage image;       // background and drawing
     QString fileLabel;  // lblFileName
-    MenuMarks menus;
 };
 
 // Copies the fields a recovery copy keeps: the display options, the magnification and whether it
-// is fixed, the mark options, the document flags, the two counters, the file names and the graph
-// records.
+// is fixed, the mark options, the document flags, the two counters, the file names, the graph
+// records, the written points and the document's course.
 void CopyKeptFields(const AppState& from, AppState& to);
-
-enum class CopyError {
-    None,
-    CannotOpen,    // the file cannot be read
-    NotCopy,       // not a recovery copy at all
-    OtherVersion,  // a recovery copy of another format version
-    Damaged,       // cut short, or its bytes do not match their check sum
-    BadValue,      // a state value is missing or outside its range
-    BadPicture,    // a picture does not pass the checks of an opened picture
-};
 
 struct CopyRead {
     RecoveryCopy copy;  // meaningful only when error is None
-    CopyError error = CopyError::None;
-    BmpError pictureError = BmpError::None;  // why a picture failed, with BadPicture
+    // None, or why the copy cannot be trusted: CannotOpen, NotCopy, OtherVersion, Damaged,
+    // BadValue, BadPictureSize, or the problem of a picture that fails the checks of an opened
+    // picture.
+    FileProblem error = FileProblem::None;
 };
-
-// The reason in Japanese, one sentence, for a message box.
-QString CopyErrorText(const CopyRead& read);
 
 QByteArray EncodeCopy(const RecoveryCopy& copy);
 CopyRead DecodeCopy(QByteArrayView bytes);
 
 // Writes the copy atomically, for its owner only: a file of that name is replaced only once the
 // new one is complete, and never written through a symbolic link.
-WriteProblem WriteCopy(const QString& path, const RecoveryCopy& copy);
+FileProblem WriteCopy(const QString& path, const RecoveryCopy& copy);
 // Reads the copy, never through a symbolic link.
 CopyRead ReadCopy(const QString& path);

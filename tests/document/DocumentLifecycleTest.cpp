@@ -19,7 +19,7 @@ struct FakeWindow : DocumentWindow {
 
     QString fileLabel() const override { return label; }
     void setFileLabel(const QString& text) override { label = text; }
-    void setMenuEnabled(MenuItem, bool) override {}
+    void courseChanged() override {}
     MessageAnswer ask(const QString& text, const QString&, MessageButtons) override
     {
         calls << QStringLiteral("ask ") + text;
@@ -36,7 +36,6 @@ struct FakeWindow : DocumentWindow {
     void runOpenDialog() override { calls << QStringLiteral("open"); }
     void eraseDrawing() override { calls << QStringLiteral("erase"); }
     void removeBackground() override { calls << QStringLiteral("no picture"); }
-    void setMenuChecked(MenuItem, bool) override {}
     QString label;
 };
 

@@ -46,8 +46,7 @@ public:
 
     QString fileLabel() const override { return label_; }
     void setFileLabel(const QString& text) override { label_ = text; }
-    void setMenuEnabled(MenuItem, bool) override {}
-    void setMenuChecked(MenuItem, bool) override {}
+    void courseChanged() override {}
 
     MessageAnswer ask(const QString& text, const QString&, MessageButtons buttons) override
     {

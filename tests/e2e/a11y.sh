@@ -8,7 +8,8 @@
 set -eu
 # A session bus of our own, which the accessibility bus is found through.
 if [ -z "${KURVIO_A11Y_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null 2>&1 || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
+  . "$(dirname "$0")/../support/skips.sh"
+  kurvio_need_tools dbus-run-session
   exec env KURVIO_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"

@@ -5,14 +5,14 @@
 #
 # Environment: KURVIO_BIN (the binary), E2E_OUT (the folder for the tests' output), E2E_WM (the
 # window manager the scenario runs under: none, mutter in X11 mode as GNOME runs it, or openbox).
-# A missing tool ends the test with exit code 77, which ctest reports as skipped.
+# A missing tool fails the test, or skips it where skips are allowed (tests/support/skips.sh).
 # Everything started here (Xvfb, the window manager, the program) is killed by its pid when the
 # script exits.
 #
 # The driver never waits a fixed time: it polls, in 10 ms steps, for what it waits for (a window
 # mapped or gone, the keyboard focus arrived, a file written, the program ended).
 
-E2E_SKIP=77
+. "$(dirname "${BASH_SOURCE[0]}")/../support/skips.sh"
 E2E_TITLE_MAIN="Kurvio Ver1.2"
 E2E_SCREEN_W=1280
 E2E_SCREEN_H=1024
@@ -40,11 +40,8 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_skip REASON: ends the test as skipped.
-e2e_skip() {
-  e2e_log "SKIP: $*"
-  exit $E2E_SKIP
-}
+# e2e_skip REASON: ends the test whose tool is missing (kurvio_skip).
+e2e_skip() { kurvio_skip "e2e[${E2E_NAME:-?}]: $*"; }
 
 # e2e_poll SECONDS COMMAND...: runs the command every 10 ms until it succeeds; fails (returns 1)
 # when it has not succeeded within the time.
@@ -99,6 +96,7 @@ e2e_init() {
   rm -rf "$E2E_DIR"
   mkdir -p "$E2E_DIR"
   export XDG_STATE_HOME="$E2E_DIR/state"
+  export XDG_CONFIG_HOME="$E2E_DIR/config"
   trap e2e_cleanup EXIT
   trap 'exit 2' INT TERM
   e2e_start_x

@@ -69,6 +69,9 @@ pdftotext "$E2E_DIR/plane.pdf" - | grep -q 'y = x^2 - 4' || e2e_fail "pdftotext 
 e2e_export "alt+n alt+w 1 0 alt+r Up Return" plane.png
 size=$(identify -units PixelsPerInch -format '%w %h %x' "$E2E_DIR/plane.png")
 [ "${size%.*}" = "591 591 150" ] || e2e_fail "the PNG is $size, not 591 x 591 at 150 dpi"
+# The dialog keeps its choices in the user's configuration folder (here the run's own).
+grep -q '^format=2$' "$XDG_CONFIG_HOME/Kurvio/Kurvio.conf" ||
+  e2e_fail "the export's choices are not kept in $XDG_CONFIG_HOME/Kurvio/Kurvio.conf"
 
 # A size out of range gets the program's message, and the dialog stays.
 e2e_popup Menu

@@ -9,7 +9,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_init undo
-command -v xclip >/dev/null 2>&1 || { e2e_log "SKIP: xclip is not installed"; exit $E2E_SKIP; }
+command -v xclip >/dev/null 2>&1 || e2e_skip "xclip is not installed"
 
 e2e_start_main
 e2e_menu alt+f n

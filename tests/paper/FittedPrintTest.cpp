@@ -11,7 +11,11 @@
 #include <QDateTime>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,9 +64,10 @@ TEST(FittedPrint, DefaultPrinterReceivesThePage)
     }
 }
 
+// Prints on A4 into a PDF file; the printer's margins are its own unless given (in mm).
 QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
                    const FittedPrintSettings& settings, QPageLayout::Orientation orientation,
-                   double* printableWidthMm = nullptr)
+                   double margins = -1)
 {
     const QString path = dir.filePath(QStringLiteral("print.pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -70,11 +75,58 @@ QString PrintToPdf(const QTemporaryDir& dir, const PlaneScene& scene,
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(orientation);
-    EXPECT_TRUE(PrintFitted(printer, scene, settings));
-    if (printableWidthMm != nullptr) {
-        *printableWidthMm = printer.pageRect(QPrinter::Millimeter).width();
+    if (margins >= 0) {
+        printer.setPageMargins(QMarginsF(margins, margins, margins, margins), QPageLayout::Millimeter);
     }
+    EXPECT_TRUE(PrintFitted(printer, scene, settings));
     return path;
+}
+
+// The page's size and the box of everything printed on it, in mm, from the page rasterised at
+// 150 dpi.
+struct Inked {
+    QSizeF page;
+    QRectF ink;
+};
+
+Inked InkOnPage(const QString& pdf)
+{
+    constexpr int kDpi = 150;
+    const QString stem = pdf + QStringLiteral("-ink");
+    ToolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi),
+                                            QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                            pdf, stem});
+    const QImage page(stem + QStringLiteral(".pgm"));
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const double mm = 25.4 / kDpi;
+    return {QSizeF(page.width() * mm, page.height() * mm),
+            QRectF(ink.left() * mm, ink.top() * mm, (ink.width()) * mm, ink.height() * mm)};
+}
+
+// The words of the first page of a PDF with their boxes in mm (pdftotext -bbox), as the file
+// holds them: a text that is cut where the page is clipped still has its whole box here.
+std::vector<std::pair<QString, QRectF>> WordsOnPage(const QString& pdf)
+{
+    const QString html = QString::fromUtf8(ToolOutput(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    constexpr double kMmPerPoint = 25.4 / 72;
+    std::vector<std::pair<QString, QRectF>> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.emplace_back(m.captured(5), QRectF(from * kMmPerPoint, to * kMmPerPoint));
+    }
+    return words;
 }
 
 TEST(FittedPrint, OneUnitIsTenMillimetresWithHeaderAndFormulas)
@@ -117,24 +169,69 @@ TEST(FittedPrint, OneUnitIsTenMillimetresWithHeaderAndFormulas)
     EXPECT_FALSE(bytes.contains("<image"));
 }
 
-// 用紙に合わせる: the plane as wide as the printable part of the page, centred.
-TEST(FittedPrint, FitToPageFillsThePrintableWidth)
+// 用紙に合わせる: the plane as wide as the page allows inside the printer's printable area and
+// 10 mm from the paper's edges, centred: 190 mm on A4 where the printer could print closer to the
+// edge, the printable width where its margins are wider.
+TEST(FittedPrint, FitToPageFillsThePageInsideItsMargins)
 {
     KURVIO_REQUIRE_TOOLS("pdftoppm", "pdftotext");
-    QTemporaryDir dir;
     PaperDocument doc;
     FittedPrintSettings settings;
     settings.ink = Ink::Monochrome;
-    double printable = 0;
-    const QString pdf = PrintToPdf(dir, doc.scene(), settings, QPageLayout::Portrait, &printable);
-    const double unitMm = printable / (4800.0 / 90);
-    const TickSpacing ticks = MeasureTickSpacing(pdf, unitMm, 1);
-    EXPECT_GE(ticks.gaps, 20);
-    EXPECT_NEAR(ticks.mean, unitMm, 0.05);
-    const QString text = QString::fromUtf8(
-        ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
-    EXPECT_FALSE(text.contains(QStringLiteral("名前:")));
-    EXPECT_TRUE(text.contains(QStringLiteral("y = 0.5 x + 2")));
+    for (const auto& [margins, widthMm] : {std::pair{0.0, 190.0}, std::pair{4.0, 190.0},
+                                           std::pair{15.0, 180.0}}) {
+        QTemporaryDir dir;
+        const QString pdf = PrintToPdf(dir, doc.scene(), settings, QPageLayout::Portrait, margins);
+        const double unitMm = widthMm / (4800.0 / 90);
+        const TickSpacing ticks = MeasureTickSpacing(pdf, unitMm, 1);
+        EXPECT_GE(ticks.gaps, 20) << margins;
+        EXPECT_NEAR(ticks.mean, unitMm, 0.05) << "printer margins " << margins << " mm";
+        const Inked inked = InkOnPage(pdf);
+        const double edge = std::max(10.0, margins) - 0.3;
+        EXPECT_GE(inked.ink.left(), edge) << margins;
+        EXPECT_GE(inked.ink.top(), edge) << margins;
+        EXPECT_GE(inked.page.width() - inked.ink.right(), edge) << margins;
+        EXPECT_GE(inked.page.height() - inked.ink.bottom(), edge) << margins;
+        EXPECT_NEAR(inked.ink.width(), widthMm, 0.5) << "the plane's axis spans the plane";
+        const QString text = QString::fromUtf8(
+            ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
+        EXPECT_FALSE(text.contains(QStringLiteral("名前:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("y = 0.5 x + 2")));
+        EXPECT_FALSE(text.contains(QStringLiteral("倍率"))) << "the magnification only when asked for";
+    }
+}
+
+// At 1目盛 = 10 mm the plane is far wider than A4: every tick number and label that is printed
+// lies wholly on the printed area, none cut at its edge (the x axis's -10 and 10 are left out,
+// not cut to "0" and "1"), and so are the labels in the plane's corners.
+TEST(FittedPrint, NumbersAndLabelsAreWholeOrLeftOut)
+{
+    KURVIO_REQUIRE_TOOLS("pdftotext");
+    QTemporaryDir dir;
+    PaperDocument doc;
+    FittedPrintSettings settings;
+    settings.fit = FittedPrintSettings::Fit::UnitMillimetres;
+    settings.unitMm = 10;
+    settings.scaleLabel = true;
+    const QString pdf = PrintToPdf(dir, doc.scene(), settings, QPageLayout::Portrait, 0);
+    EXPECT_FALSE(QString::fromUtf8(ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
+                     .contains(QStringLiteral("倍率")))
+        << "the corner of a plane 53 cm wide";
+    const QRectF printed(10, 10, 190, 277);
+    const auto words = WordsOnPage(pdf);
+    QStringList texts;
+    for (const auto& [text, box] : words) {
+        texts << text;
+        EXPECT_TRUE(printed.adjusted(-0.2, -0.2, 0.2, 0.2).contains(box))
+            << text.toStdString() << " at " << box.left() << ", " << box.top() << " - "
+            << box.right() << ", " << box.bottom() << " mm";
+    }
+    // Across, 9.5 units each way fit on 190 mm: the numbers of -5 and 5 are there, those of the
+    // x axis's -10 and 10 are not; up and down the numbers of -10 and 10 fit.
+    EXPECT_GE(texts.count(QStringLiteral("5")), 2) << texts.join(u' ').toStdString();
+    EXPECT_GE(texts.count(QStringLiteral("-5")), 2) << texts.join(u' ').toStdString();
+    EXPECT_EQ(texts.count(QStringLiteral("10")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("-10")), 1);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 // The plane written as SVG, PDF and PNG: what each file holds, read by independent tools
 // (an XML parser, rsvg-convert, pdftotext, pdfinfo, pdftoppm, identify).
 #include "PaperDocument.h"
+#include "Palette.h"
 #include "PlaneExport.h"
 #include "Statement.h"
 #include "FormulaText.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,7 +87,7 @@ protected:
     QString write(const ExportSettings& settings, const PlaneScene& scene, const char* name)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        EXPECT_EQ(ExportPlane(path, settings, scene), ExportError::None);
+        EXPECT_EQ(ExportPlane(path, settings, scene), FileProblem::None);
         return path;
     }
 
@@ -114,7 +117,14 @@ TEST_F(PlaneExportTest, SvgIsVectorAndRendersAsOurs)
     for (const QString& formula : Formulas(doc.records)) {
         EXPECT_TRUE(svg.texts.contains(formula)) << formula.toStdString();
     }
-    EXPECT_TRUE(svg.texts.contains(QStringLiteral("倍率 100 %")));
+    // The magnification only when asked for, whatever the option on the canvas says.
+    ASSERT_TRUE(doc.state.showScaleFlag.isOn());
+    EXPECT_FALSE(svg.texts.contains(QStringLiteral("倍率 100 %")));
+    settings.scaleLabel = true;
+    QFile labelled(write(settings, doc.scene(), "labelled.svg"));
+    ASSERT_TRUE(labelled.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadSvg(labelled.readAll()).texts.contains(QStringLiteral("倍率 100 %")));
+    settings.scaleLabel = false;
     const QRegularExpressionMatch width =
         QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(QString::fromUtf8(bytes));
     ASSERT_TRUE(width.hasMatch());
@@ -218,6 +228,67 @@ TEST_F(PlaneExportTest, PngHasItsExactSizeAndResolution)
 
 #endif
 
+// The plane drawn whole into one picture, as the export draws it a band at a time.
+QImage ReferencePicture(const PlaneScene& scene, double widthMm, int side, ::Ink ink)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PlaneStyle style = PaperStyle(ink, widthMm, side / widthMm);
+    style.scaleLabel = ScaleLabel::LeftOut;
+    RenderPlane(painter, QRectF(0, 0, side, side), scene, style);
+    return picture;
+}
+
+// PNG, drawn in bands and written as it goes, is the plane drawn whole, pixel for pixel: with a
+// palette where it has at most 256 colours (every graph in black), in grey in monochrome, and in
+// full colour where the smooth edges of several inks, or a background picture, give more.
+TEST_F(PlaneExportTest, PngIsThePlaneDrawnWholeInItsOwnColours)
+{
+    struct Row {
+        const char* name;
+        ::Ink ink;
+        bool black;
+        bool background;
+        QImage::Format format;
+    };
+    ExportSettings settings;
+    settings.format = ExportFormat::Png;
+    settings.size = ExportSize::WidthCentimetres;
+    settings.value = 12;
+    settings.dpi = 300;
+    // 1417 pixels: three bands, the last one short.
+    const int side = 1417;
+    graphs::GraphRecords black = doc.records;
+    for (graphs::GraphRecord& record : black) {
+        record.color = 0;
+    }
+    for (const Row& row : {Row{"colour", ::Ink::Colour, false, false, QImage::Format_RGB32},
+                           Row{"black", ::Ink::Colour, true, false, QImage::Format_Indexed8},
+                           Row{"monochrome", ::Ink::Monochrome, false, false, QImage::Format_Grayscale8},
+                           Row{"over a picture", ::Ink::Colour, false, true, QImage::Format_RGB32}}) {
+        PlaneScene scene{doc.state, row.black ? black : doc.state.graphRecords,
+                         row.background ? TestPicture().scaled(316, 316) : QImage()};
+        settings.ink = row.ink;
+        const QImage png(write(settings, scene, "plane.png"));
+        ASSERT_EQ(png.width(), side) << row.name;
+        EXPECT_EQ(png.format(), row.format) << row.name;
+        QImage whole = ReferencePicture(scene, 120, side, row.ink);
+        if (row.ink == ::Ink::Monochrome) {
+            whole = whole.convertToFormat(QImage::Format_Grayscale8);
+        }
+        const QImage got = png.convertToFormat(QImage::Format_RGB32);
+        whole = whole.convertToFormat(QImage::Format_RGB32);
+        int different = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                different += got.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << row.name;
+    }
+}
+
 // Bad targets and sizes get an error and leave no file.
 TEST_F(PlaneExportTest, FailuresAreToldAndLeaveNoFile)
 {
@@ -227,13 +298,13 @@ TEST_F(PlaneExportTest, FailuresAreToldAndLeaveNoFile)
     settings.value = 100;
     settings.dpi = 600;
     const QString big = dir.filePath(QStringLiteral("big.png"));
-    EXPECT_EQ(ExportPlane(big, settings, doc.scene()), ExportError::TooLarge);
+    EXPECT_EQ(ExportPlane(big, settings, doc.scene()), FileProblem::ExportTooLarge);
     EXPECT_FALSE(QFile::exists(big));
     settings.format = ExportFormat::Svg;
     EXPECT_EQ(ExportPlane(dir.filePath(QStringLiteral("none/plane.svg")), settings, doc.scene()),
-              ExportError::NoFolder);
-    EXPECT_EQ(ExportPlane(dir.path(), settings, doc.scene()), ExportError::CannotCreate);
-    EXPECT_FALSE(ExportErrorText(ExportError::TooLarge).isEmpty());
+              FileProblem::NoFolder);
+    EXPECT_EQ(ExportPlane(dir.path(), settings, doc.scene()), FileProblem::IsFolder);
+    EXPECT_FALSE(FileProblemText(FileProblem::ExportTooLarge).isEmpty());
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ inline bool DrawAndRecord(DrawContext& context, const Draw& draw, graphs::GraphR
         return false;
     }
     record.color = colour;
+    // The marks as the draw put them on the canvas: with the mark option then in force.
+    record.marks = (draw.kind == Kind::Circle && context.state.centerFlag.isOn()) ||
+                   (draw.kind == Kind::Ellipse && context.state.focusFlag.isOn());
     record.slot = context.state.graphCount;
     record.magnification = context.state.scaleFactor;
     records.push_back(record);

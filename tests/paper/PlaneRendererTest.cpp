@@ -7,6 +7,7 @@
 #include "CurvePaths.h"
 #include "PlaneMatch.h"
 #include "PlaneRenderer.h"
+#include "PointMarks.h"
 #include "ShapeFixture.h"
 
 #include <QBuffer>
@@ -197,6 +198,124 @@ TEST(PlaneRenderer, MonochromeDrawsEveryGraphInBlackWithLineSamples)
         const QRect label = BoundsOf(colour.copy(band), PaletteColor(record.color));
         const QRect labelAndSample = BoundsOf(mono.copy(band), 0xff000000u);
         EXPECT_GE(labelAndSample.right(), label.right() + 20) << "slot " << record.slot;
+    }
+}
+
+// The centre and focus marks are those the draw put on the canvas, whatever the mark options say
+// by the time the plane goes on paper.
+TEST(PlaneRenderer, MarksAreDrawnAsTheGraphWasDrawn)
+{
+    ShapeFixture scene;
+    scene.useColor(kRed);
+    graphs::GraphRecords records;
+    scene.state.centerFlag = Flag::off();
+    scene.state.focusFlag = Flag::on();
+    ASSERT_TRUE(DrawAndRecord(scene.context, {Kind::Circle, {"3", "2", "1"}, WholeRange()}, records));
+    ASSERT_TRUE(DrawAndRecord(scene.context, {Kind::Ellipse, {"1", "2", "-3", "-3"}, WholeRange()},
+                              records));
+    scene.state.centerFlag = Flag::on();
+    scene.state.focusFlag = Flag::off();
+    const QImage rendered = RenderAtCanvasSize(scene.state, scene.state.graphRecords, scene.canvas);
+    const QImage& canvas = scene.canvas.image();
+    // The circle about (2, 1) without its centre; the ellipse across 2, up 1 with its foci.
+    const QPointF centre(2400 + 2 * 90, 2400 - 90);
+    EXPECT_EQ(PixelAtUnits(canvas, centre.x(), centre.y()), 0xffffffffu);
+    EXPECT_EQ(PixelAtUnits(rendered, centre.x(), centre.y()), 0xffffffffu) << "no centre mark";
+    for (const double side : {-1.0, 1.0}) {
+        const QPointF focus(2400 + 90 * (-3 + side * std::sqrt(3.0)), 2400 + 3 * 90);
+        const QRgb colour = PaletteColor(records[1].color);
+        EXPECT_EQ(PixelAtUnits(canvas, focus.x(), focus.y()), colour);
+        EXPECT_EQ(PixelAtUnits(rendered, focus.x(), focus.y()), colour) << "a focus mark";
+    }
+}
+
+// The points that 図に書き込む wrote, dots and coordinates, stand on the rendering where the canvas
+// shows them.
+TEST(PlaneRenderer, WrittenPointsStandWhereTheCanvasShowsThem)
+{
+    ShapeFixture scene;
+    scene.useColor(kRed);
+    scene.state.showFormulaFlag = Flag::on();
+    graphs::GraphRecords records;
+    ASSERT_TRUE(DrawAndRecord(scene.context, {Kind::Quadratic, {"1", "-2", "-3"}, WholeRange()}, records));
+    ASSERT_TRUE(DrawAndRecord(scene.context, {Kind::Linear, {"-1", "3"}, WholeRange()}, records));
+    const QImage before = scene.canvas.image().copy();
+    scene.state.writtenPoints =
+        WritePointMarks(scene.canvas, scene.state, NamedPoints(scene.state.graphRecords));
+    ASSERT_GE(scene.state.writtenPoints.size(), 5u);
+    const QImage rendered = RenderAtCanvasSize(scene.state, scene.state.graphRecords, scene.canvas);
+    // The pixels the writing set: each one within a pixel of the same colour in the rendering.
+    const MatchFigure written = NearShare(scene.canvas.image(), before, rendered);
+    std::printf("[ match ] written points: %d of %d pixels (%.2f %%)\n", written.matched,
+                written.total, 100.0 * written.share());
+    EXPECT_GT(written.total, 100);
+    EXPECT_GE(written.share(), 0.97);
+    // Without them the rendering has none of those pixels.
+    AppState without = scene.state;
+    without.writtenPoints.clear();
+    const QImage bare = RenderAtCanvasSize(without, without.graphRecords, scene.canvas);
+    EXPECT_LT(NearShare(scene.canvas.image(), before, bare).share(), 0.5);
+}
+
+// On paper a point's coordinates are smaller than on the canvas: they keep to the side of their
+// box that faces the point, so that they stay beside it.
+TEST(PlaneRenderer, WrittenCoordinatesOnPaperStayBesideTheirPoint)
+{
+    struct Row {
+        const char* name;
+        QRect box;  // canvas pixels; the point is at the canvas's centre pixel (158, 158)
+        Qt::Edges facing;
+    };
+    AppState state;
+    AssignStartValues(state);
+    graphs::GraphRecords records(1);
+    records[0].kind = Kind::VerticalLine;
+    records[0].coefficients = {100};
+    records[0].slot = 1;
+    constexpr int kScale = 8;
+    for (const Row& row : {Row{"right and above", QRect(163, 140, 64, 13), Qt::LeftEdge | Qt::BottomEdge},
+                           Row{"left and below", QRect(91, 163, 64, 13), Qt::RightEdge | Qt::TopEdge},
+                           Row{"above, centred", QRect(127, 140, 64, 13), Qt::BottomEdge}}) {
+        graphs::WrittenPoint point;
+        point.color = kRed;
+        point.text = QStringLiteral("(0, 0)");
+        point.textLeft = row.box.left();
+        point.textTop = row.box.top();
+        point.textWidth = row.box.width();
+        point.textHeight = row.box.height();
+        state.writtenPoints = {point};
+        QImage paper(316 * kScale, 316 * kScale, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        // 4 mm text on a plane 26.7 cm wide: a third of the canvas's text.
+        RenderPlane(painter, QRectF(paper.rect()), {state, records, QImage()},
+                    {Ink::Colour, Edges::Smooth, 2, 13.0 * kScale / 2.8});
+        painter.end();
+        const QRect box(row.box.topLeft() * kScale, row.box.size() * kScale);
+        // The text's ink, apart from the dot.
+        QRect ink;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qRed(paper.pixel(x, y)) > 128 && qGreen(paper.pixel(x, y)) < 128) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        ASSERT_FALSE(ink.isEmpty()) << row.name;
+        EXPECT_LT(ink.width(), box.width() * 0.7) << row.name << ": smaller than on the canvas";
+        const int near = 2 * kScale;
+        const auto check = [&](Qt::Edge edge, int inkSide, int boxSide) {
+            if (row.facing & edge) {
+                EXPECT_LE(std::abs(inkSide - boxSide), near) << row.name << " edge " << edge;
+            }
+        };
+        check(Qt::LeftEdge, ink.left(), box.left());
+        check(Qt::RightEdge, ink.right(), box.right());
+        check(Qt::TopEdge, ink.top(), box.top());
+        check(Qt::BottomEdge, ink.bottom(), box.bottom());
+        if (!(row.facing & (Qt::LeftEdge | Qt::RightEdge))) {
+            EXPECT_LE(std::abs(ink.center().x() - box.center().x()), near) << row.name;
+        }
     }
 }
 

@@ -108,6 +108,40 @@ TEST(Canvas, ClipsAndRejectsUnplaceableCoordinates)
     EXPECT_EQ(canvas.image().pixel(315, 315), kBlack);
 }
 
+// A column leaves what the psets of its points leave: pixels, position and changed rectangle.
+TEST(Canvas, ColumnSetsWhatItsPsetsSet)
+{
+    struct Range {
+        int first, last;
+    };
+    const double boundary = 200.5 * 4800 / 316;  // between two pixel columns
+    for (double x : {3300.0, boundary, boundary + 1e-9, -7.5, -22.0, 4792.0, -8000.0, 1e30,
+                     double(NAN), double(INFINITY)}) {
+        for (const Range r : {Range{0, 4800}, Range{-300, 200}, Range{4790, 4900}, Range{7, 7},
+                              Range{9, 2}, Range{(1 << 24) - 2, (1 << 24) + 2}}) {
+            for (int width : {1, 2}) {
+                Canvas byPoints;
+                Canvas byColumn;
+                for (Canvas* canvas : {&byPoints, &byColumn}) {
+                    canvas->setForeColor(12);
+                    canvas->setDrawWidth(width);
+                    canvas->moveTo(7, 9);
+                }
+                for (long long y = r.first; y <= r.last; ++y) {
+                    byPoints.pset(x, static_cast<double>(y));
+                }
+                byColumn.psetColumn(x, r.first, r.last);
+                const auto where = ::testing::Message()
+                                   << x << " [" << r.first << ", " << r.last << "] " << width;
+                EXPECT_TRUE(byColumn.image() == byPoints.image()) << where;
+                EXPECT_EQ(byColumn.currentX(), byPoints.currentX()) << where;
+                EXPECT_EQ(byColumn.currentY(), byPoints.currentY()) << where;
+                EXPECT_EQ(byColumn.takeDirty(), byPoints.takeDirty()) << where;
+            }
+        }
+    }
+}
+
 TEST(Canvas, LineIsDrawnAsFarAsItLiesInside)
 {
     Canvas canvas;

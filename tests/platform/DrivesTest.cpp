@@ -159,12 +159,12 @@ TEST(Drives, ErrorTextsNameTheDriveAsThePlatformWritesIt)
 #else
     const QString root = "/media/alice/CD", shown = root;
 #endif
-    EXPECT_EQ(DriveErrorText(root, DriveFault::None, "x"), "");
-    EXPECT_EQ(DriveErrorText(root, DriveFault::NoMedium, "x"),
+    EXPECT_EQ(FileProblemText(FileProblem::None, root, "x"), "");
+    EXPECT_EQ(FileProblemText(FileProblem::NoMedium, root, "x"),
               QString("ドライブ %1 の準備ができていません。メディアが入っていません。").arg(shown));
-    EXPECT_EQ(DriveErrorText(root, DriveFault::Missing, "x"),
+    EXPECT_EQ(FileProblemText(FileProblem::DriveMissing, root, "x"),
               QString("ドライブ %1 が見つかりません。").arg(shown));
-    EXPECT_EQ(DriveErrorText(root, DriveFault::Other, "エラー番号 71"),
+    EXPECT_EQ(FileProblemText(FileProblem::DriveFailed, root, "エラー番号 71"),
               QString("ドライブ %1 を読み取れません (エラー番号 71)。").arg(shown));
 }
 

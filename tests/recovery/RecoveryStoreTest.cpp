@@ -6,6 +6,7 @@
 #include "RecoveryFiles.h"
 #include "RecoveryStore.h"
 #include "SlotLock.h"
+#include "StateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,7 @@ TEST_F(RecoveryStoreTest, ALinkAtASlotIsReplacedNeverWrittenThrough)
     EXPECT_FALSE(store.hasCopy()) << "a link is no copy left behind";
     ASSERT_TRUE(store.write(SampleCopy()));
     EXPECT_FALSE(QFileInfo(store.copyPath()).isSymLink());
-    EXPECT_EQ(store.read().error, CopyError::None);
+    EXPECT_EQ(store.read().error, FileProblem::None);
     RecoveryStore second(folder());
     EXPECT_TRUE(second.isActive());
     EXPECT_TRUE(second.copyPath().endsWith(QStringLiteral("recovery-3.kurvio")))
@@ -199,11 +200,11 @@ TEST_F(RecoveryStoreTest, ALinkLeftAtTheSlotIsNeverRead)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
     const QString elsewhere = root.filePath(QStringLiteral("elsewhere.kurvio"));
-    ASSERT_EQ(WriteCopy(elsewhere, SampleCopy()), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(elsewhere, SampleCopy()), FileProblem::None);
     ASSERT_TRUE(QFile::link(elsewhere, QDir(folder()).filePath(QStringLiteral("recovery-1.kurvio"))));
     const RecoveryStore store(folder());
     EXPECT_FALSE(store.hasCopy());
-    EXPECT_EQ(store.read().error, CopyError::CannotOpen);
+    EXPECT_EQ(store.read().error, FileProblem::CannotOpen);
 }
 #endif
 
@@ -300,16 +301,17 @@ TEST_F(RecoveryStoreTest, AFailedWriteRemovesTheOlderCopyAndSaysWhy)
 {
     RecoveryStore store(folder());
     ASSERT_TRUE(store.write(SampleCopy()));
-    EXPECT_TRUE(store.problem().isEmpty());
+    EXPECT_EQ(store.problem(), FileProblem::None);
     {
         // Files of at most 100 bytes: the next copy cannot be written.
         const FileSizeLimit limit(100);
         EXPECT_FALSE(store.write(SampleCopy()));
     }
     EXPECT_FALSE(store.hasCopy()) << "the older copy would come back as the latest";
-    EXPECT_EQ(store.problem(), QStringLiteral("ファイルを書き込めません"));
+    // The file-size limit is told as a full disk is.
+    EXPECT_EQ(store.problemText(), QStringLiteral("ディスクに空きがありません。"));
     EXPECT_TRUE(store.write(SampleCopy()));
-    EXPECT_TRUE(store.problem().isEmpty());
+    EXPECT_EQ(store.problem(), FileProblem::None);
 }
 #endif
 
@@ -332,7 +334,7 @@ TEST_P(UnsafeFolderTest, KeepsNoCopyAndSaysWhy)
     RecoveryStore store(folder());
     EXPECT_FALSE(store.isActive());
     EXPECT_FALSE(store.write(SampleCopy()));
-    EXPECT_EQ(store.problem(), QString::fromUtf8(GetParam().problem).arg(folder()));
+    EXPECT_EQ(store.problemText(), QString::fromUtf8(GetParam().problem).arg(folder()));
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -346,21 +348,21 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, UnsafeFolderTest,
     ::testing::Values(
         UnsafeFolder{"WritableByAll", [](const QString& f) { return MakeFolder(f, 0777); },
-                     "フォルダー %1 にほかのユーザーも書き込めます"},
+                     "フォルダー %1 にほかのユーザーも書き込めます。"},
         UnsafeFolder{"WritableByTheGroup", [](const QString& f) { return MakeFolder(f, 0770); },
-                     "フォルダー %1 にほかのユーザーも書き込めます"},
+                     "フォルダー %1 にほかのユーザーも書き込めます。"},
         UnsafeFolder{"OwnedByAnother",
                      [](const QString& f) {
                          return MakeFolder(f, 0700) &&
                                 ::chown(QFile::encodeName(f).constData(), 65534, 65534) == 0;
                      },
-                     "フォルダー %1 の持ち主がほかのユーザーです"},
+                     "フォルダー %1 の持ち主がほかのユーザーです。"},
         UnsafeFolder{"AFile",
                      [](const QString& f) {
                          QFile file(f);
                          return file.open(QIODevice::WriteOnly);
                      },
-                     "%1 はフォルダーではありません"}),
+                     "%1 はフォルダーではありません。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #endif
@@ -374,8 +376,8 @@ TEST_F(RecoveryStoreTest, WithoutAWritableFolderNothingIsKept)
     EXPECT_FALSE(store.isActive());
     EXPECT_FALSE(store.write(SampleCopy()));
     EXPECT_TRUE(store.remove());
-    EXPECT_EQ(store.problem(),
-              QStringLiteral("フォルダー %1 を作れません").arg(QDir::toNativeSeparators(folder())));
+    EXPECT_EQ(store.problemText(),
+              QStringLiteral("フォルダー %1 を作れません。").arg(QDir::toNativeSeparators(folder())));
 }
 
 #ifndef Q_OS_WIN

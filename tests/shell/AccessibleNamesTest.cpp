@@ -239,12 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"frmOpt", "Label10", "(これはグラフを描く前に1回だけ行えば良い)", QAccessible::StaticText},
         NameCase{"frmSave", "txtFileName", "ファイル名", QAccessible::EditableText},
         NameCase{"frmSave", "Drive1", "ドライブ", QAccessible::ComboBox},
-        NameCase{"frmOpen", "Dir1", "フォルダ", QAccessible::Tree},
+        NameCase{"frmOpen", "Dir1", "フォルダー", QAccessible::Tree},
         NameCase{"frmOpen", "File1", "ファイル", QAccessible::List},
         NameCase{"frmOpen", "cmdOpen", "グラフを開く", QAccessible::Button},
         NameCase{"frmAbout", "Image1", "Kurvioのアイコン", QAccessible::Graphic},
         NameCase{"ExportDialog", "txtWidth", "座標平面の横幅(cm)", QAccessible::EditableText},
-        NameCase{"ExportDialog", "chkMono", "白黒で書き出す(M)", QAccessible::CheckBox}),
+        NameCase{"ExportDialog", "chkExportMonochrome", "白黒で書き出す(M)", QAccessible::CheckBox}),
     [](const auto& info) {
         return std::string(info.param.window) + "_" +
                QString::fromLatin1(info.param.control).remove(QRegularExpression("\\W")).toStdString();

@@ -8,7 +8,9 @@
 #include "QtPrinters.h"
 #include "FileCommands.h"
 #include "Forms.h"
+#include "MenuState.h"
 #include "ModalAnswer.h"
+#include "frmGraph.h"
 #include "frmOpen.h"
 #include "frmSave.h"
 
@@ -317,9 +319,9 @@ TEST_F(FileDialogs, OpenDialogHasItsLayout)
 
 TEST_F(FileDialogs, ListsStartAtTheCurrentFolderAndShowEveryBmpFile)
 {
-    ASSERT_EQ(WriteBmp(QDir(work).filePath("b.bmp"), Photo(4, 4)), BmpError::None);
-    ASSERT_EQ(WriteBmp(QDir(work).filePath("A.BMP"), Photo(4, 4)), BmpError::None);
-    ASSERT_EQ(WriteBmp(QDir(work).filePath(".hidden.bmp"), Photo(4, 4)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("b.bmp"), Photo(4, 4)), FileProblem::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("A.BMP"), Photo(4, 4)), FileProblem::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath(".hidden.bmp"), Photo(4, 4)), FileProblem::None);
     ASSERT_TRUE(Photo(4, 4).save(QDir(work).filePath("c.png")));
     ASSERT_TRUE(QDir(work).mkdir("folder.bmp"));
     const auto dialog = openDialog();
@@ -363,7 +365,7 @@ TEST_F(FileDialogs, FolderListShowsNamesOpenAncestorsAndClosedSubfolders)
 
 TEST_F(FileDialogs, DoubleClickOrEnterGoesToARowsFolder)
 {
-    ASSERT_EQ(WriteBmp(QDir(sub).filePath("inner.bmp"), Photo(4, 4)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("inner.bmp"), Photo(4, 4)), FileProblem::None);
     const auto dialog = saveDialog();
     auto* drive1 = Child<QComboBox>(dialog.get(), "Drive1");
     auto* dir1 = Child<QTreeWidget>(dialog.get(), "Dir1");
@@ -455,10 +457,10 @@ TEST_F(FileDialogs, SaveWritesTheCanvasIntoTheShownFolder)
     const QString saved = QDir(sub).filePath("graph.bmp");
     EXPECT_EQ(FilesBelow(work), QStringList{"sub/graph.bmp"});
     const BmpPicture read = ReadBmp(saved);
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.image.convertToFormat(QImage::Format_RGB32), canvas.image());
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
-    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_TRUE(state.course.saved) << "上書き保存 is not usable";
     EXPECT_EQ(window.label, "graph.bmp");
     EXPECT_EQ(state.saveFileName, "graph.bmp");
     EXPECT_EQ(state.currentFilePath, saved);
@@ -511,7 +513,8 @@ TEST_F(FileDialogs, EmptyNameAsksForOneAndWritesNothing)
     EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
     EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
@@ -530,7 +533,8 @@ TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
     EXPECT_FALSE(QFile::exists("/tmp/elsewhere.bmp"));
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
     EXPECT_TRUE(window.label.isEmpty());
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
@@ -546,11 +550,12 @@ TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
 
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
-    EXPECT_TRUE(answer.seen()[0].text.contains("同じ名前のフォルダがあります"));
+    EXPECT_TRUE(answer.seen()[0].text.contains("同じ名前のフォルダーがあります"));
     EXPECT_TRUE(QFileInfo(QDir(work).filePath("taken.bmp")).isDir());
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "OFF"}));
     EXPECT_EQ(window.label, kUntitledLabel);
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
     EXPECT_TRUE(state.currentFilePath.isEmpty());
     EXPECT_FALSE(dialog->wroteFile());
 }
@@ -571,7 +576,7 @@ protected:
 TEST_F(FileDialogs, OneClickOrKeyRunsTheFileHandlerOnce)
 {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
-        ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(4, 4)), BmpError::None);
+        ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(4, 4)), FileProblem::None);
     }
     RecordingDialog dialog(state, canvas, window);
     dialog.show();
@@ -602,7 +607,7 @@ TEST_F(FileDialogs, HiddenNameSavedCanBeOpenedAgain)
 TEST_F(FileDialogs, FileClickCopiesTheNameAndSavingReplacesThatFile)
 {
     const QString existing = QDir(work).filePath("old.bmp");
-    ASSERT_EQ(WriteBmp(existing, Photo(10, 10)), BmpError::None);
+    ASSERT_EQ(WriteBmp(existing, Photo(10, 10)), FileProblem::None);
     const auto dialog = saveDialog();
     Click(Child<QListWidget>(dialog.get(), "File1"), "old.bmp");
     EXPECT_EQ(Child<QLineEdit>(dialog.get(), "txtFileName")->text(), "old.bmp");
@@ -614,7 +619,7 @@ TEST_F(FileDialogs, FileClickCopiesTheNameAndSavingReplacesThatFile)
 TEST_F(FileDialogs, ListedNameBeyondTheTypingLimitIsKeptWhole)
 {
     const QString name = "a_listed_name_longer_than_25.bmp";
-    ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(10, 10)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath(name), Photo(10, 10)), FileProblem::None);
     const auto dialog = saveDialog();
     auto* box = Child<QLineEdit>(dialog.get(), "txtFileName");
     Click(Child<QListWidget>(dialog.get(), "File1"), name);
@@ -668,7 +673,7 @@ TEST_F(FileDialogs, OpenWithoutAPickedFileAsksForOne)
 TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
 {
     const QImage photo = Photo(100, 60);
-    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), photo), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), photo), FileProblem::None);
     state.graphCount = 3;
     state.drawnFlag = Flag::on();
     const auto dialog = openDialog();
@@ -691,18 +696,18 @@ TEST_F(FileDialogs, OpenMakesThePictureTheBackgroundAtTheTopLeft)
     for (MenuItem item : {MenuItem::Print, MenuItem::Clear, MenuItem::Upon, MenuItem::Save,
                           MenuItem::MonoFunction, MenuItem::DiFunction, MenuItem::TriFunction,
                           MenuItem::X, MenuItem::Circle, MenuItem::Sphere, MenuItem::Opt}) {
-        EXPECT_EQ(window.menu(item), true) << int(item);
+        EXPECT_TRUE(MenusOf(state.course).isEnabled(item)) << int(item);
     }
     EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(FileDialogs, OpenDuringANewGraphEnablesOnlyClear)
 {
-    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(8, 8)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(8, 8)), FileProblem::None);
     state.newFlag = Flag::on();
     const auto dialog = openDialog();
     pickAndOpen(dialog.get(), "photo.bmp");
-    EXPECT_EQ(window.menus, (std::map<MenuItem, bool>{{MenuItem::Clear, true}}));
+    EXPECT_EQ(MenusOf(state.course).enabled, MenuMarks::Bit(MenuItem::Clear));
     EXPECT_TRUE(state.openedFlag.isOn());
 }
 
@@ -711,7 +716,7 @@ TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
     QByteArray good;
     {
         const QString file = QDir(sub).filePath("good.bmp");
-        ASSERT_EQ(WriteBmp(file, Photo(50, 50)), BmpError::None);
+        ASSERT_EQ(WriteBmp(file, Photo(50, 50)), FileProblem::None);
         QFile read(file);
         ASSERT_TRUE(read.open(QIODevice::ReadOnly));
         good = read.readAll();
@@ -739,13 +744,14 @@ TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "before.bmp");
     EXPECT_EQ(state.currentFilePath, "/somewhere/before.bmp");
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
 }
 
 TEST_F(FileDialogs, DrawingOverAnOpenedPictureSavesBoth)
 {
     const QImage photo = Photo(316, 316);
-    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), photo), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), photo), FileProblem::None);
     pickAndOpen(openDialog().get(), "photo.bmp");
     ASSERT_EQ(canvas.image(), photo);
 
@@ -764,8 +770,8 @@ TEST_F(FileDialogs, DrawingOverAnOpenedPictureSavesBoth)
 
 TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
 {
-    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), Photo(20, 20)), BmpError::None);
-    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(5, 5)), BmpError::None);
+    ASSERT_EQ(WriteBmp(QDir(sub).filePath("photo.bmp"), Photo(20, 20)), FileProblem::None);
+    ASSERT_EQ(WriteBmp(QDir(work).filePath("photo.bmp"), Photo(5, 5)), FileProblem::None);
     {
         const auto dialog = openDialog();
         DoubleClick(Child<QTreeWidget>(dialog.get(), "Dir1"), "sub");
@@ -777,14 +783,13 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     canvas.setForeColor(4);
     canvas.line(0, 2400, 4800, 2400);
     state.drawnFlag = Flag::on();
-    window.menus.clear();
 
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
     EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
-    EXPECT_EQ(window.menu(MenuItem::Upon), false);
+    EXPECT_TRUE(state.course.saved) << "上書き保存 is not usable";
     EXPECT_EQ(window.label, "photo.bmp");
 }
 
@@ -800,7 +805,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
     canvas.line(0, 100, 4800, 100);
     state.drawnFlag = Flag::on();
 
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/sub/graph.bmp"});
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("graph.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
@@ -818,7 +823,8 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
             EXPECT_EQ(dialog->objectName(), "frmSave");
             Child<QPushButton>(dialog, "cmdCancel")->click();
         });
-        EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
+        EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome,
+                  SaveResult::Outcome::NotSaved);
         EXPECT_EQ(closed.pending(), 0u);
         EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
         EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
@@ -830,7 +836,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
         Child<QPushButton>(dialog, "cmdSave")->click();
         Child<QPushButton>(dialog, "cmdCancel")->click();
     });
-    EXPECT_TRUE(OverwriteSave(state, canvas, window, nullptr));
+    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/named.bmp"});
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "named.bmp");
@@ -841,14 +847,30 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     window.label = "gone.bmp";
     state.currentFilePath = QDir(temp.path()).filePath("removed/gone.bmp");
     state.drawnFlag = Flag::on();
+    const SaveResult result = OverwriteSave(state, canvas, window, nullptr);
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
+    EXPECT_EQ(result.problem, FileProblem::NoFolder);
+    EXPECT_EQ(result.path, state.currentFilePath);
+    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
+    EXPECT_EQ(window.courseChanges, 0);
+    EXPECT_EQ(state.course, DocumentCourse());
+
+    // The main window's 上書き保存 tells it.
+    AppState mainState;
+    frmGraph main(mainState);
+    main.show();
+    main.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
+    main.setFileLabel(QStringLiteral("gone.bmp"));
+    mainState.currentFilePath = state.currentFilePath;
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
-    EXPECT_FALSE(OverwriteSave(state, canvas, window, nullptr));
+    main.findChild<QAction*>(QStringLiteral("menuUpon"))->trigger();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
-    EXPECT_TRUE(answer.seen()[0].text.contains("保存先のフォルダがありません"));
-    EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
-    EXPECT_TRUE(window.menus.empty());
+    EXPECT_EQ(answer.seen()[0].text,
+              QStringLiteral("%1 を保存できませんでした。\n保存先のフォルダーがありません。")
+                  .arg(QDir::toNativeSeparators(state.currentFilePath)));
+    EXPECT_TRUE(main.menuEnabled(MenuItem::Upon));
 }
 
 }  // namespace

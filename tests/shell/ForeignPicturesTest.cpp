@@ -133,7 +133,7 @@ TEST_P(PicturesFromOtherPrograms, OpenAsTheDecoderShowsThemOverWhite)
     EXPECT_EQ(Differences(canvas.image(), expected), "0 pixels differ; ");
 
     // A later save holds the same picture.
-    ASSERT_EQ(WriteBmp(path("saved.bmp"), canvas.image()), BmpError::None);
+    ASSERT_EQ(WriteBmp(path("saved.bmp"), canvas.image()), FileProblem::None);
     EXPECT_EQ(Differences(QImage(path("saved.bmp"), "BMP"), expected), "0 pixels differ; ");
 }
 

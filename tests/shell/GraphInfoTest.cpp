@@ -241,12 +241,20 @@ TEST_F(GraphInfoTest, WritingThePointsIsOneStepOfPaletteColoursClearOfTheLabels)
     for (const QPoint& p : {QPoint(vx, vy), QPoint(vx + 1, vy), QPoint(vx, vy + 1), QPoint(vx + 1, vy + 1)}) {
         EXPECT_EQ(marked.pixel(p), PaletteColor(kFirstColour));
     }
+    // The document keeps what was written, for the paper outputs.
+    const graphs::WrittenPoints written = state.writtenPoints;
+    ASSERT_FALSE(written.empty());
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const graphs::WrittenPoint& p) {
+        return p.x == 1 && p.y == -4 && p.text == QStringLiteral("(1, -4)");
+    })) << "the vertex";
     // One undo takes all of it away, one redo brings it back; the graphs stay.
     choose(QStringLiteral("menuUndo"));
     EXPECT_EQ(window.canvas().image(), before);
     EXPECT_EQ(state.graphRecords.size(), 2u);
+    EXPECT_TRUE(state.writtenPoints.empty());
     choose(QStringLiteral("menuRedo"));
     EXPECT_EQ(window.canvas().image(), marked);
+    EXPECT_TRUE(state.writtenPoints == written);
 }
 
 TEST(CanvasTipText, SnapsWithinFourPixelsAndOtherwiseGivesThePlanePoint)

@@ -3,9 +3,11 @@
 #ifndef _WIN32
 #include "CupsServer.h"  // the real default printer of a Linux machine
 #endif
+#include "AppState.h"
 #include "FileCommands.h"
 #include "ModalAnswer.h"
 #include "Printing.h"
+#include "frmGraph.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,9 +119,16 @@ TEST(Printing, WithoutAPrinterTheUserIsTold)
         GTEST_SKIP() << "a default printer is configured";
     }
     SampleWindow window(QStringLiteral("Kurvio"));
+    EXPECT_EQ(PrintWindow(&window).outcome, WindowPrint::Outcome::NoPrinter);
+
+    // The main window's 印刷 says so.
+    AppState state;
+    frmGraph main(state);
+    main.show();
+    main.findChild<QAction*>(QStringLiteral("menuNew"))->trigger();
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
-    PrintWindow(&window);
+    main.findChild<QAction*>(QStringLiteral("menuPrint"))->trigger();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "印刷エラー");
     EXPECT_EQ(answer.seen()[0].text, "印刷できるプリンターがありません");
@@ -143,9 +152,7 @@ TEST(Printing, DefaultPrinterReceivesTheWindow)
                               .arg(QCoreApplication::applicationPid())
                               .arg(QDateTime::currentMSecsSinceEpoch());
     SampleWindow window(title);
-    ModalAnswer none;
-    PrintWindow(&window);
-    EXPECT_TRUE(none.seen().empty());
+    EXPECT_EQ(PrintWindow(&window).outcome, WindowPrint::Outcome::Printed);
 
     const QStringList printed = WaitForPdfs(folder, title);
     EXPECT_EQ(printed.size(), 1) << "no PDF in " << folder.toStdString() << "\n"

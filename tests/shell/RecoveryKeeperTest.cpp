@@ -9,6 +9,7 @@
 #include "OpenDialogSteps.h"
 #include "RecoveryFiles.h"
 #include "ShellFixture.h"
+#include "StateFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +58,7 @@ protected:
     struct Left {
         QImage image;
         QString label;
-        MenuMarks menus;
+        MenuMarks menus;  // as the window showed them
         graphs::GraphRecords records;
     };
     Left leaveTwoGraphs()
@@ -66,7 +67,8 @@ protected:
         run.state.colorFlag = Flag::on();
         run.state.showFormulaFlag = Flag::on();
         run.drawOne();
-        run.item("menuDiFunction")->setChecked(true);
+        run.item("menuDiFunction")->trigger();  // its dialog opened, and closed again
+        run.window.shapeDialogs().closeAll();
         DrawDotGraph(run.state, run.window);
         EXPECT_TRUE(WaitUntil([] { return ReadCopy(CopyPath()).copy.state.graphCount == 2; }));
         return {run.window.canvas().image(), run.fileLabel(), run.window.menuMarks(),
@@ -86,12 +88,12 @@ TEST_F(RecoveryKeeperTest, ADrawIsKeptAfterItsEventAndASaveRemovesTheCopy)
     EXPECT_FALSE(HasCopy()) << "written inside the draw";
     ASSERT_TRUE(WaitUntil(HasCopy));
     const CopyRead read = ReadCopy(CopyPath());
-    ASSERT_EQ(read.error, CopyError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);
     EXPECT_TRUE(read.copy.state.drawnFlag.isOn());
     EXPECT_EQ(read.copy.image, run.window.canvas().image());
     EXPECT_EQ(read.copy.fileLabel, kUntitledLabel);
-    EXPECT_EQ(read.copy.menus, run.window.menuMarks());
+    EXPECT_EQ(MenusOf(read.copy.state.course), run.window.menuMarks());
 
     QTemporaryDir folder;
     run.state.currentFilePath = folder.filePath(QStringLiteral("saved.bmp"));
@@ -150,8 +152,8 @@ TEST_F(RecoveryKeeperTest, ACopyThatCannotBeKeptIsToldOncePerRun)
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("復元エラー"));
     EXPECT_EQ(answers.seen()[0].text,
-              QStringLiteral("復元用のコピーを保存できません(フォルダー %1 にほかのユーザーも書き込めま"
-                             "す)。グラフはこまめに保存してください。")
+              QStringLiteral("復元用のコピーを保存できません。\nフォルダー %1 にほかのユーザーも書き込めま"
+                             "す。\nグラフはこまめに保存してください。")
                   .arg(RecoveryFolder()));
     EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
 
@@ -411,9 +413,9 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
     ASSERT_EQ(WritePrivateFile(CopyPath(), EditedState([&](QJsonObject& o) {
                   o.insert(QStringLiteral("currentFilePath"), bashrc);
                   o.insert(QStringLiteral("lblFileName"), QStringLiteral(".bashrc"));
-                  o.insert(QStringLiteral("menuEnabled"), 0x7ff);  // 上書き保存 usable
+                  o.insert(QStringLiteral("saved"), false);  // 上書き保存 usable
               })),
-              WriteProblem::None);
+              FileProblem::None);
 
     ProgramRun run;
     ModalAnswer answers;

@@ -14,6 +14,7 @@
 #include "RecoveryKeeper.h"
 #include "RecoveryStore.h"
 #include "ShellFixture.h"
+#include "StateFiles.h"
 
 #include <QApplication>
 #include <QDir>

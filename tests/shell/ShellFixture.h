@@ -90,7 +90,8 @@ protected:
         picture.fill(kPictureColor);
         window.canvas().setBackground(picture);
         state.openedFlag = Flag::on();
-        window.setMenuEnabled(MenuItem::Clear, true);
+        state.course.clearable = true;
+        window.courseChanged();
     }
 
     bool hasDrawing() { return CountInk(window.canvas().image(), kOutsidePicture) > 0; }

@@ -3,12 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on its own Xvfb display, passes the splash window with a mouse move,
 # finds the main window mapped, and ends the program with its exit command (nothing drawn, so
-# no prompt). Exits 77 (skipped) when Xvfb or xdotool is missing.
+# no prompt). Without Xvfb or xdotool it fails, or skips where skips are allowed.
 set -u
 binary=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/../support/skips.sh"
+kurvio_need_tools Xvfb xdotool
 
 xvfb_pid=""
 app_pid=""

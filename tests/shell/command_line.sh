@@ -5,8 +5,8 @@
 # "could not connect to display"): --help and --version answer on standard output and exit 0,
 # any other argument gets a message on standard error and exit code 2. Qt's own options
 # (-platform, -session, -style, -display) are Qt's: they leave the answer as it is. Without
-# arguments, with no display or one that cannot be reached, the program (started directly or by
-# scripts/run-kurvio) says so on standard error and exits with code 1, never with Qt's abort.
+# arguments, with no display or one that cannot be reached, the program (as `make run` starts it)
+# says so on standard error and exits with code 1, never with Qt's abort.
 # Usage: command_line.sh BINARY VERSION
 set -u
 binary=$1
@@ -68,16 +68,11 @@ CASES
 
 no_display="kurvio: ディスプレイに接続できないため、ウィンドウを開けません。
 デスクトップの中で起動するか、環境変数 DISPLAY を設定してください。"
-run_kurvio="$(dirname "$0")/../../scripts/run-kurvio"
-for how in "no display" "unreachable display" "run-kurvio"; do
+for how in "no display" "unreachable display"; do
   case $how in
   "no display") run ;;
   "unreachable display")
     env DISPLAY=:64999 QT_QPA_PLATFORM=xcb timeout 10 "$binary" >"$out/stdout" 2>"$out/stderr"
-    rc=$? ;;
-  run-kurvio)
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$run_kurvio" "$binary" \
-      >"$out/stdout" 2>"$out/stderr"
     rc=$? ;;
   esac
   [ "$rc" -eq 1 ] || fail "($how)" "exit code $rc, expected 1 ($(cat "$out/stderr"))"

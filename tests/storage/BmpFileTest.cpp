@@ -95,11 +95,11 @@ protected:
 TEST_F(BmpFileTest, WrittenFileIsAStandardBmpThatReadsBackPixelExact)
 {
     const QImage picture = SamplePicture();
-    ASSERT_EQ(WriteBmp(path("a.bmp"), picture), BmpError::None);
+    ASSERT_EQ(WriteBmp(path("a.bmp"), picture), FileProblem::None);
 
     EXPECT_TRUE(ReadAll(path("a.bmp")).startsWith("BM"));
     const BmpPicture read = ReadBmp(path("a.bmp"));
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_TRUE(SamePixels(read.image, picture));
     EXPECT_TRUE(SamePixels(QImage(path("a.bmp"), "BMP"), picture));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
@@ -112,7 +112,7 @@ TEST_F(BmpFileTest, TopDownAndCoreHeaderFilesRead)
     topDown += QByteArray::fromHex("0000ff00ff000000" "ff0000ffffff0000");
     WriteAll(path("top.bmp"), topDown);
     const BmpPicture read = ReadBmp(path("top.bmp"));
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.image.pixel(0, 0) | 0xff000000u, qRgb(255, 0, 0));
     EXPECT_EQ(read.image.pixel(1, 1) | 0xff000000u, qRgb(255, 255, 255));
 }
@@ -120,9 +120,9 @@ TEST_F(BmpFileTest, TopDownAndCoreHeaderFilesRead)
 TEST_F(BmpFileTest, NameWithAPixelRatioReadsAtTheOwnSize)
 {
     const QImage picture = SamplePicture();
-    ASSERT_EQ(WriteBmp(path("graph@2x.bmp"), picture), BmpError::None);
+    ASSERT_EQ(WriteBmp(path("graph@2x.bmp"), picture), FileProblem::None);
     const BmpPicture read = ReadBmp(path("graph@2x.bmp"));
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.image.devicePixelRatio(), 1.0);
     EXPECT_EQ(read.image.deviceIndependentSize(), QSizeF(picture.size()));
 }
@@ -130,7 +130,7 @@ TEST_F(BmpFileTest, NameWithAPixelRatioReadsAtTheOwnSize)
 struct BrokenFile {
     const char* name;
     std::function<QByteArray()> bytes;
-    BmpError error;
+    FileProblem error;
 };
 
 void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
@@ -141,7 +141,7 @@ QByteArray GoodFile()
 {
     QTemporaryDir scratch;
     const QString file = QDir(scratch.path()).filePath("good.bmp");
-    EXPECT_EQ(WriteBmp(file, SamplePicture()), BmpError::None);
+    EXPECT_EQ(WriteBmp(file, SamplePicture()), FileProblem::None);
     return ReadAll(file);
 }
 
@@ -151,7 +151,7 @@ TEST_P(BrokenBmp, IsRefusedWithItsReason)
     const BmpPicture read = ReadBmp(path("broken.bmp"));
     EXPECT_EQ(read.error, GetParam().error);
     EXPECT_TRUE(read.image.isNull());
-    EXPECT_FALSE(BmpErrorText(read.error).isEmpty());
+    EXPECT_FALSE(FileProblemText(read.error).isEmpty());
 }
 
 QByteArray PngBytes()
@@ -166,22 +166,22 @@ QByteArray PngBytes()
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenBmp,
     ::testing::Values(
-        BrokenFile{"Empty", [] { return QByteArray(); }, BmpError::NotBmp},
-        BrokenFile{"OnlySignature", [] { return QByteArray("BM"); }, BmpError::NotBmp},
-        BrokenFile{"TruncatedHeader", [] { return GoodFile().left(30); }, BmpError::Incomplete},
-        BrokenFile{"TruncatedPixels", [] { return GoodFile().chopped(1); }, BmpError::Incomplete},
+        BrokenFile{"Empty", [] { return QByteArray(); }, FileProblem::NotBmp},
+        BrokenFile{"OnlySignature", [] { return QByteArray("BM"); }, FileProblem::NotBmp},
+        BrokenFile{"TruncatedHeader", [] { return GoodFile().left(30); }, FileProblem::Incomplete},
+        BrokenFile{"TruncatedPixels", [] { return GoodFile().chopped(1); }, FileProblem::Incomplete},
         BrokenFile{"HalfThePixels", [] { const QByteArray f = GoodFile(); return f.left(f.size() / 2); },
-                   BmpError::Incomplete},
-        BrokenFile{"PngUnderBmpName", PngBytes, BmpError::NotBmp},
+                   FileProblem::Incomplete},
+        BrokenFile{"PngUnderBmpName", PngBytes, FileProblem::NotBmp},
         BrokenFile{"HugeHeaderWithoutPixels", [] { return BmpHeader(100000, 100000) + QByteArray(64, '\0'); },
-                   BmpError::Incomplete},
-        BrokenFile{"ZeroWidth", [] { return BmpHeader(0, 10) + QByteArray(64, '\0'); }, BmpError::NotBmp},
-        BrokenFile{"ZeroHeight", [] { return BmpHeader(10, 0) + QByteArray(64, '\0'); }, BmpError::NotBmp},
-        BrokenFile{"NegativeWidth", [] { return BmpHeader(-4, 4) + QByteArray(64, '\0'); }, BmpError::NotBmp},
+                   FileProblem::Incomplete},
+        BrokenFile{"ZeroWidth", [] { return BmpHeader(0, 10) + QByteArray(64, '\0'); }, FileProblem::NotBmp},
+        BrokenFile{"ZeroHeight", [] { return BmpHeader(10, 0) + QByteArray(64, '\0'); }, FileProblem::NotBmp},
+        BrokenFile{"NegativeWidth", [] { return BmpHeader(-4, 4) + QByteArray(64, '\0'); }, FileProblem::NotBmp},
         BrokenFile{"MostNegativeHeight", [] { return BmpHeader(4, INT32_MIN) + QByteArray(64, '\0'); },
-                   BmpError::Incomplete},
+                   FileProblem::Incomplete},
         BrokenFile{"LargestHeaderSizes", [] { return BmpHeader(INT32_MAX, INT32_MAX) + QByteArray(64, '\0'); },
-                   BmpError::Incomplete},
+                   FileProblem::Incomplete},
         BrokenFile{"RunLengthOfAnotherPixelSize",
                    [] {
                        QByteArray file = RunLengthFile(4, 4, 8, QByteArray(8, '\0'),
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                        qToLittleEndian<quint16>(24, file.data() + 28);
                        return file;
                    },
-                   BmpError::NotBmp},
+                   FileProblem::NotBmp},
         BrokenFile{"LargestRunLengthPicture",
                    [] {
                        QByteArray head = BmpHeader(INT32_MAX, INT32_MIN);
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                        qToLittleEndian<quint32>(4, head.data() + 34);
                        return head + QByteArray(64, '\0');
                    },
-                   BmpError::TooLarge}),
+                   FileProblem::PictureTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BmpFileTest, CompleteFileBeyondTheAllocationLimitIsTooLarge)
@@ -208,7 +208,7 @@ TEST_F(BmpFileTest, CompleteFileBeyondTheAllocationLimitIsTooLarge)
     QFile file(path("big.bmp"));
     ASSERT_TRUE(file.resize(54 + qint64(60000) * 20000));
     ASSERT_GT(QImageReader::allocationLimit(), 0);
-    EXPECT_EQ(ReadBmp(path("big.bmp")).error, BmpError::TooLarge);
+    EXPECT_EQ(ReadBmp(path("big.bmp")).error, FileProblem::PictureTooLarge);
 }
 
 // Colour 0 black, 1 red, 2 green, 3 blue, as BGR0 entries.
@@ -229,7 +229,7 @@ TEST_F(BmpFileTest, TinyRunLengthFileOfAHugePictureOpensAsTheCanvasCorner)
     WriteAll(path("tiny.bmp"), file);
 
     const BmpPicture read = ReadBmp(path("tiny.bmp"));
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.image.size(), QSize(Canvas::kPixels, Canvas::kPixels));
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(read.image.pixel(x, 0) | 0xff000000u, x < 5 ? qRgb(255, 0, 0) : qRgb(0, 0, 0)) << x;
@@ -247,7 +247,7 @@ TEST_F(BmpFileTest, RunLengthRowsAreCutAtTheRowEndAndSkippedPixelsHaveColourZero
     WriteAll(path("rows.bmp"), RunLengthFile(4, 3, 8, kFourColours, data));
 
     const BmpPicture read = ReadBmp(path("rows.bmp"));
-    ASSERT_EQ(read.error, BmpError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     ASSERT_EQ(read.image.size(), QSize(4, 3));
     const QRgb k = qRgb(0, 0, 0), r = qRgb(255, 0, 0), g = qRgb(0, 255, 0), b = qRgb(0, 0, 255);
     const QRgb expected[3][4] = {{k, r, k, k}, {b, b, k, k}, {r, g, b, r}};
@@ -269,31 +269,31 @@ TEST_F(BmpFileTest, PicturesOverSixtyFourMillionPixelsAreTooLargeWhateverTheirCo
     WriteAll(path("rgb-over.bmp"), BmpHeader(8001, 8000));
     QFile rgb(path("rgb-over.bmp"));
     const bool sparse = rgb.resize(54 + qint64(24004) * 8000);
-    const BmpError at = ReadBmp(path("rle-at.bmp")).error;
-    const BmpError over = ReadBmp(path("rle-over.bmp")).error;
-    const BmpError rgbOver = ReadBmp(path("rgb-over.bmp")).error;
+    const FileProblem at = ReadBmp(path("rle-at.bmp")).error;
+    const FileProblem over = ReadBmp(path("rle-over.bmp")).error;
+    const FileProblem rgbOver = ReadBmp(path("rgb-over.bmp")).error;
     QImageReader::setAllocationLimit(limit);
 
-    EXPECT_EQ(at, BmpError::None);
-    EXPECT_EQ(over, BmpError::TooLarge);
+    EXPECT_EQ(at, FileProblem::None);
+    EXPECT_EQ(over, FileProblem::PictureTooLarge);
     ASSERT_TRUE(sparse);
-    EXPECT_EQ(rgbOver, BmpError::TooLarge);
-    EXPECT_EQ(BmpErrorText(BmpError::TooLarge), QStringLiteral("画像が大きすぎるため開けません。"));
+    EXPECT_EQ(rgbOver, FileProblem::PictureTooLarge);
+    EXPECT_EQ(FileProblemText(FileProblem::PictureTooLarge), QStringLiteral("画像が大きすぎるため開けません。"));
 }
 
 TEST_F(BmpFileTest, MissingFileOrFolderCannotBeOpened)
 {
-    EXPECT_EQ(ReadBmp(path("none.bmp")).error, BmpError::CannotOpen);
+    EXPECT_EQ(ReadBmp(path("none.bmp")).error, FileProblem::CannotOpen);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
-    EXPECT_EQ(ReadBmp(path("folder.bmp")).error, BmpError::CannotOpen);
+    EXPECT_EQ(ReadBmp(path("folder.bmp")).error, FileProblem::CannotOpen);
 }
 
 TEST_F(BmpFileTest, WritingIntoAMissingFolderOrOverAFolderFails)
 {
-    EXPECT_EQ(WriteBmp(path("missing/a.bmp"), SamplePicture()), BmpError::NoFolder);
+    EXPECT_EQ(WriteBmp(path("missing/a.bmp"), SamplePicture()), FileProblem::NoFolder);
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.bmp"));
     WriteAll(path("taken.bmp/inside.txt"), "kept");
-    EXPECT_EQ(WriteBmp(path("taken.bmp"), SamplePicture()), BmpError::IsFolder);
+    EXPECT_EQ(WriteBmp(path("taken.bmp"), SamplePicture()), FileProblem::IsFolder);
     EXPECT_EQ(ReadAll(path("taken.bmp/inside.txt")), "kept");
 }
 
@@ -301,10 +301,10 @@ TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_EQ(WriteBmp(path("old.bmp"), picture), BmpError::None);
+    ASSERT_EQ(WriteBmp(path("old.bmp"), picture), FileProblem::None);
     const QByteArray old = ReadAll(path("old.bmp"));
 
-    EXPECT_EQ(WriteBmp(path("old.bmp"), QImage()), BmpError::WriteFailed);
+    EXPECT_EQ(WriteBmp(path("old.bmp"), QImage()), FileProblem::WriteFailed);
     EXPECT_EQ(ReadAll(path("old.bmp")), old);
 
 #ifndef Q_OS_WIN
@@ -315,11 +315,12 @@ TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const BmpError error = WriteBmp(path("old.bmp"), SamplePicture());
+    const FileProblem error = WriteBmp(path("old.bmp"), SamplePicture());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(error, BmpError::WriteFailed);
+    // Told as a full disk is.
+    EXPECT_EQ(error, FileProblem::NoSpace);
     EXPECT_EQ(ReadAll(path("old.bmp")), old);
 #endif
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.bmp"});

@@ -3,6 +3,7 @@
 // The recovery copy as a file: every kept field comes back as it was written, and a file that was
 // cut short, comes from another format version, or was edited by hand is refused.
 #include "MainWindowPort.h"
+#include "MenuState.h"
 #include "RecoveryFiles.h"
 
 #include <QBuffer>
@@ -28,10 +29,10 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy written = SampleCopy();
     written.state.coefX2 = 7;  // a plotter working value: not part of the copy
-    ASSERT_EQ(WriteCopy(path, written), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, written), FileProblem::None);
 
     const CopyRead read = ReadCopy(path);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     const AppState& got = read.copy.state;
     const AppState& sent = written.state;
     EXPECT_EQ(got.colorFlag, sent.colorFlag);
@@ -57,8 +58,11 @@ TEST(RecoveryCopy, EveryKeptFieldComesBackFromTheFile)
     EXPECT_EQ(got.coefX2, 0);
     ASSERT_EQ(got.graphRecords.size(), 3u);
     EXPECT_TRUE(got.graphRecords == sent.graphRecords) << "the graph records differ";
+    EXPECT_TRUE(got.graphRecords[1].marks) << "the circle's centre mark, as drawn";
+    EXPECT_FALSE(got.graphRecords[2].marks) << "the ellipse's foci, as drawn";
+    EXPECT_TRUE(got.writtenPoints == sent.writtenPoints) << "the written points differ";
     EXPECT_EQ(read.copy.fileLabel, written.fileLabel);
-    EXPECT_EQ(read.copy.menus, written.menus);
+    EXPECT_EQ(got.course, sent.course);
     EXPECT_TRUE(read.copy.hasBackground);
     ExpectSameImage(read.copy.background, written.background, "background");
     ExpectSameImage(read.copy.image, written.image, "image");
@@ -69,13 +73,13 @@ TEST(RecoveryCopy, AFileOfThatNameIsReplacedWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("copy"));
     RecoveryCopy copy = SampleCopy();
-    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, copy), FileProblem::None);
     copy.state.graphCount = 1;
     copy.state.graphRecords.resize(1);
     copy.hasBackground = false;
-    ASSERT_EQ(WriteCopy(path, copy), WriteProblem::None);
+    ASSERT_EQ(WriteCopy(path, copy), FileProblem::None);
     const CopyRead read = ReadCopy(path);
-    ASSERT_EQ(read.error, CopyError::None);
+    ASSERT_EQ(read.error, FileProblem::None);
     EXPECT_EQ(read.copy.state.graphCount, 1);
     EXPECT_FALSE(read.copy.hasBackground);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy")});
@@ -87,32 +91,97 @@ TEST(RecoveryCopy, IsWrittenCompressed)
     EXPECT_LT(EncodeCopy(SampleCopy()).size(), 20 * 1024);
 }
 
+// The menus of the sample copy as the versions before the fourth kept them: all but the overwrite
+// save usable; the quadratic, cubic and ellipse items checked.
+constexpr int kSampleEnabled = 0x7fb;
+constexpr int kSampleChecked = 0x260;
+
+CopyParts SampleWithMenus()
+{
+    return CopyParts::Split(EncodeCopy(SampleCopy())).withMenus(kSampleEnabled, kSampleChecked);
+}
+
 TEST(RecoveryCopy, ACopyInTheUncompressedFormatIsStillRead)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinUncompressed();
+    const QByteArray old = SampleWithMenus().joinUncompressed();
     const CopyRead read = DecodeCopy(old);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
     // Its check sum is still checked.
     QByteArray changed = old;
     changed[100] = char(changed[100] ^ 1);
-    EXPECT_EQ(DecodeCopy(changed).error, CopyError::Damaged);
+    EXPECT_EQ(DecodeCopy(changed).error, FileProblem::Damaged);
 }
 
 TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheGraphRecordsIsReadWithoutRecords)
 {
-    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinWithoutRecords();
+    const QByteArray old = SampleWithMenus().joinWithoutRecords();
     const CopyRead read = DecodeCopy(old);
-    ASSERT_EQ(read.error, CopyError::None) << CopyErrorText(read).toStdString();
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
     EXPECT_EQ(read.copy.state.graphCount, 3);
     EXPECT_TRUE(read.copy.state.graphRecords.empty());
+    EXPECT_EQ(read.copy.state.course, SampleCopy().state.course);
     ExpectSameImage(read.copy.image, SampleCopy().image, "image");
-    // A copy of the current version must hold its records.
+    // A copy of a later version must hold its records.
     QByteArray cut = old;
     cut[16] = 3;
-    EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, CopyError::Damaged);
+    EXPECT_EQ(DecodeCopy(CopyParts::Seal(cut.chopped(32))).error, FileProblem::Damaged);
+}
+
+// A copy of the third version kept the bits of the menus: the course read from it shows the same
+// menus again.
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheCourseComesBackWithItsMenus)
+{
+    struct Menus {
+        int enabled;
+        int checked;
+    };
+    // As the sample; then drawn on after a new graph, the linear and vertical-line items checked.
+    for (const Menus menus : {Menus{kSampleEnabled, kSampleChecked}, Menus{0x7ff, 0x090}}) {
+        const CopyRead read = DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                             .withMenus(menus.enabled, menus.checked)
+                                             .joinThirdVersion());
+        ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+        EXPECT_EQ(MenusOf(read.copy.state.course), (MenuMarks{std::uint16_t(menus.enabled),
+                                                              std::uint16_t(menus.checked)}));
+        EXPECT_EQ(read.copy.state.graphRecords.size(), 3u);
+    }
+    // Its menus still mark nothing but shape items, and name no item beyond them.
+    for (const Menus menus : {Menus{kSampleEnabled, 0x002}, Menus{0x800, 0}}) {
+        EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                                 .withMenus(menus.enabled, menus.checked)
+                                 .joinThirdVersion())
+                      .error,
+                  FileProblem::BadValue);
+    }
+    // A copy of the current version keeps its course, not those bits.
+    EXPECT_EQ(DecodeCopy(CopyParts::Split(EncodeCopy(SampleCopy()))
+                             .withMenus(kSampleEnabled, kSampleChecked)
+                             .join())
+                  .error,
+              FileProblem::BadValue);
+}
+
+// A copy of the version before the marks were kept: its circles and ellipses are drawn with the
+// mark options it holds (the centre mark off, the focus marks on), and it has no written points.
+TEST(RecoveryCopy, ACopyOfTheVersionBeforeTheMarksTakesThemFromItsOptions)
+{
+    const QByteArray old = CopyParts::Split(EncodeCopy(SampleCopy())).joinFourthVersion();
+    const CopyRead read = DecodeCopy(old);
+    ASSERT_EQ(read.error, FileProblem::None) << FileProblemText(read.error).toStdString();
+    const graphs::GraphRecords& records = read.copy.state.graphRecords;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records[0].marks);
+    EXPECT_FALSE(records[1].marks) << "the circle";
+    EXPECT_TRUE(records[2].marks) << "the ellipse";
+    EXPECT_TRUE(read.copy.state.writtenPoints.empty());
+    // A copy of the current version must hold its written points.
+    QByteArray later = old;
+    later[16] = 5;
+    EXPECT_NE(DecodeCopy(CopyParts::Seal(later.chopped(32))).error, FileProblem::None);
 }
 
 struct RecordEdit {
@@ -126,7 +195,7 @@ class EditedGraphRecords : public ::testing::TestWithParam<RecordEdit> {};
 
 TEST_P(EditedGraphRecords, AreRefusedAsABadValue)
 {
-    EXPECT_EQ(DecodeCopy(EditedRecords(GetParam().edit)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(EditedRecords(GetParam().edit)).error, FileProblem::BadValue);
 }
 
 // Changes one key of the first record.
@@ -179,13 +248,54 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         RecordEdit{"WhiteGraph", SetFirst("color", 15)},
         RecordEdit{"SlotFive", SetFirst("slot", 5)},
-        RecordEdit{"MagnificationThree", SetFirst("magnification", 3)}));
+        RecordEdit{"MagnificationThree", SetFirst("magnification", 3)},
+        RecordEdit{"MarksOnAParabola", SetFirst("marks", true)},
+        RecordEdit{"MarksAsText",
+                   [](QJsonArray& r) {
+                       QJsonObject circle = r[1].toObject();
+                       circle.insert(QStringLiteral("marks"), QStringLiteral("yes"));
+                       r[1] = circle;
+                   }},
+        RecordEdit{"NoMarksOnAnEllipse", [](QJsonArray& r) {
+                       QJsonObject ellipse = r[2].toObject();
+                       ellipse.remove(QStringLiteral("marks"));
+                       r[2] = ellipse;
+                   }}));
+
+class EditedWrittenPoints : public ::testing::TestWithParam<RecordEdit> {};
+
+TEST_P(EditedWrittenPoints, AreRefusedAsABadValue)
+{
+    EXPECT_EQ(DecodeCopy(EditedPoints(GetParam().edit)).error, FileProblem::BadValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditedWrittenPoints,
+    ::testing::Values(
+        RecordEdit{"NotAnArray", [](QJsonArray& p) { p = QJsonArray{QJsonArray{}}; }},
+        RecordEdit{"XAsText", SetFirst("x", QStringLiteral("1.5"))},
+        RecordEdit{"WhiteDot", SetFirst("color", 15)},
+        RecordEdit{"TextBeyondTheCanvas", SetFirst("textBox", QJsonArray{300, 150, 64, 13})},
+        RecordEdit{"TextWithoutABox", SetFirst("textBox", QJsonArray{0, 0, 0, 0})},
+        RecordEdit{"ABoxWithoutText",
+                   [](QJsonArray& p) {
+                       QJsonObject alone = p[1].toObject();
+                       alone.insert(QStringLiteral("textBox"), QJsonArray{10, 10, 20, 13});
+                       p[1] = alone;
+                   }},
+        RecordEdit{"AVeryLongText", SetFirst("text", QString(201, u'1'))},
+        RecordEdit{"ExtraKey", SetFirst("name", QStringLiteral("頂点"))},
+        RecordEdit{"TenThousandAndOnePoints", [](QJsonArray& p) {
+                       while (p.size() <= 10000) {
+                           p.append(p[1]);
+                       }
+                   }}));
 
 TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(ReadCopy(folder.filePath(QStringLiteral("none"))).error, CopyError::CannotOpen);
-    EXPECT_EQ(ReadCopy(folder.path()).error, CopyError::CannotOpen);
+    EXPECT_EQ(ReadCopy(folder.filePath(QStringLiteral("none"))).error, FileProblem::CannotOpen);
+    EXPECT_EQ(ReadCopy(folder.path()).error, FileProblem::CannotOpen);
 }
 
 // --- Files that are not a whole copy of this version -------------------------------------------
@@ -193,7 +303,7 @@ TEST(RecoveryCopy, AMissingFileCannotBeOpened)
 struct Damage {
     const char* name;
     std::function<QByteArray(QByteArray)> apply;
-    CopyError expected;
+    FileProblem expected;
 };
 
 class DamagedCopy : public ::testing::TestWithParam<Damage> {};
@@ -203,7 +313,7 @@ TEST_P(DamagedCopy, IsRefused)
     const QByteArray file = GetParam().apply(EncodeCopy(SampleCopy()));
     const CopyRead read = DecodeCopy(file);
     EXPECT_EQ(read.error, GetParam().expected);
-    EXPECT_FALSE(CopyErrorText(read).isEmpty());
+    EXPECT_FALSE(FileProblemText(read.error).isEmpty());
 }
 
 QByteArray Flip(QByteArray file, qsizetype at)
@@ -215,56 +325,57 @@ QByteArray Flip(QByteArray file, qsizetype at)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedCopy,
     ::testing::Values(
-        Damage{"Empty", [](QByteArray) { return QByteArray(); }, CopyError::NotCopy},
-        Damage{"APicture", [](QByteArray) { return QByteArray("BM\x36\x00", 4); }, CopyError::NotCopy},
-        Damage{"CutInTheMagic", [](QByteArray f) { return f.left(9); }, CopyError::NotCopy},
-        Damage{"CutAfterTheMagic", [](QByteArray f) { return f.left(18); }, CopyError::Damaged},
-        Damage{"CutInTheState", [](QByteArray f) { return f.left(60); }, CopyError::Damaged},
+        Damage{"Empty", [](QByteArray) { return QByteArray(); }, FileProblem::NotCopy},
+        Damage{"APicture", [](QByteArray) { return QByteArray("BM\x36\x00", 4); }, FileProblem::NotCopy},
+        Damage{"CutInTheMagic", [](QByteArray f) { return f.left(9); }, FileProblem::NotCopy},
+        Damage{"CutAfterTheMagic", [](QByteArray f) { return f.left(18); }, FileProblem::Damaged},
+        Damage{"CutInTheState", [](QByteArray f) { return f.left(60); }, FileProblem::Damaged},
         Damage{"CutInThePictures", [](QByteArray f) { return f.left(f.size() / 2); },
-               CopyError::Damaged},
-        Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, CopyError::Damaged},
+               FileProblem::Damaged},
+        Damage{"CutInTheSum", [](QByteArray f) { return f.chopped(5); }, FileProblem::Damaged},
         Damage{"OneByteOfAPictureChanged", [](QByteArray f) { return Flip(f, f.size() - 40); },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"OneByteOfTheStateChanged", [](QByteArray f) { return Flip(f, 40); },
-               CopyError::Damaged},
-        Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, CopyError::Damaged},
-        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 4; return f; }, CopyError::OtherVersion},
+               FileProblem::Damaged},
+        Damage{"BytesAfterTheSum", [](QByteArray f) { return f + "x"; }, FileProblem::Damaged},
+        Damage{"AnotherVersion", [](QByteArray f) { f[16] = 9; return f; }, FileProblem::OtherVersion},
+        Damage{"VersionZero", [](QByteArray f) { f[16] = 0; return f; }, FileProblem::OtherVersion},
         Damage{"ASectionLongerThanTheBody",
                [](QByteArray f) {
                    QByteArray body = CopyParts::Split(f).body();
                    body[3] = char(0x7f);  // the state section's length, highest byte
                    return CopyParts::JoinBody(body);
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"BytesAfterTheSections",
                [](QByteArray f) { return CopyParts::JoinBody(CopyParts::Split(f).body() + "x"); },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyLongerThanItsLength",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(body.size() - 1, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyShorterThanItsLength",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(body.size() + 1, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ABodyThatInflatesFarBeyondItsLength",
                [](QByteArray) {
                    return CopyParts::JoinStream(1000, Deflate(QByteArray(64 << 20, '\0')));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"ALengthOverTheLimit",
                [](QByteArray f) {
                    const QByteArray body = CopyParts::Split(f).body();
                    return CopyParts::JoinStream(0xffffffffu, Deflate(body));
                },
-               CopyError::Damaged},
+               FileProblem::Damaged},
         Damage{"NoZlibStream",
                [](QByteArray) { return CopyParts::JoinStream(100, QByteArray(100, 'x')); },
-               CopyError::Damaged}),
+               FileProblem::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Copies edited by hand, the check sum made to match ----------------------------------------
@@ -278,7 +389,7 @@ class EditedCopy : public ::testing::TestWithParam<Edit> {};
 
 TEST_P(EditedCopy, IsRefusedForItsValue)
 {
-    EXPECT_EQ(DecodeCopy(EditedState(GetParam().apply)).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(EditedState(GetParam().apply)).error, FileProblem::BadValue);
 }
 
 auto Set(const char* key, QJsonValue value)
@@ -301,8 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"FlagAsBool", Set("colorFlag", true)},
         Edit{"EmptyFlagThatStartUpAssigns", Set("colorFlag", QString())},
         Edit{"NothingUnsaved", Set("drawnFlag", QStringLiteral("OFF"))},
-        Edit{"CheckMarkOnClear", Set("menuChecked", 0x002)},
-        Edit{"UnknownMenuItem", Set("menuEnabled", 0x800)},
+        Edit{"UnknownKindChosen", Set("chosenKinds", 0x40)},
+        Edit{"SavedAsText", Set("saved", QStringLiteral("yes"))},
+        Edit{"BegunAsNumber", Set("begun", 1)},
         Edit{"SaveNameWithoutBmp", Set("saveFileName", QStringLiteral("x.png"))},
         Edit{"RelativeTarget", Set("currentFilePath", QStringLiteral("../グラフ 1.bmp"))},
         Edit{"LabelNamingAnotherFile", Set("lblFileName", QStringLiteral("other.bmp"))},
@@ -324,7 +436,7 @@ TEST(RecoveryCopy, TheUntitledAndTheEmptyLabelNeedNoTarget)
             o.insert(QStringLiteral("lblFileName"), label);
             o.insert(QStringLiteral("currentFilePath"), QString());
         }));
-        ASSERT_EQ(read.error, CopyError::None) << label.toStdString();
+        ASSERT_EQ(read.error, FileProblem::None) << label.toStdString();
         EXPECT_EQ(read.copy.fileLabel, label);
     }
 }
@@ -338,7 +450,7 @@ TEST(RecoveryCopy, ATargetThatIsNoPictureIsDropped)
             o.insert(QStringLiteral("currentFilePath"), path);
             o.insert(QStringLiteral("lblFileName"), QFileInfo(path).fileName());
         }));
-        ASSERT_EQ(read.error, CopyError::None) << target;
+        ASSERT_EQ(read.error, FileProblem::None) << target;
         EXPECT_TRUE(read.copy.state.currentFilePath.isEmpty()) << target;
         EXPECT_EQ(read.copy.fileLabel, kUntitledLabel) << target;
         EXPECT_EQ(read.copy.state.graphCount, 3) << "the drawing comes back";
@@ -348,7 +460,7 @@ TEST(RecoveryCopy, ATargetThatIsNoPictureIsDropped)
         o.insert(QStringLiteral("currentFilePath"), QStringLiteral("/home/生徒/GRAPH.BMP"));
         o.insert(QStringLiteral("lblFileName"), QStringLiteral("GRAPH.BMP"));
     }));
-    ASSERT_EQ(upper.error, CopyError::None);
+    ASSERT_EQ(upper.error, FileProblem::None);
     EXPECT_EQ(upper.copy.state.currentFilePath, QStringLiteral("/home/生徒/GRAPH.BMP"));
     EXPECT_EQ(upper.copy.fileLabel, QStringLiteral("GRAPH.BMP"));
 }
@@ -357,7 +469,7 @@ TEST(RecoveryCopy, AStateThatIsNotJsonIsRefused)
 {
     CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
     parts.sections[0] = "{\"graphCount\": 2,";
-    EXPECT_EQ(DecodeCopy(parts.join()).error, CopyError::BadValue);
+    EXPECT_EQ(DecodeCopy(parts.join()).error, FileProblem::BadValue);
 }
 
 // --- Pictures that an open would refuse --------------------------------------------------------
@@ -375,7 +487,7 @@ struct PictureCase {
     const char* name;
     int section;  // 1 background, 2 image
     std::function<QByteArray(QByteArray)> apply;
-    BmpError expected;  // None: a readable picture of the wrong size
+    FileProblem expected;  // BadPictureSize: a readable picture of the wrong size
 };
 
 class BadPicture : public ::testing::TestWithParam<PictureCase> {};
@@ -386,35 +498,31 @@ TEST_P(BadPicture, IsRefusedWithTheReasonOfAnOpen)
     QByteArray& section = parts.sections[GetParam().section];
     section = GetParam().apply(section);
     const CopyRead read = DecodeCopy(parts.join());
-    EXPECT_EQ(read.error, CopyError::BadPicture);
-    EXPECT_EQ(read.pictureError, GetParam().expected);
-    if (GetParam().expected != BmpError::None) {
-        EXPECT_EQ(CopyErrorText(read), BmpErrorText(GetParam().expected));
-    }
+    EXPECT_EQ(read.error, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, BadPicture,
     ::testing::Values(
-        PictureCase{"NoPicture", 1, [](QByteArray) { return QByteArray(); }, BmpError::NotBmp},
+        PictureCase{"NoPicture", 1, [](QByteArray) { return QByteArray(); }, FileProblem::NotBmp},
         PictureCase{"NotABmp", 2, [](QByteArray) { return QByteArray("GIF89a", 6); },
-                    BmpError::NotBmp},
+                    FileProblem::NotBmp},
         PictureCase{"PixelsCutShort", 2, [](QByteArray s) { return s.chopped(948); },
-                    BmpError::Incomplete},
+                    FileProblem::Incomplete},
         PictureCase{"HugeHeader", 1,
                     [](QByteArray s) {
                         s[22] = s[23] = s[24] = char(0xff);  // height about 16.7 million rows
                         s[25] = 0;
                         return s;
                     },
-                    BmpError::Incomplete},
+                    FileProblem::Incomplete},
         PictureCase{"SmallerThanTheCanvas", 2,
                     [](QByteArray) {
                         QImage small(10, 10, QImage::Format_RGB32);
                         small.fill(Qt::white);
                         return Bmp(small);
                     },
-                    BmpError::None}),
+                    FileProblem::BadPictureSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

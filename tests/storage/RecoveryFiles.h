@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies for the tests: a copy whose every kept field differs from the start values,
 // and the file taken apart and put together again, as someone who edits it by hand would, so that
-// a test can change one part and still pass the check sum, in both format versions.
+// a test can change one part and still pass the check sum, in every format version.
 #pragma once
 
 #include "Canvas.h"
@@ -55,6 +55,8 @@ inline RecoveryCopy SampleCopy()
                                          graphs::Relation::LessOrEqual, graphs::Relation::Less,
                                          true, true);
     graphs::GraphRecord circle{Kind::Circle, {Rational(3), Rational(1, 3), Rational(-2)}};
+    // Its centre mark was drawn, though the mark option is off now; the ellipse's foci were not.
+    circle.marks = true;
     const Rational huge("1" + std::string(300, '0'));
     graphs::GraphRecord ellipse{Kind::Ellipse, {huge, 1 / huge, Rational(-7, 2), Rational(0)}};
     int slot = 0;
@@ -64,8 +66,27 @@ inline RecoveryCopy SampleCopy()
         record->magnification = 2;
         s.graphRecords.push_back(*record);
     }
+    // Two points written by 図に書き込む, one of them with its coordinates beside it.
+    graphs::WrittenPoint vertex;
+    vertex.x = 1.5;
+    vertex.y = -0.225;
+    vertex.color = 11;
+    vertex.text = QStringLiteral("(3/2, -9/40)");
+    vertex.textLeft = 170;
+    vertex.textTop = 150;
+    vertex.textWidth = 64;
+    vertex.textHeight = 13;
+    graphs::WrittenPoint crossing;
+    crossing.x = 1.0 / 3;
+    crossing.y = -2.0 / 3;
+    s.writtenPoints = {vertex, crossing};
+    // Saved since the last draw, so all but the overwrite save usable; the quadratic, cubic and
+    // ellipse dialogs opened.
+    s.course.begun = s.course.saved = s.course.clearable = true;
+    for (Kind kind : {Kind::Quadratic, Kind::Cubic, Kind::Ellipse}) {
+        s.course.choose(kind);
+    }
     copy.fileLabel = QStringLiteral("グラフ 1.bmp");
-    copy.menus = {0x7fb, 0x260};  // all but the overwrite save; quadratic, cubic, ellipse ticked
 
     copy.background = QImage(Canvas::kPixels, Canvas::kPixels, QImage::Format_RGB32);
     copy.background.fill(Qt::white);
@@ -83,10 +104,10 @@ inline RecoveryCopy SampleCopy()
     return copy;
 }
 
-// The file in its parts: the four sections of its body (state, background picture, image, graph
-// records).
+// The file in its parts: the five sections of its body (state, background picture, image, graph
+// records, written points).
 struct CopyParts {
-    std::array<QByteArray, 4> sections;
+    std::array<QByteArray, 5> sections;
 
     static CopyParts Split(const QByteArray& file)
     {
@@ -111,7 +132,7 @@ struct CopyParts {
     }
 
     // The body of the first `count` sections.
-    QByteArray body(std::size_t count = 4) const
+    QByteArray body(std::size_t count = 5) const
     {
         QByteArray body;
         for (std::size_t i = 0; i < count; ++i) {
@@ -121,15 +142,44 @@ struct CopyParts {
         return body;
     }
 
+    // The state as the versions before the fourth wrote it: the bits of the menus in place of
+    // the document's course.
+    CopyParts withMenus(int enabled, int checked) const
+    {
+        CopyParts old = *this;
+        QJsonObject object = state();
+        for (const char* key : {"begun", "saved", "clearable", "chosenKinds"}) {
+            object.remove(QLatin1String(key));
+        }
+        object.insert(QStringLiteral("menuEnabled"), enabled);
+        object.insert(QStringLiteral("menuChecked"), checked);
+        old.setState(object);
+        return old;
+    }
+
     // The file again, with a check sum that matches.
     QByteArray join() const { return JoinBody(body()); }
     // The file as the first format version wrote it: no graph records, the body uncompressed.
     QByteArray joinUncompressed() const { return Seal(Head(1) + body(3)); }
     // The file as the second format version wrote it: no graph records.
-    QByteArray joinWithoutRecords() const
+    QByteArray joinWithoutRecords() const { return Compressed(2, body(3)); }
+    // The file as the third format version wrote it: graph records without their marks, no
+    // written points.
+    QByteArray joinThirdVersion() const { return Compressed(3, withoutMarks().body(4)); }
+    // The file as the fourth format version wrote it: the same, with the course.
+    QByteArray joinFourthVersion() const { return Compressed(4, withoutMarks().body(4)); }
+    // The parts as the versions before the marks wrote them: no marks in the records.
+    CopyParts withoutMarks() const
     {
-        const QByteArray three = body(3);
-        return Seal(Head(2) + Number(static_cast<quint32>(three.size())) + Deflate(three));
+        CopyParts old = *this;
+        QJsonArray records = QJsonDocument::fromJson(sections[3]).array();
+        for (QJsonValueRef record : records) {
+            QJsonObject object = record.toObject();
+            object.remove(QStringLiteral("marks"));
+            record = object;
+        }
+        old.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
+        return old;
     }
 
     // A file of the current version around any body, and one with any bytes where the compressed
@@ -140,7 +190,11 @@ struct CopyParts {
     }
     static QByteArray JoinStream(quint32 size, const QByteArray& stream)
     {
-        return Seal(Head(3) + Number(size) + stream);
+        return Seal(Head(5) + Number(size) + stream);
+    }
+    static QByteArray Compressed(quint32 version, const QByteArray& body)
+    {
+        return Seal(Head(version) + Number(static_cast<quint32>(body.size())) + Deflate(body));
     }
 
     static QByteArray Number(quint32 number)
@@ -162,6 +216,16 @@ inline QByteArray EditedRecords(const std::function<void(QJsonArray&)>& edit)
     QJsonArray records = QJsonDocument::fromJson(parts.sections[3]).array();
     edit(records);
     parts.sections[3] = QJsonDocument(records).toJson(QJsonDocument::Compact);
+    return parts.join();
+}
+
+// The sample copy with its written points changed by hand, the sum made to match.
+inline QByteArray EditedPoints(const std::function<void(QJsonArray&)>& edit)
+{
+    CopyParts parts = CopyParts::Split(EncodeCopy(SampleCopy()));
+    QJsonArray points = QJsonDocument::fromJson(parts.sections[4]).array();
+    edit(points);
+    parts.sections[4] = QJsonDocument(points).toJson(QJsonDocument::Compact);
     return parts.join();
 }
 

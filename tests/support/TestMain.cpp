@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test executable: a real QApplication (offscreen unless told otherwise), the
-// program's font substitutes, a state folder and a runtime folder of the run's own (so that no
-// test reads or writes the user's), then GoogleTest.
+// program's font substitutes, a state folder, a runtime folder and a settings folder of the run's
+// own (so that no test reads or writes the user's), then GoogleTest. A skipped test fails the
+// run unless skips are allowed (SkipPolicy.h).
 //
 // With QT_FATAL_WARNINGS set, or with the argument --fatal-warnings, every Qt warning ends the test run, as Qt itself would end it, but
 // for the offscreen platform's notes that it has no window manager to pass a call on to ("This
 // plugin does not support raise()"): those come from the test's platform, not from the program.
 
 #include "Fonts.h"
+#include "SkipPolicy.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,6 +60,14 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
+    // The kept choices of the dialogs go to files in a folder of the run's own, on Windows too
+    // (where the user's settings would be the registry).
+    const QTemporaryDir settingsDir;
+    if (!settingsDir.isValid()) {
+        return 1;
+    }
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
     // The recovery folder is the application's local data folder: one of this run's own, named
@@ -67,6 +78,7 @@ int main(int argc, char* argv[])
 #endif
     forms::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
+    testpolicy::FailSkippedTests();
     const int result = RUN_ALL_TESTS();
 #ifdef Q_OS_WIN
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
