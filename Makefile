@@ -7,7 +7,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows clean
+.PHONY: deps configure build run test bench test-asan package screenshot fuzz windows test-windows web test-web clean
 
 deps:
 	@./scripts/install-deps
@@ -72,5 +72,17 @@ test-windows: windows
 	$(MAKE) build && ./tests/wine/run $(WINDOWS_BUILD) $(BUILD)/src/shell/kurvio
 	./scripts/test-installer $(WINDOWS_BUILD)
 
+# Kurvio in the browser, built with Debian's emscripten against Qt for WebAssembly
+# (scripts/build-qt-wasm, cached in ~/.cache/kurvio): the site for a web server in $(WEB_BUILD)/site.
+WEB_BUILD ?= build-web
+web:
+	@./scripts/install-deps --web
+	./scripts/build-web $(WEB_BUILD) $(JOBS)
+
+# The site served on 127.0.0.1 and driven in Debian's headless Chromium over the DevTools
+# protocol (tests/web/run.cjs): the start and main windows, use offline, the load-time budget.
+test-web: web
+	./scripts/test-web $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -5,12 +5,33 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 namespace graphs {
 
 namespace {
+
+// Reads decimal text of digits, one point and an exponent ("12.5e-3") as the nearest double into
+// value; false when it lies beyond a double's range. Where the standard library has no
+// from_chars for floating point (libc++ 14, the browser build's), strtod reads it, whose C
+// library (musl) reads the point as a point in every locale.
+bool ReadDecimal(const std::string& text, double& value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec !=
+           std::errc::result_out_of_range;
+#else
+    errno = 0;
+    const double read = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE) {
+        return false;
+    }
+    value = read;
+    return true;
+#endif
+}
 
 // In the prepared text a character that reads as a minus sign where a sign may stand.
 constexpr char kMinusLike = '\x01';
@@ -207,10 +228,10 @@ Scanned ScanDecimal(const std::string& s, std::size_t i, Want want)
 
     const std::string clean = whole + "." + fraction + exponentText;
     double value = 0;
-    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    const bool inRange = ReadDecimal(clean, value);
     const std::string digits = whole + fraction;
     const long power = exponent - static_cast<long>(fraction.size());
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!inRange) {
         // The order of the first significant digit tells overflow from underflow.
         const auto first = digits.find_first_not_of('0');
         const long order = static_cast<long>(digits.size() - 1 - first) + power;

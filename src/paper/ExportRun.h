@@ -4,7 +4,8 @@
 // is written: the interface waits for it without taking the user's input for up to about 100 ms
 // (most exports end sooner); beyond that a progress dialog ("書き出し") shows how far it has come,
 // and its 中止 button stops it, leaving the file as it was. The thread works on a copy of the
-// scene. A build of Qt without threads exports on the interface's thread.
+// scene (ExportRunThread.cpp). The browser's Qt has no threads: there the export runs on the
+// interface's thread, and the page waits for it (ExportRunDirect.cpp).
 #pragma once
 
 #include "PlaneExport.h"

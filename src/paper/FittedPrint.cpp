@@ -12,8 +12,9 @@
 #include "TextbookPlane.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -23,9 +24,15 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kTitlePoints = 16;
 constexpr double kTextPoints = 11;
 
-double Mm(const QPrinter& printer, double mm)
+// A printer's resolution is its logical one.
+double Resolution(const QPagedPaintDevice& printer)
 {
-    return mm / kMmPerInch * printer.resolution();
+    return printer.logicalDpiX();
+}
+
+double Mm(const QPagedPaintDevice& printer, double mm)
+{
+    return mm / kMmPerInch * Resolution(printer);
 }
 
 // Writes lines from the top of `area` down; returns the height used.
@@ -85,17 +92,18 @@ QString DateLine(const QDate& date)
     return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
-QRectF PrintedArea(const QPrinter& printer)
+QRectF PrintedArea(const QPagedPaintDevice& printer)
 {
     // The painter's origin is the printable area's top left.
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel).translated(-printable.topLeft());
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF printable = layout.paintRectPixels(printer.logicalDpiX());
+    const QRectF paper = QRectF(layout.fullRectPixels(printer.logicalDpiX())).translated(-printable.topLeft());
     const double margin = Mm(printer, kPaperMarginMm);
     const QRectF inside = paper.adjusted(margin, margin, -margin, -margin);
     return QRectF(QPointF(0, 0), printable.size()) & inside;
 }
 
-bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
+bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const FittedPrintSettings& settings)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -133,11 +141,11 @@ bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSe
         const double side = Mm(printer, 4800 / (90 * scale) * settings.unitMm);
         size = QSizeF(side, side);
     }
-    const double widthMm = size.width() / printer.resolution() * kMmPerInch;
+    const double widthMm = size.width() / Resolution(printer) * kMmPerInch;
     QRectF plane(QPointF(0, 0), size);
     plane.moveCenter(free.center());
     painter.setClipRect(free);
-    const double perMm = printer.resolution() / kMmPerInch;
+    const double perMm = Resolution(printer) / kMmPerInch;
     PlaneStyle style = WithNotation(PaperStyle(settings.ink, widthMm, perMm), settings.paper);
     style.scaleLabel = settings.scaleLabel ? ScaleLabel::Shown : ScaleLabel::LeftOut;
     RenderPlane(painter, plane, scene, style, PaperPlaneView(settings.paper, perMm));

@@ -5,7 +5,7 @@
 // optional list of the graphs' formulas under the plane (as a textbook writes them with 表記
 // 教科書), in vector at the printer's resolution.
 // Everything stays inside the printer's printable area and at least kPaperMarginMm from the
-// paper's edges. No widgets: it paints on any printer, a PDF file included.
+// paper's edges. No widgets: it paints on any paged device, a printer or a PDF file.
 #pragma once
 
 #include "PaperView.h"
@@ -14,7 +14,7 @@
 #include <QDate>
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 struct FittedPrintSettings {
     enum class Fit { Page, UnitMillimetres };
@@ -34,11 +34,11 @@ constexpr double kPaperMarginMm = 10;
 
 // Where the page is printed on, in the painter's device units (the printable area's top left at
 // (0, 0)): the printable area, kept kPaperMarginMm from the paper's edges.
-QRectF PrintedArea(const QPrinter& printer);
+QRectF PrintedArea(const QPagedPaintDevice& printer);
 
 // The header's name line and date as printed.
 QString NameLine();
 QString DateLine(const QDate& date);
 
 // Paints one page; false when the printer cannot start.
-bool PrintFitted(QPrinter& printer, const PlaneScene& scene, const FittedPrintSettings& settings);
+bool PrintFitted(QPagedPaintDevice& printer, const PlaneScene& scene, const FittedPrintSettings& settings);

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ T* Named(T* widget, const char* name, const char* toolTip)
 
 }  // namespace
 
-FittedPrintOptions::FittedPrintOptions(QPrinter& printer, QWidget* parent, const LargeView* view)
+FittedPrintOptions::FittedPrintOptions(QPagedPaintDevice& printer, QWidget* parent, const LargeView* view)
     : QWidget(parent), printer_(printer)
 {
     if (view != nullptr) {

@@ -14,14 +14,14 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QRadioButton;
 
 class FittedPrintOptions : public QWidget {
     Q_OBJECT
 public:
     // view is the large view as it is now, null where it was not opened in this run.
-    FittedPrintOptions(QPrinter& printer, QWidget* parent, const LargeView* view = nullptr);
+    FittedPrintOptions(QPagedPaintDevice& printer, QWidget* parent, const LargeView* view = nullptr);
 
     FittedPrintSettings settings() const { return settings_; }
     // The choices as the options show them, to be kept for the next print.
@@ -34,7 +34,7 @@ private:
     void readControls();
     void unitLengthEdited();
 
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     FittedPrintSettings settings_;
     QComboBox* paperSize_;        // 用紙
     QRadioButton* fitToPage_;     // 用紙に合わせる

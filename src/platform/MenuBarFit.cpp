@@ -23,13 +23,20 @@ public:
         }
         return result;
     }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_MenuBarItemSpacing ? 0
+                                               : QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 }  // namespace
 
 void FitMenuBar([[maybe_unused]] QMenuBar* bar)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     auto* style = new TightMenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);

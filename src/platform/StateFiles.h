@@ -4,7 +4,8 @@
 // there can turn a write into a write elsewhere or let others read a drawing: the folder is used
 // only when this user owns it and no one else may write in it, a file is never opened through a
 // symbolic link, and a file is written for its owner only, whole or not at all. The platform seam
-// of the state folder: StateFilesPosix.cpp.
+// of the state folder: StateFilesPosix.cpp, StateFilesWindows.cpp (with StateFilesLocal.cpp) and,
+// in the browser, StateFilesWeb.cpp, whose folder the browser keeps in its storage (IndexedDB).
 #pragma once
 
 #include "FileProblem.h"
@@ -30,6 +31,12 @@ bool IsPlainFile(const QString& path);
 // rename survives a power cut. A failure leaves path as it was, and says why: NoSpace, ReadOnly,
 // NotAllowed or CannotWrite.
 FileProblem WritePrivateFile(const QString& path, QByteArrayView bytes);
+
+// Removes the file at path (a symbolic link itself, never what it points at).
+void RemoveStateFile(const QString& path);
+
+// Renames the file at from to to, where nothing is; true when it was renamed.
+bool MoveStateFile(const QString& from, const QString& to);
 
 struct PlainFileRead {
     enum class Outcome { Read, CannotOpen, TooLarge } outcome = Outcome::CannotOpen;

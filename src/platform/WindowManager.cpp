@@ -16,6 +16,11 @@
 
 namespace window_manager {
 
+void ShowAsPlaced(QWidget* window)
+{
+    window->setVisible(true);
+}
+
 namespace {
 void CentreFrame(QWidget* window)
 {

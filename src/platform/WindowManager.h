@@ -15,6 +15,10 @@ namespace window_manager {
 // frame, and it is centred again, once, when its frame first appears.
 void CentreOnScreen(QWidget* window);
 
+// Shows a top-level window at the size and place it has. A plain show() lets the platform choose
+// the window's state, and in the browser that is full screen for every window but dialogs.
+void ShowAsPlaced(QWidget* window);
+
 // Names the owner's window as the transient parent of a top-level window of the plain window
 // type, which Qt names for dialog types only, so that a window manager keeps the window above its
 // owner. Call it after show(). Does nothing where the platform needs no such hint.

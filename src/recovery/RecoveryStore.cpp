@@ -132,7 +132,7 @@ bool RecoveryStore::remove()
         return true;
     }
     // Removing a symbolic link removes the link, never what it points at.
-    QFile::remove(copyPath_);
+    RemoveStateFile(copyPath_);
     const QFileInfo left(copyPath_);
     return !left.exists() && !left.isSymLink();
 }
@@ -140,11 +140,11 @@ bool RecoveryStore::remove()
 QString RecoveryStore::moveAside()
 {
     const QString aside = copyPath_ + QStringLiteral(".refused");
-    QFile::remove(aside);
-    if (QFile::rename(copyPath_, aside)) {
+    RemoveStateFile(aside);
+    if (MoveStateFile(copyPath_, aside)) {
         return aside;
     }
-    QFile::remove(copyPath_);
+    RemoveStateFile(copyPath_);
     return QString();
 }
 

@@ -4,12 +4,8 @@
 
 #include "AppState.h"
 #include "MainWindowPort.h"
-#include "Printing.h"
 #include "frmOpen.h"
 #include "frmSave.h"
-
-#include <QPrinter>
-#include <QPrinterInfo>
 
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
 {
@@ -18,11 +14,12 @@ bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
     return dialog.wroteFile();
 }
 
-bool RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   const std::function<void(bool opened)>& done)
 {
     frmOpen dialog(state, canvas, window, parent);
     dialog.exec();
-    return dialog.openedPicture();
+    done(dialog.openedPicture());
 }
 
 SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
@@ -36,18 +33,4 @@ SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window
         return result;
     }
     return SaveCanvasTo(state, canvas, window, state.currentFilePath);
-}
-
-WindowPrint PrintWindow(QWidget* window)
-{
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        return {WindowPrint::Outcome::NoPrinter, QString()};
-    }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(window->windowTitle());
-    if (PrintClientArea(window, printer) != PrintResult::Printed) {
-        return {WindowPrint::Outcome::CannotStart, printerInfo.printerName()};
-    }
-    return {WindowPrint::Outcome::Printed, QString()};
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Canvas;
 class MainWindowPort;
 class QWidget;
@@ -17,11 +19,16 @@ struct AppState;
 // Shows frmSave modal and waits until it is closed; true when it wrote a file.
 bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
-// Shows frmOpen modal and waits until it is closed; true when it opened a picture.
-bool RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+// Shows frmOpen modal, waits until it is closed, then calls done with whether it opened a
+// picture. In the browser the picture comes from the browser's file chooser instead, and done is
+// called once it has been read (never when the chooser is cancelled, of which the browser tells
+// nothing); a picture that cannot be opened is told there.
+void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   const std::function<void(bool opened)>& done);
 
 // The overwrite-save command. Writes to the full path of the current file (the last one saved or
-// opened); without one it shows the save dialog instead (Written or NotSaved).
+// opened); without one it shows the save dialog instead (Written or NotSaved). In the browser the
+// save dialog asks for the name only, and the written file goes to the browser's downloads.
 SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
 
 // What printing the window did.
@@ -30,5 +37,6 @@ struct WindowPrint {
     QString printer;  // the default printer's name, with CannotStart
 };
 
-// Prints the window's client area on the default printer.
+// Prints the window's client area on the default printer; in the browser on a PDF that the
+// browser's print dialog prints (CannotStart there names no printer).
 WindowPrint PrintWindow(QWidget* window);

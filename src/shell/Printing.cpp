@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 
@@ -24,14 +24,14 @@ QWidget* ClientArea(QWidget* window)
 
 }  // namespace
 
-PrintResult PrintClientArea(QWidget* window, QPrinter& printer)
+PrintResult PrintClientArea(QWidget* window, QPagedPaintDevice& printer)
 {
     const QPixmap shot = ClientArea(window)->grab();
     QPainter painter;
     if (shot.isNull() || !painter.begin(&printer)) {
         return PrintResult::CannotStart;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
     const double width = shot.width() / shot.devicePixelRatio() * printer.logicalDpiX() / kScreenDpi;
     const double height =
         shot.height() / shot.devicePixelRatio() * printer.logicalDpiY() / kScreenDpi;

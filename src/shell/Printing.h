@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a window: its client area (a main window's central widget) is rendered onto the
 // printer's page at its size on screen, at the page's top left, shrunk to fit a smaller page.
+// Any paged device takes it: a printer, or the PDF that the browser prints.
 #pragma once
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 enum class PrintResult { Printed, CannotStart };
 
-// Prints on the given printer (the default printer, or a PDF file in tests).
-PrintResult PrintClientArea(QWidget* window, QPrinter& printer);
+// Prints on the given device (the default printer, or a PDF file in tests and in the browser).
+PrintResult PrintClientArea(QWidget* window, QPagedPaintDevice& printer);

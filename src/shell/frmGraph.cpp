@@ -358,9 +358,11 @@ bool frmGraph::runSaveDialog()
 
 void frmGraph::runOpenDialog()
 {
-    if (RunOpenDialog(state_, canvas_, *this, this)) {
-        history_.restart();
-    }
+    RunOpenDialog(state_, canvas_, *this, this, [this](bool opened) {
+        if (opened) {
+            history_.restart();
+        }
+    });
 }
 
 void frmGraph::eraseDrawing()
@@ -423,8 +425,10 @@ void frmGraph::menuPrint_Click()
         tellPrintFailure(QStringLiteral("印刷できるプリンターがありません"));
         break;
     case WindowPrint::Outcome::CannotStart:
-        tellPrintFailure(
-            QStringLiteral("プリンター %1 で印刷を開始できませんでした").arg(print.printer));
+        // The browser's print names no printer.
+        tellPrintFailure(print.printer.isEmpty()
+                             ? QStringLiteral("印刷を開始できませんでした")
+                             : QStringLiteral("プリンター %1 で印刷を開始できませんでした").arg(print.printer));
         break;
     }
 }

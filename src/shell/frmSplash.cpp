@@ -66,11 +66,11 @@ void frmSplash::mouseMoveEvent(QMouseEvent* event)
 void frmSplash::Form_KeyPress()
 {
     close();
-    mainWindow_->show();
+    window_manager::ShowAsPlaced(mainWindow_);
 }
 
 void frmSplash::Form_MouseMove()
 {
-    mainWindow_->show();
+    window_manager::ShowAsPlaced(mainWindow_);
     close();
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The export on a thread of its own, the interface waiting for it: the desktop's.
 #include "ExportRun.h"
 
 #include "AppState.h"
@@ -46,7 +47,6 @@ ExportRunResult RunExport(QWidget* window, const QString& path, const ExportSett
                           const PlaneScene& scene)
 {
     ExportJob job(path, settings, scene);
-#if QT_CONFIG(thread)
     class Worker : public QThread {
     public:
         explicit Worker(ExportJob& job) : job_(job) {}
@@ -94,8 +94,5 @@ ExportRunResult RunExport(QWidget* window, const QString& path, const ExportSett
         progress = nullptr;
     }
     worker.wait();
-#else
-    job.run();
-#endif
     return {job.problem(), job.progress().cancelled()};
 }

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Kurvio developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In the browser the page is the display, so the application object is made as it is; the
+// browser has none of the desktop's fonts, so the fonts the page carries (its resources under
+// :/fonts-web) are registered with it, and input methods reach the text boxes through the page.
+#include "NoDisplay.h"
+
+#include "TextInput.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[])
+{
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QDirIterator fonts(QStringLiteral(":/fonts-web"), QDir::Files);
+    while (fonts.hasNext()) {
+        QFontDatabase::addApplicationFont(fonts.next());
+    }
+    BridgeTextInput();
+    return app;
+}
