@@ -229,9 +229,12 @@ public:
         for (const auto& [candidate, x] : attained) {
             if (Same(d * f(x), best)) {
                 out.candidates.push_back(candidate);
+                // A structured binding is not captured by a lambda in every compiler the program
+                // is built with (the browser's clang 14): a plain reference is.
+                const Value& place = x;
                 if (std::none_of(out.places.begin(), out.places.end(),
-                                 [&](const Value& p) { return Same(p, x); })) {
-                    out.places.push_back(x);
+                                 [&](const Value& p) { return Same(p, place); })) {
+                    out.places.push_back(place);
                 }
             }
         }
