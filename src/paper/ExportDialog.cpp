@@ -24,15 +24,9 @@
 
 namespace {
 
-constexpr double kPoints = 9;
+using forms::Named;
 
-template <class T>
-T* Named(T* widget, const char* name, const char* toolTip = "")
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setToolTip(QString::fromUtf8(toolTip));
-    return widget;
-}
+constexpr double kPoints = 9;
 
 QLineEdit* NumberBox(const char* name, double value, const char* toolTip)
 {

@@ -22,17 +22,11 @@
 
 namespace {
 
+using forms::Named;
+
 // The captions of the papers, in their order.
 constexpr const char* kPaperCaptions[] = {"A4", "A3", "B5", "B4", "レター"};
 static_assert(std::size(kPaperCaptions) == std::size(kPrintPapers));
-
-template <class T>
-T* Named(T* widget, const char* name, const char* toolTip)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setToolTip(QString::fromUtf8(toolTip));
-    return widget;
-}
 
 }  // namespace
 

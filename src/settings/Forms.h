@@ -103,4 +103,14 @@ void SetLabelText(QLabel* label, const QString& text);
 // Sets the focus chain of the given controls in this order.
 void SetTabOrder(const std::vector<QWidget*>& order);
 
+// Gives a control its object name and its tool tip, and returns it, for building a form in one
+// expression.
+template <class T>
+T* Named(T* widget, const char* name, const char* toolTip = "")
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setToolTip(QString::fromUtf8(toolTip));
+    return widget;
+}
+
 }  // namespace forms

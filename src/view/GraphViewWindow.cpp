@@ -18,16 +18,10 @@
 
 namespace {
 
+using forms::Named;
+
 constexpr double kPoints = 9;
 constexpr double kZoomStep = 1.25;
-
-template <class T>
-T* Named(T* widget, const char* name, const char* toolTip)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setToolTip(QString::fromUtf8(toolTip));
-    return widget;
-}
 
 }  // namespace
 
