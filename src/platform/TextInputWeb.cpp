@@ -100,6 +100,12 @@ void MakeField()
             if (event.isComposing || event.inputType === 'insertCompositionText' ||
                 event.inputType === 'insertFromComposition')
                 return;
+            // The text of a key press whose keydown the canvas gave Qt, and which moved the focus
+            // into a text box (an access key that opens a dialog), is not typed into that box.
+            if (field.kurvioJustFocused) {
+                field.value = '';
+                return;
+            }
             if (field.value)
                 Module.kurvioCommit(field.value);
             field.value = '';
@@ -136,8 +142,12 @@ void Follow(int x, int y, int width, int height, bool box)
         field.style.width = $2 + 'px';
         field.style.height = $3 + 'px';
         field.value = '';
-        if (document.activeElement !== field)
+        if (document.activeElement !== field) {
             field.focus({preventScroll : true});
+            // Until the key press that may be under way has ended (its events share one task).
+            field.kurvioJustFocused = true;
+            setTimeout(function() { field.kurvioJustFocused = false; }, 0);
+        }
     }, x, y, width, height, box ? 1 : 0);
 }
 

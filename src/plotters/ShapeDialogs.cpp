@@ -74,7 +74,9 @@ QDialog* ShapeDialogs::show(Shape shape)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(shape == Shape::Circle ? Qt::NonModal : Qt::ApplicationModal);
     slot = dialog;
-    dialog->show();
+    // Shown as placed: show() lets the platform choose the window's state, and in the browser
+    // that is full screen for the ellipse dialog, which is a window of its own, not a dialog.
+    dialog->setVisible(true);
     if (shape == Shape::Sphere && transientHint_ != nullptr) {
         // The ellipse dialog is a window of its own with a task-bar entry; a transient parent
         // keeps it above the main window it blocks.

@@ -560,7 +560,7 @@ void frmGraph::menuView_Click()
         connect(this, &frmGraph::drawingChanged, view_, &GraphViewWindow::refresh);
         view_->placeBeside(this);
     }
-    view_->show();
+    window_manager::ShowAsPlaced(view_);
     view_->raise();
     view_->activateWindow();
 }

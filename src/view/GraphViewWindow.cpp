@@ -116,19 +116,21 @@ QAction* GraphViewWindow::addShortcuts(const QList<QKeySequence>& keys)
 void GraphViewWindow::placeBeside(const QWidget* owner)
 {
     // About two thirds of the screen, right of the owner where the screen has room, else left of
-    // it, else where it overlaps least; on the screen in any case.
+    // it, else where it overlaps least; on the screen in any case, frame and all (a frame as the
+    // owner's, which this window's is not yet).
     const QRect screen = owner->screen()->availableGeometry();
     const QSize size(screen.width() * 2 / 3, screen.height() * 2 / 3);
     resize(size);
     const QRect frame = owner->frameGeometry();
+    const QSize outer = size + (frame.size() - owner->geometry().size());
     int x = frame.right() + 1;
-    if (x + size.width() > screen.right() + 1) {
+    if (x + outer.width() > screen.right() + 1) {
         const int leftRoom = frame.left() - screen.left();
         const int rightRoom = screen.right() + 1 - (frame.right() + 1);
-        x = leftRoom > rightRoom ? frame.left() - size.width() : frame.right() + 1;
+        x = leftRoom > rightRoom ? frame.left() - outer.width() : frame.right() + 1;
     }
-    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-    const int y = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width()));
+    const int y = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height()));
     move(x, y);
 }
 

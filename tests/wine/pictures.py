@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the Wine scenario, read with ImageMagick's convert.
 
-  pictures.py outside-text A.bmp B.bmp SCALE LABEL...
+  pictures.py outside-text [--line=PIXELS] A.bmp B.bmp SCALE LABEL...
       Compares two saved canvases pixel for pixel outside the text that the program writes on
       them, and fails on the first difference there. The text is where the canvas puts it: the
       axis letters, the tick numbers of the magnification SCALE (1, 2 or 0.5), the formula
       labels LABEL... in the slots 1 to 4, and the magnification label. Each text is masked by
       its box: from its anchor pixel, one em (13 pixels, the canvas font's height) for each
-      character and one line high, with one pixel to spare all round for either renderer's
-      hinting. Prints how many pixels were compared and how many masked; every text box must
+      character and one line high (the em, or PIXELS where one side's font has a taller line),
+      with one pixel to spare all round for either renderer's hinting. Prints how many pixels were compared and how many masked; every text box must
       hold ink in both pictures, so that no text went missing on one side.
 
   pictures.py shown SCREEN.png PICTURE LEFT TOP WIDTH HEIGHT
@@ -74,21 +74,21 @@ def texts(scale, labels):
     return items
 
 
-def box(text, x, y):
+def box(text, x, y, line=EM):
     """The pixels that a text may cover, clipped to the canvas: left, top, right, bottom (open)."""
     left, top = px(x) - 1, px(y) - 1
-    right, bottom = px(x) + EM * len(text) + 1, px(y) + EM + 1
+    right, bottom = px(x) + EM * len(text) + 1, px(y) + line + 1
     return max(left, 0), max(top, 0), min(right, CANVAS), min(bottom, CANVAS)
 
 
-def outside_text(a_path, b_path, scale, labels):
+def outside_text(a_path, b_path, scale, labels, line=EM):
     a, b = read(a_path), read(b_path)
     for path, picture in ((a_path, a), (b_path, b)):
         if picture[:2] != (CANVAS, CANVAS):
             sys.exit(f"{path} is {picture[0]}x{picture[1]}, not a {CANVAS}x{CANVAS} canvas")
     masked = bytearray(CANVAS * CANVAS)
     for text, x, y in texts(scale, labels):
-        left, top, right, bottom = box(text, x, y)
+        left, top, right, bottom = box(text, x, y, line)
         for path, picture in ((a_path, a), (b_path, b)):
             if all(pixel(picture, i, j) == WHITE
                    for j in range(top, bottom) for i in range(left, right)):
@@ -127,6 +127,8 @@ def shown(screen_path, picture_path, left, top, width, height):
 
 
 def main(argv):
+    if len(argv) >= 5 and argv[0] == "outside-text" and argv[1].startswith("--line="):
+        return outside_text(argv[2], argv[3], argv[4], argv[5:], int(argv[1][len("--line="):]))
     if len(argv) >= 4 and argv[0] == "outside-text":
         return outside_text(argv[1], argv[2], argv[3], argv[4:])
     if len(argv) == 7 and argv[0] == "shown":
