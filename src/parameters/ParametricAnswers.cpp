@@ -301,6 +301,12 @@ std::optional<QString> FormulaInTerms(const GraphRecord& record, const Parameter
     return PolynomialFormula(*graph);
 }
 
+QString DomainInTerms(const GraphRecord& record, const Parameters& parameters)
+{
+    const std::optional<SymbolicGraph> graph = SymbolicOf(record, parameters);
+    return graph ? DomainText(record, *graph) : graphs::SolidDomainText(record);
+}
+
 std::vector<std::optional<GraphAnswer>> ParametricAnswers(const graphs::GraphRecords& records,
                                                           const Parameters& parameters,
                                                           const graphs::Answers& answers,

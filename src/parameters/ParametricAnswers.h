@@ -44,6 +44,10 @@ QString AtValueText(const QString& letters, const Parameters& parameters);
 // "y = (a + 1)x - a". Nothing for a graph that is no polynomial or has no parameter.
 std::optional<QString> FormulaInTerms(const graphs::GraphRecord& record, const Parameters& parameters);
 
+// The domain of such a graph as the heading writes it, its bounds in the parameter's terms:
+// "a ≦ x ≦ a + 1", "0 ≦ x ≦ 2"; empty where the whole curve is solid.
+QString DomainInTerms(const graphs::GraphRecord& record, const Parameters& parameters);
+
 // For each record, its answer where it uses a parameter, else nothing (its facts are shown as
 // always). formulas[i] is the formula of records[i] as its label writes it.
 std::vector<std::optional<GraphAnswer>> ParametricAnswers(const graphs::GraphRecords& records,
