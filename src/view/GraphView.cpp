@@ -9,7 +9,7 @@
 #include "FormulaText.h"
 #include "MathSetter.h"
 #include "Notation.h"
-#include "ParametricAnswers.h"
+#include "ParameterNotation.h"
 #include "TextbookPlane.h"
 #include "Trace.h"
 
@@ -189,30 +189,9 @@ void GraphView::workOutParameters()
         locusKey_.clear();
         return;
     }
-    // Each graph that uses a parameter in its terms, with the values after it.
-    for (const graphs::GraphRecord& record : records) {
-        const QString letters = parameters::ParametersUsed(record, declared);
-        if (letters.isEmpty()) {
-            formulas_.emplace_back();
-            termsTexts_.append(QString());
-            continue;
-        }
-        QStringList values;
-        for (const QChar letter : letters) {
-            values << QString(letter) + QStringLiteral(" = ") + parameters::ExactText(parameters::Find(declared, letter)->value);
-        }
-        const QString at = QStringLiteral(" (") + values.join(QStringLiteral(", ")) + QStringLiteral(")");
-        const std::optional<QString> formula = parameters::FormulaInTerms(record, declared);
-        termsTexts_.append((formula ? *formula : FormulaText(record)) + at);
-        if (formula) {
-            const QString domain = parameters::DomainInTerms(record, declared);
-            const QString text = domain.isEmpty() ? *formula : *formula + QStringLiteral(" (") + domain + QStringLiteral(")");
-            formulas_.push_back(view::TermsNotation(text + at, letters));
-        } else {
-            view::MathText label = view::LabelNotation(record);
-            view::Append(label, view::TermsNotation(at, letters));
-            formulas_.push_back(label);
-        }
+    for (view::TermsLabel& label : view::TermsLabels(records, declared)) {
+        formulas_.push_back(std::move(label.text));
+        termsTexts_.append(label.plain);
     }
     for (std::size_t age = afterimages_.size(); age-- > 0;) {
         const double opacity = kNewestOpacity - (kNewestOpacity - kOldestOpacity) * static_cast<double>(age) / (kAfterimages - 1);
