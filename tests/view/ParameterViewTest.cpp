@@ -9,11 +9,13 @@
 #include "DialogDrawing.h"
 #include "ModalAnswer.h"
 #include "ParameterPanel.h"
+#include "PlaneRenderer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 
@@ -241,6 +243,48 @@ TEST_F(ParameterViewTest, TheControlsHaveJapaneseAccessibleNames)
     QAccessibleInterface* points = QAccessible::queryAccessibleInterface(control<QWidget>(view, "cboLocus"));
     EXPECT_EQ(points->text(QAccessible::Name), QStringLiteral("グラフ1の頂点"));
     EXPECT_EQ(points->text(QAccessible::Description), QStringLiteral("軌跡を描く点を選びます"));
+}
+
+// A path whose points lie far beyond the plane shown (a slider's range of ±10^9) is drawn where
+// it crosses the part shown.
+TEST(PlanePaths, AFarReachingPathIsDrawnWhereItCrossesThePlaneShown)
+{
+    AppState state;
+    AssignStartValues(state);
+    const graphs::GraphRecords records;
+    PlaneStyle style;
+    style.penWidth = 3;
+    style.textHeight = 24;
+    style.notation = Notation::Textbook;
+    const auto render = [&](const std::vector<PlanePath>* paths) {
+        PlaneView view;
+        view.area = QRectF(-5, -5, 10, 10);
+        view.textbook.paths = paths;
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        RenderPlane(painter, QRectF(0, 0, 400, 400), {state, records, QImage()}, style, view);
+        return image;
+    };
+    const std::vector<PlanePath> paths{PlanePath{{{QPointF(-1e18, -1e18), QPointF(-1e9, -1e9), QPointF(1e9, 1e9)}},
+                                                 QPointF(1e12, 1e12), 1}};
+    const QImage bare = render(nullptr);
+    const QImage drawn = render(&paths);
+    // y = x from corner to corner: changed pixels near (±3, ±3), and nothing at (3, -3).
+    const auto changedNear = [&](QPointF plane) {
+        const QPoint at(qRound(200 + plane.x() * 40), qRound(200 - plane.y() * 40));
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y) {
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                if (bare.pixel(x, y) != drawn.pixel(x, y)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(changedNear(QPointF(-3, -3)) || changedNear(QPointF(-3.3, -3.3)));
+    EXPECT_TRUE(changedNear(QPointF(3, 3)) || changedNear(QPointF(3.3, 3.3)));
+    EXPECT_FALSE(changedNear(QPointF(3, -3)));
 }
 
 }  // namespace
