@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the large view writes a graph that uses a parameter: in the parameter's terms where the
-// graph is a polynomial in one parameter, "y = x² − 2ax + 3 (0 ≦ x ≦ 2) (a = 1)", otherwise as its
-// label at the current value, "(x − 1)² + y² = 4 (a = 1)", the values of its parameters after it
-// in either case.
+// graph is a polynomial or a circle in one parameter, "y = x² − 2ax + 3 (0 ≦ x ≦ 2) (a = 1)",
+// otherwise as its label at the current value, "(x − 1)² + 4y² = 4 (a = 1)", the values of its
+// parameters after it in either case.
 #pragma once
 
 #include "GraphRecord.h"

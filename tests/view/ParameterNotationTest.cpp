@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs of the 文字定数 lessons as the large view writes them: in a's terms with its value,
-// a graph beyond the polynomials at its value followed by a's, a graph without a parameter as it
+// a graph beyond the polynomials and circles at its value followed by a's, a graph without a parameter as it
 // always was.
 #include "ParameterNotation.h"
 
@@ -46,8 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "y = x² − 4x + 5 (a ≦ x ≦ a + 1) (a = −1/3)", "y = x^2 - 4x + 5 (a = -1/3)"},
         LabelRow{"SlopeThatChangesSign", Kind::Linear, {"a-1", "2", "", ""}, graphs::Rational(1, 4),
                  "y = (a − 1)x + 2 (a = 0.25)", "y = (a - 1)x + 2 (a = 0.25)"},
-        LabelRow{"CircleAtItsValue", Kind::Circle, {"2", "a", "0"}, 1, "(x − 1)² + y² = 4 (a = 1)",
-                 "(x - 1)^2 + y^2 = 4 (a = 1)"}),
+        LabelRow{"CircleCentre", Kind::Circle, {"2", "a", "1-a"}, 1, "(x − a)² + (y − (−a + 1))² = 4 (a = 1)",
+                 "(x - a)^2 + (y - (-a + 1))^2 = 4 (a = 1)"},
+        LabelRow{"CircleRadius", Kind::Circle, {"a", "0", "-2"}, 3, "x² + (y + 2)² = a² (a = 3)",
+                 "x^2 + (y + 2)^2 = a^2 (a = 3)"},
+        LabelRow{"EllipseAtItsValue", Kind::Ellipse, {"2", "1", "a", "0"}, 1, "(x − 1)² + 4y² = 4 (a = 1)",
+                 "(x - 1)^2 + 4y^2 = 4 (a = 1)"}),
     [](const testing::TestParamInfo<LabelRow>& info) { return std::string(info.param.name); });
 
 TEST(TermsLabels, AGraphWithoutAParameterKeepsItsOwnLabel)
