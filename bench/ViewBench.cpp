@@ -3,13 +3,15 @@
 // One full paint of the large view at 1920 x 1080 (four graphs, every key point and
 // intersection labelled, the labels placed as the paint places them), against the baseline of one
 // paint of the canvas widget; and a zoom step and a pan step with their paint, which work out no
-// fact again, against the facts worked out once for a change of the document.
+// fact again, against the facts worked out once for a change of the document; and a step of a
+// parameter's value followed by the view with 残像 and 軌跡, and its paint.
 
 #include "AppState.h"
 #include "Canvas.h"
 #include "DrawCommand.h"
 #include "GraphView.h"
 #include "Module1.h"
+#include "ParametricRecord.h"
 #include "PictureBox.h"
 #include "frmCircle.h"
 #include "frmDiFunction.h"
@@ -130,6 +132,31 @@ void BM_FactsForAChangeOfTheDocument(benchmark::State& bench)
     }
 }
 
+// The parabola written y = x^2 - 2ax - 3 with a from -5 to 5 by 0.1, a stepping back and forth by
+// one slider step: the view follows with its full set of copies and the vertex's path, and paints.
+void BM_ParameterStepWithAfterimagesAndLocus(benchmark::State& bench)
+{
+    View view;
+    AppState& state = view.document.state;
+    state.parameters = {parameters::Parameter{QLatin1Char('a'), 1}};
+    graphs::GraphRecord written = state.graphRecords.front();
+    written.redrawing.parametricTexts = {QStringLiteral("1"), QStringLiteral("-2a"), QStringLiteral("-3"),
+                                         QStringLiteral("-1"), QStringLiteral("2")};
+    state.graphRecords.front() = parameters::RecordAt(written, state.parameters);
+    view.view.refresh();
+    view.view.setAfterimages(true);
+    view.view.setLocus(LocusChoice{0, parameters::KeyPoint::Vertex});
+    int step = 0;
+    for (auto _ : bench) {
+        state.parameters.front().value = graphs::Rational(10 + (++step % 10), 10);
+        state.graphRecords.front() = parameters::RecordAt(written, state.parameters);
+        view.view.valueMoved();
+        view.paint();
+        benchmark::DoNotOptimize(view.image.constBits());
+    }
+    bench.counters["copies"] = static_cast<double>(view.view.afterimageCount());
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintOfTheCanvasWidget)->Unit(benchmark::kMicrosecond);
@@ -137,3 +164,4 @@ BENCHMARK(BM_PaintOfTheViewAt1920x1080)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStepAndItsPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanStepAndItsPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactsForAChangeOfTheDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterStepWithAfterimagesAndLocus)->Unit(benchmark::kMillisecond);

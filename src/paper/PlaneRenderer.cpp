@@ -566,6 +566,45 @@ void DrawGraph(PlanePainter& out, const GraphRecord& record, int color, LineStyl
     }
 }
 
+// The faint copies of graphs at earlier values, each at its opacity, in the textbook's terms.
+void DrawAfterimages(QPainter& painter, PlanePainter& out, const std::vector<Afterimage>& afterimages,
+                     double s, bool mono)
+{
+    for (const Afterimage& copy : afterimages) {
+        painter.setOpacity(std::clamp(copy.opacity, 0.0, 1.0));
+        const int color = mono ? kBlack : std::clamp(copy.record.color, 0, kPaletteSize - 1);
+        DrawGraph(out, copy.record, color, mono ? MonochromeLine(copy.record.slot) : LineStyle::Solid, s,
+                  Notation::Textbook);
+    }
+    painter.setOpacity(1);
+}
+
+// The paths of points, dashed, and each point where it stands now as a ring.
+void DrawPaths(QPainter& painter, PlanePainter& out, const PlaneFrame& frame, const std::vector<PlanePath>& paths,
+               bool mono)
+{
+    for (const PlanePath& path : paths) {
+        const int color = mono ? kBlack : std::clamp(path.color, 0, kPaletteSize - 1);
+        painter.setPen(out.pen(color, LineStyle::Dashed));
+        painter.setBrush(Qt::NoBrush);
+        for (const std::vector<QPointF>& line : path.lines) {
+            QPolygonF device;
+            for (const QPointF& p : line) {
+                device << frame.planeToDevice(p);
+            }
+            if (device.size() == 1) {
+                painter.drawPoint(device.front());
+            }
+            painter.drawPolyline(device);
+        }
+        if (path.now) {
+            const double r = 2.5 * out.pen(color).widthF() + 2;
+            painter.setPen(out.pen(color));
+            painter.drawEllipse(frame.planeToDevice(*path.now), r, r);
+        }
+    }
+}
+
 // The points 図に書き込む wrote: each dot as the canvas's two-pixel block, its coordinates where
 // the canvas wrote them.
 void DrawWrittenPoints(PlanePainter& out, const graphs::WrittenPoints& points, double s, bool mono)
@@ -718,6 +757,9 @@ void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scen
     } else if (!scene.records.empty()) {
         DrawAxesAndTicks(out, state, PlaneScale(scene));
     }
+    if (textbook && view.textbook.afterimages != nullptr) {
+        DrawAfterimages(painter, out, *view.textbook.afterimages, frame.magnification(), mono);
+    }
     std::vector<QPolygonF> curves;
     for (std::size_t i = 0; i < scene.records.size(); ++i) {
         const GraphRecord& record = scene.records[i];
@@ -747,6 +789,9 @@ void RenderPlane(QPainter& painter, const QRectF& device, const PlaneScene& scen
         }
     }
     if (textbook) {
+        if (view.textbook.paths != nullptr) {
+            DrawPaths(painter, out, frame, *view.textbook.paths, mono);
+        }
         layer->drawLabels();
     } else {
         DrawWrittenPoints(out, state.writtenPoints, PlaneScale(scene), mono);

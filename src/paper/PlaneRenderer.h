@@ -12,6 +12,7 @@
 #pragma once
 
 #include "GraphRecord.h"
+#include "MathText.h"
 #include "PointMarks.h"
 
 #include <QImage>
@@ -80,6 +81,21 @@ struct PlaneStyle {
     Surface surface = Surface::Paper;
 };
 
+// A faint copy of a graph at an earlier value of its parameter (残像): drawn under the graphs,
+// at this opacity (0 to 1), without labels.
+struct Afterimage {
+    graphs::GraphRecord record;
+    double opacity = 0.25;
+};
+
+// The path a point runs along (軌跡): polylines in the plane, drawn dashed in the palette
+// colour over the graphs, and the point where it stands now as a ring.
+struct PlanePath {
+    std::vector<std::vector<QPointF>> lines;
+    std::optional<QPointF> now;
+    int color = 0;
+};
+
 // What the textbook notation adds to the plane, as the large view chooses it.
 struct TextbookOptions {
     bool grid = false;              // light lines at the ticks (方眼)
@@ -90,6 +106,11 @@ struct TextbookOptions {
     int emphasised = -1;            // the index of the graph drawn thicker (a trace), or -1
     double tickSpacing = 40;        // the least distance between ticks, in device units
     std::optional<double> tick;     // a tick step chosen instead, if any
+    // Formula labels written instead of the records' own, by graph; an empty one, or a graph
+    // beyond the list, keeps its own. Null for none.
+    const std::vector<view::MathText>* formulas = nullptr;
+    const std::vector<Afterimage>* afterimages = nullptr;  // null for none
+    const std::vector<PlanePath>* paths = nullptr;         // null for none
 };
 
 // The part of the plane shown, and the textbook notation's choices. Without an area, the

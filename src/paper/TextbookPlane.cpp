@@ -388,8 +388,10 @@ void TextbookLayer::drawFormulas()
         return ink(std::clamp(record.color, 0, kPaletteSize - 1));
     };
     std::vector<MathText> texts;
-    for (const graphs::GraphRecord& record : scene_.records) {
-        texts.push_back(view::LabelNotation(record));
+    for (std::size_t i = 0; i < scene_.records.size(); ++i) {
+        const bool own = options_.formulas == nullptr || i >= options_.formulas->size() ||
+                         (*options_.formulas)[i].empty();
+        texts.push_back(own ? view::LabelNotation(scene_.records[i]) : (*options_.formulas)[i]);
     }
     std::vector<std::size_t> corner;
     if (options_.formulasInCorner) {

@@ -122,21 +122,22 @@ QString Point(const QString& x, const QString& y)
     return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
 }
 
-// (x - p)^2 for p in the parameter's terms: "(x - a)^2", "(x + 2a)^2", "(x - (a + 1))^2", "x^2".
-QString ShiftedSquare(const Poly& p, QChar name)
+// (x - p)^2 for p in the parameter's terms: "(x - a)^2", "(x + 2a)^2", "(x - (a + 1))^2", "x^2";
+// the same with y.
+QString ShiftedSquare(const Poly& p, QChar name, QChar variable = QLatin1Char('x'))
 {
     if (p.is_zero()) {
-        return QStringLiteral("x^2");
+        return QString(variable) + QStringLiteral("^2");
     }
     const int terms = static_cast<int>(std::count_if(p.data().begin(), p.data().end(),
                                                      [](const Rational& k) { return k != 0; }));
     QString inner;
     if (terms > 1) {
-        inner = QStringLiteral("x - (") + PolyText(p, name) + QStringLiteral(")");
+        inner = QString(variable) + QStringLiteral(" - (") + PolyText(p, name) + QStringLiteral(")");
     } else if (p.data().back() < 0) {
-        inner = QStringLiteral("x + ") + PolyText(-p, name);
+        inner = QString(variable) + QStringLiteral(" + ") + PolyText(-p, name);
     } else {
-        inner = QStringLiteral("x - ") + PolyText(p, name);
+        inner = QString(variable) + QStringLiteral(" - ") + PolyText(p, name);
     }
     return QStringLiteral("(") + inner + QStringLiteral(")^2");
 }
@@ -295,10 +296,22 @@ QString AtValueText(const QString& letters, const Parameters& parameters)
 std::optional<QString> FormulaInTerms(const GraphRecord& record, const Parameters& parameters)
 {
     const std::optional<SymbolicGraph> graph = SymbolicOf(record, parameters);
+    if (graph && graph->kind == Kind::Circle) {
+        const std::vector<Poly>& k = graph->coefficients;
+        return ShiftedSquare(k[1], graph->parameter) + QStringLiteral(" + ") +
+               ShiftedSquare(k[2], graph->parameter, QLatin1Char('y')) + QStringLiteral(" = ") +
+               PolyText(k[0] * k[0], graph->parameter);
+    }
     if (!graph || !IsPolynomial(graph->kind)) {
         return std::nullopt;
     }
     return PolynomialFormula(*graph);
+}
+
+QString DomainInTerms(const GraphRecord& record, const Parameters& parameters)
+{
+    const std::optional<SymbolicGraph> graph = SymbolicOf(record, parameters);
+    return graph ? DomainText(record, *graph) : graphs::SolidDomainText(record);
 }
 
 std::vector<std::optional<GraphAnswer>> ParametricAnswers(const graphs::GraphRecords& records,

@@ -40,9 +40,14 @@ struct GraphAnswer {
 // "a = 1 のとき", "a = 1, k = -2 のとき" for the parameters the letters name, at their values.
 QString AtValueText(const QString& letters, const Parameters& parameters);
 
-// The formula of a polynomial graph in the parameter's terms: "y = x^2 - 2ax + 3",
-// "y = (a + 1)x - a". Nothing for a graph that is no polynomial or has no parameter.
+// The formula of a polynomial graph or a circle in the parameter's terms: "y = x^2 - 2ax + 3",
+// "y = (a + 1)x - a", "(x - a)^2 + (y - 2a)^2 = 4". Nothing for another graph or one without a
+// parameter.
 std::optional<QString> FormulaInTerms(const graphs::GraphRecord& record, const Parameters& parameters);
+
+// The domain of such a graph as the heading writes it, its bounds in the parameter's terms:
+// "a ≦ x ≦ a + 1", "0 ≦ x ≦ 2"; empty where the whole curve is solid.
+QString DomainInTerms(const graphs::GraphRecord& record, const Parameters& parameters);
 
 // For each record, its answer where it uses a parameter, else nothing (its facts are shown as
 // always). formulas[i] is the formula of records[i] as its label writes it.

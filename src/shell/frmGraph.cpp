@@ -616,6 +616,9 @@ void frmGraph::parameterMoved()
     if (info_ != nullptr) {
         info_->refresh();
     }
+    if (view_ != nullptr) {
+        view_->valueMoved();
+    }
 }
 
 void frmGraph::parametersChanged()

@@ -7,6 +7,9 @@
 #include "CanvasDescription.h"
 #include "Fonts.h"
 #include "FormulaText.h"
+#include "MathSetter.h"
+#include "Notation.h"
+#include "ParameterNotation.h"
 #include "TextbookPlane.h"
 #include "Trace.h"
 
@@ -41,6 +44,16 @@ QAccessibleInterface* ViewAccessible(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     return nullptr;
+}
+
+// The box of a note in a corner of the plane: the surface, nearly opaque, framed in the colour.
+void PaintNoteBox(QPainter& painter, const PlaneStyle& style, const QColor& colour, const QRectF& box)
+{
+    QColor back = QColor::fromRgb(SurfaceColour(style.surface));
+    back.setAlphaF(0.9);
+    painter.setPen(QPen(colour, std::max(1.0, style.penWidth / 2)));
+    painter.setBrush(back);
+    painter.drawRect(box);
 }
 
 }  // namespace
@@ -90,6 +103,9 @@ PlaneView GraphView::planeView() const
     view.textbook.emphasised = traced_.value_or(-1);
     view.textbook.tickSpacing = view::kTickSpacing;
     view.textbook.tick = tick_;
+    view.textbook.formulas = formulas_.empty() ? nullptr : &formulas_;
+    view.textbook.afterimages = drawnAfterimages_.empty() ? nullptr : &drawnAfterimages_;
+    view.textbook.paths = paths_.empty() ? nullptr : &paths_;
     return view;
 }
 
@@ -113,19 +129,150 @@ double GraphView::tickStep() const
 
 void GraphView::refresh()
 {
+    if (state_.graphRecords != shownRecords_) {
+        afterimages_.clear();
+        movedSinceFit_ = false;
+    }
+    // At the end of a move the view stays where the move showed it.
+    followDocument(followsDocument_ && !movedSinceFit_);
+}
+
+void GraphView::valueMoved()
+{
+    const graphs::GraphRecords& now = state_.graphRecords;
+    if (afterimagesOn_ && shownRecords_.size() == now.size()) {
+        std::vector<graphs::GraphRecord> copies;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (shownRecords_[i] != now[i] && !parameters::ParametersUsed(shownRecords_[i], state_.parameters).isEmpty()) {
+                copies.push_back(shownRecords_[i]);
+            }
+        }
+        if (!copies.empty()) {
+            afterimages_.push_front(std::move(copies));
+            if (afterimages_.size() > kAfterimages) {
+                afterimages_.pop_back();
+            }
+        }
+    }
+    movedSinceFit_ = true;
+    followDocument(false);
+}
+
+void GraphView::followDocument(bool fit)
+{
     points_ = view::PointsToMark(state_.graphRecords, NamedPoints(state_.graphRecords));
     if (traced_ && *traced_ >= static_cast<int>(state_.graphRecords.size())) {
         endTrace();
     }
     traceOn_.reset();
-    if (followsDocument_) {
+    if (fit) {
         const std::optional<view::ViewRange> all =
             view::RangeShowingAll(state_.graphRecords, points_, viewSize());
         range_ = all ? *all : view::CanvasRange(PlaneScale(scene()), viewSize());
         tick_.reset();
     }
+    shownRecords_ = state_.graphRecords;
+    workOutParameters();
     describe();
     update();
+}
+
+void GraphView::workOutParameters()
+{
+    const parameters::Parameters& declared = state_.parameters;
+    const graphs::GraphRecords& records = state_.graphRecords;
+    formulas_.clear();
+    termsTexts_.clear();
+    drawnAfterimages_.clear();
+    if (declared.empty()) {
+        paths_.clear();
+        locusKey_.clear();
+        return;
+    }
+    for (view::TermsLabel& label : view::TermsLabels(records, declared)) {
+        formulas_.push_back(std::move(label.text));
+        termsTexts_.append(label.plain);
+    }
+    for (std::size_t age = afterimages_.size(); age-- > 0;) {
+        const double opacity = kNewestOpacity - (kNewestOpacity - kOldestOpacity) * static_cast<double>(age) / (kAfterimages - 1);
+        for (const graphs::GraphRecord& record : afterimages_[age]) {
+            drawnAfterimages_.push_back({record, opacity});
+        }
+    }
+    // The path of 軌跡, worked out again only where the graph's texts or the slider's range changed.
+    std::optional<parameters::SymbolicGraph> graph;
+    if (locus_ && locus_->graph < static_cast<int>(records.size())) {
+        graph = parameters::SymbolicOf(records[static_cast<std::size_t>(locus_->graph)], declared);
+    }
+    const graphs::GraphRecord* record = graph ? &records[static_cast<std::size_t>(locus_->graph)] : nullptr;
+    const std::optional<parameters::MovingPoint> point =
+        graph ? parameters::PointInTerms(*record, *graph, locus_->point) : std::nullopt;
+    if (!point) {
+        paths_.clear();
+        locusKey_.clear();
+        locusEquation_.reset();
+        return;
+    }
+    const parameters::Parameter& parameter = *parameters::Find(declared, graph->parameter);
+    const QString key = QStringList{QString::number(locus_->graph), QString::number(static_cast<int>(locus_->point)),
+                                    record->redrawing.parametricTexts.join(QChar(0)), parameters::ExactText(parameter.minimum),
+                                    parameters::ExactText(parameter.maximum), parameters::ExactText(parameter.step)}
+                            .join(QChar(1));
+    if (key != locusKey_) {
+        locusKey_ = key;
+        paths_ = {PlanePath{parameters::LocusPath(*point, parameter), std::nullopt, record->color}};
+        locusEquation_ = parameters::LocusEquation(*point);
+    }
+    const graphs::Value value(parameter.value);
+    const std::optional<graphs::Value> x = point->x.at(value);
+    const std::optional<graphs::Value> y = point->y.at(value);
+    paths_.front().now = x && y ? std::optional(QPointF(x->toDouble(), y->toDouble())) : std::nullopt;
+    paths_.front().color = record->color;
+}
+
+void GraphView::setAfterimages(bool on)
+{
+    afterimagesOn_ = on;
+    if (!on) {
+        afterimages_.clear();
+        drawnAfterimages_.clear();
+    }
+    update();
+}
+
+std::vector<LocusChoice> GraphView::locusChoices() const
+{
+    std::vector<LocusChoice> out;
+    for (std::size_t i = 0; i < state_.graphRecords.size(); ++i) {
+        const graphs::GraphRecord& record = state_.graphRecords[i];
+        if (const std::optional<parameters::SymbolicGraph> graph = parameters::SymbolicOf(record, state_.parameters)) {
+            for (const parameters::KeyPoint point : parameters::MovingKeyPoints(record, *graph)) {
+                out.push_back({static_cast<int>(i), point});
+            }
+        }
+    }
+    return out;
+}
+
+void GraphView::setLocus(std::optional<LocusChoice> choice)
+{
+    if (choice == locus_) {
+        return;
+    }
+    locus_ = choice;
+    workOutParameters();
+    describe();
+    update();
+}
+
+QString GraphView::locusText() const
+{
+    if (!locus_ || paths_.empty()) {
+        return QString();
+    }
+    const QString name = QStringLiteral("グラフ%1の").arg(locus_->graph + 1) + parameters::KeyPointName(locus_->point) +
+                         QStringLiteral("の軌跡");
+    return locusEquation_ ? name + QStringLiteral(": ") + *locusEquation_ : name;
 }
 
 void GraphView::setRange(const view::ViewRange& range, std::optional<double> tick)
@@ -139,6 +286,7 @@ void GraphView::setRange(const view::ViewRange& range, std::optional<double> tic
 void GraphView::showAll()
 {
     followsDocument_ = true;
+    movedSinceFit_ = false;
     refresh();
 }
 
@@ -173,10 +321,17 @@ void GraphView::describe()
 {
     const std::optional<double> fixed =
         state_.scaleFixed.isOn() ? std::optional(state_.scaleFactor) : std::nullopt;
-    QString description =
-        DescribeCanvas({state_.graphRecords, canvas_.hasBackground(), fixed}, FormulaText);
+    // A graph that uses a parameter in its terms, with the values after it, as the plane writes it.
+    const auto formula = [this](const graphs::GraphRecord& record) {
+        const std::ptrdiff_t i = &record - state_.graphRecords.data();
+        return i >= 0 && i < termsTexts_.size() && !termsTexts_[i].isEmpty() ? termsTexts_[i] : FormulaText(record);
+    };
+    QString description = DescribeCanvas({state_.graphRecords, canvas_.hasBackground(), fixed}, formula);
     if (traced_) {
         description += QStringLiteral("、トレース: ") + traceText();
+    }
+    if (const QString locus = locusText(); !locus.isEmpty()) {
+        description += QStringLiteral("、") + locus;
     }
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
@@ -304,6 +459,19 @@ void GraphView::paintEvent(QPaintEvent*)
     const PlaneStyle style = view::ViewStyle(options_, viewSize(), logicalDpiX());
     painter.fillRect(rect(), QColor::fromRgb(SurfaceColour(style.surface)));
     RenderPlane(painter, QRectF(rect()), scene(), style, planeView());
+    const double pad = 0.3 * style.textHeight;
+    if (const QString locus = locusText(); !locus.isEmpty()) {
+        // The path's name and equation in the lower right corner.
+        const graphs::GraphRecord& record = state_.graphRecords[static_cast<std::size_t>(locus_->graph)];
+        const QColor colour = QColor::fromRgb(TextbookInk(style.surface, record.color, InkUse::Text));
+        const MathSetter setter(this, 0.8 * style.textHeight);
+        const view::MathText text = view::TermsNotation(locus, QString());
+        const QSizeF size = setter.size(text);
+        const QRectF box(width() - pad - size.width() - 2 * pad, height() - pad - size.height() - 2 * pad,
+                         size.width() + 2 * pad, size.height() + 2 * pad);
+        PaintNoteBox(painter, style, colour, box);
+        setter.paint(painter, box.topLeft() + QPointF(pad, pad), text, colour);
+    }
     if (!traced_) {
         return;
     }
@@ -324,14 +492,9 @@ void GraphView::paintEvent(QPaintEvent*)
     painter.setFont(font);
     const QString text = traceText();
     const QFontMetricsF metrics(font, this);
-    const double pad = 0.3 * style.textHeight;
     const QRectF box(pad, height() - pad - metrics.height() - 2 * pad,
                      metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad);
-    QColor back = QColor::fromRgb(SurfaceColour(style.surface));
-    back.setAlphaF(0.9);
-    painter.setPen(QPen(colour, std::max(1.0, style.penWidth / 2)));
-    painter.setBrush(back);
-    painter.drawRect(box);
+    PaintNoteBox(painter, style, colour, box);
     painter.setPen(colour);
     painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
@@ -339,6 +502,7 @@ void GraphView::paintEvent(QPaintEvent*)
 void GraphView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    movedSinceFit_ = false;
     if (followsDocument_) {
         refresh();
     }

@@ -6,30 +6,66 @@
 // starts a trace on that graph, which ← and → move by a tenth of a tick (with Shift a hundredth);
 // the window's Escape ends it. The pointer near a key point or an intersection shows it in a tool tip. The
 // facts are worked out once per change of the document, never for a zoom or a pan.
+//
+// With a parameter declared, a graph that uses it is written in its terms with the current
+// value after it ("y = x² − 2ax + 3 (a = 1)"); while the value moves, 残像 leaves faint copies
+// of the graphs at the last kAfterimages earlier values, and 軌跡 draws the path of a key point
+// of one graph over the slider's range, with its equation where it is a polynomial curve.
 #pragma once
 
+#include "Locus.h"
 #include "PaperView.h"
 #include "PlaneRenderer.h"
 #include "PointMarks.h"
 #include "ViewLook.h"
 #include "ViewRange.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 class Canvas;
 struct AppState;
 
+// A key point of one graph whose path 軌跡 draws.
+struct LocusChoice {
+    int graph = 0;  // the index of its record
+    parameters::KeyPoint point = parameters::KeyPoint::Vertex;
+
+    friend bool operator==(const LocusChoice&, const LocusChoice&) = default;
+};
+
 class GraphView : public QWidget {
     Q_OBJECT
 public:
+    // 残像 keeps the graphs at this many earlier values, the newest at kNewestOpacity and each
+    // older one fainter, down to kOldestOpacity.
+    static constexpr int kAfterimages = 8;
+    static constexpr double kNewestOpacity = 0.4;
+    static constexpr double kOldestOpacity = 0.1;
+
     GraphView(const AppState& state, const Canvas& canvas, QWidget* parent);
 
     // The document changed: its points are worked out again, and a view the user has not moved
     // shows everything again.
     void refresh();
+    // A parameter's value moved (the slider, its keys, 再生): the graphs are drawn at the new
+    // value in the range shown, and 残像 keeps the graphs as they were.
+    void valueMoved();
+
+    // 残像 on or off; off clears the copies.
+    void setAfterimages(bool on);
+    std::size_t afterimageCount() const { return afterimages_.size(); }
+    // The key points 軌跡 can follow, by graph, the usual one of each graph first.
+    std::vector<LocusChoice> locusChoices() const;
+    // 軌跡 of that point, or none.
+    void setLocus(std::optional<LocusChoice> choice);
+    // "グラフ1の頂点の軌跡: y = -x^2 + 3", or without the equation where the path has none;
+    // empty without 軌跡.
+    QString locusText() const;
 
     const view::ViewRange& range() const { return range_; }
     // Shows this range from now on, with this tick step (none: the view's own choice).
@@ -89,6 +125,10 @@ private:
     void startTrace(int graph, const QPointF& plane);
     void step(int direction, bool fine);
     void keepTraceInView();
+    // The document as it is now: its points, and the parameters' labels, copies and path; the
+    // range fitted to it where asked.
+    void followDocument(bool fit);
+    void workOutParameters();
 
     const AppState& state_;
     const Canvas& canvas_;
@@ -104,4 +144,18 @@ private:
     QPointF draggedTo_;
     bool dragging_ = false;
     bool pressed_ = false;
+
+    // The records last shown, the copies of 残像 (the newest first), the labels in the
+    // parameters' terms, and the path of 軌跡 with its equation.
+    graphs::GraphRecords shownRecords_;
+    bool afterimagesOn_ = false;
+    bool movedSinceFit_ = false;
+    std::deque<std::vector<graphs::GraphRecord>> afterimages_;
+    std::vector<Afterimage> drawnAfterimages_;  // the oldest first, as drawn
+    std::vector<view::MathText> formulas_;
+    QStringList termsTexts_;  // the same as lines of text, for the description
+    std::optional<LocusChoice> locus_;
+    std::vector<PlanePath> paths_;
+    std::optional<QString> locusEquation_;
+    QString locusKey_;  // what the path was worked out for
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphViewWindow.h"
 
+#include "AppState.h"
 #include "Forms.h"
 #include "ViewRangeDialog.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -53,6 +55,16 @@ GraphViewWindow::GraphViewWindow(const AppState& state, const Canvas& canvas, QW
     cboTextSize_->setCurrentIndex(1);
     auto* lblTextSize = Named(new QLabel(QStringLiteral("文字の大きさ(&S)")), "lblTextSize", "");
     lblTextSize->setBuddy(cboTextSize_);
+    chkAfterimage_ = Named(new QCheckBox(QStringLiteral("残像(&Z)")), "chkAfterimage",
+                           "パラメータの値が動くあいだ、前の値のグラフを薄く残します");
+    chkLocus_ = Named(new QCheckBox(QStringLiteral("軌跡(&K)")), "chkLocus",
+                      "パラメータがスライダーの範囲を動くときに、選んだ点が通る道すじを描きます");
+    cboLocus_ = Named(new QComboBox, "cboLocus", "軌跡を描く点を選びます");
+    auto* lblLocus = Named(new QLabel(QStringLiteral("軌跡の点(&N)")), "lblLocus", "");
+    lblLocus->setBuddy(cboLocus_);
+    chkAfterimage_->setAccessibleName(QStringLiteral("残像"));
+    chkLocus_->setAccessibleName(QStringLiteral("軌跡"));
+    cboLocus_->setAccessibleName(QStringLiteral("軌跡の点"));
 
     // The controls in a bar that puts what does not fit behind its » button, so that the window
     // may be as small as the screen asks.
@@ -69,14 +81,22 @@ GraphViewWindow::GraphViewWindow(const AppState& state, const Canvas& canvas, QW
     bar->addSeparator();
     bar->addWidget(lblTextSize);
     bar->addWidget(cboTextSize_);
+    // The parameters' controls on a bar of their own under it, shown while one is declared.
+    parameterBar_ = new QToolBar;
+    parameterBar_->setObjectName(QStringLiteral("viewParameterControls"));
+    parameterBar_->setMovable(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{chkAfterimage_, chkLocus_, lblLocus, cboLocus_}) {
+        parameterBar_->addWidget(control);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
+    layout->addWidget(parameterBar_);
     layout->addWidget(view_, 1);
 
     forms::SetTabOrder({view_, cmdAll_, cmdCanvas_, cmdRange_, chkGrid_, chkCorner_, chkPoints_,
-                        chkBoard_, cboTextSize_});
+                        chkBoard_, cboTextSize_, chkAfterimage_, chkLocus_, cboLocus_});
     connect(cmdAll_, &QPushButton::clicked, view_, &GraphView::showAll);
     connect(cmdCanvas_, &QPushButton::clicked, view_, &GraphView::showCanvasRange);
     connect(cmdRange_, &QPushButton::clicked, this, &GraphViewWindow::cmdRange_Click);
@@ -84,6 +104,9 @@ GraphViewWindow::GraphViewWindow(const AppState& state, const Canvas& canvas, QW
         connect(box, &QCheckBox::toggled, this, &GraphViewWindow::optionsChanged);
     }
     connect(cboTextSize_, &QComboBox::currentIndexChanged, this, &GraphViewWindow::optionsChanged);
+    connect(chkAfterimage_, &QCheckBox::toggled, view_, &GraphView::setAfterimages);
+    connect(chkLocus_, &QCheckBox::toggled, this, &GraphViewWindow::locusChanged);
+    connect(cboLocus_, &QComboBox::currentIndexChanged, this, &GraphViewWindow::locusChanged);
     connect(view_, &GraphView::fullScreenAsked, this, &GraphViewWindow::toggleFullScreen);
 
     connect(addShortcuts({QKeySequence(Qt::Key_Home)}), &QAction::triggered, view_,
@@ -101,6 +124,7 @@ GraphViewWindow::GraphViewWindow(const AppState& state, const Canvas& canvas, QW
     connect(addShortcuts({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                           QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)}),
             &QAction::triggered, view_, [this] { view_->zoom(1 / kZoomStep); });
+    updateParameterControls();
     view_->setFocus();
 }
 
@@ -142,6 +166,51 @@ void GraphViewWindow::refresh()
     }
     stale_ = false;
     view_->refresh();
+    updateParameterControls();
+}
+
+void GraphViewWindow::valueMoved()
+{
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    view_->valueMoved();
+}
+
+void GraphViewWindow::updateParameterControls()
+{
+    const bool declared = !view_->scene().state.parameters.empty();
+    parameterBar_->setVisible(declared);
+    // The choice stays on the same point of the same graph where it still can be followed.
+    const std::vector<LocusChoice> choices = view_->locusChoices();
+    if (choices == locusChoices_) {
+        return;
+    }
+    const int at = cboLocus_->currentIndex();
+    const std::optional<LocusChoice> chosen =
+        at >= 0 && at < static_cast<int>(locusChoices_.size()) ? std::optional(locusChoices_[static_cast<std::size_t>(at)])
+                                                              : std::nullopt;
+    locusChoices_ = choices;
+    {
+        const QSignalBlocker quiet(cboLocus_);
+        cboLocus_->clear();
+        for (const LocusChoice& choice : choices) {
+            cboLocus_->addItem(QStringLiteral("グラフ%1の").arg(choice.graph + 1) + parameters::KeyPointName(choice.point));
+        }
+        const auto kept = chosen ? std::find(choices.begin(), choices.end(), *chosen) : choices.end();
+        cboLocus_->setCurrentIndex(kept != choices.end() ? static_cast<int>(kept - choices.begin()) : choices.empty() ? -1 : 0);
+    }
+    cboLocus_->setEnabled(!choices.empty());
+    locusChanged();
+}
+
+void GraphViewWindow::locusChanged()
+{
+    const int at = cboLocus_->currentIndex();
+    view_->setLocus(chkLocus_->isChecked() && at >= 0 && at < static_cast<int>(locusChoices_.size())
+                        ? std::optional(locusChoices_[static_cast<std::size_t>(at)])
+                        : std::nullopt);
 }
 
 void GraphViewWindow::toggleFullScreen()

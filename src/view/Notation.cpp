@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 #include <boost/multiprecision/cpp_int.hpp>
 
 namespace view {
@@ -197,7 +200,67 @@ MathText Sum(const QString& text)
     return out;
 }
 
+// The digits (and one point) that start at i; empty where none do.
+QString DigitsAt(const QString& text, qsizetype i)
+{
+    qsizetype end = i;
+    while (end < text.size() && (text[end].isDigit() || text[end] == u'.')) {
+        ++end;
+    }
+    return text.mid(i, end - i);
+}
+
+// The integers p and q of a fraction "p/q" at i, and the length it takes; nothing where none is.
+std::optional<std::pair<Rational, qsizetype>> FractionAt(const QString& text, qsizetype i)
+{
+    const QString over = DigitsAt(text, i);
+    if (over.isEmpty() || over.contains(u'.') || i + over.size() >= text.size() ||
+        text[i + over.size()] != u'/') {
+        return std::nullopt;
+    }
+    const QString under = DigitsAt(text, i + over.size() + 1);
+    if (under.isEmpty() || under.contains(u'.') || under.toStdString().find_first_not_of('0') == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::pair{Rational(Integer(over.toStdString()), Integer(under.toStdString())),
+                     over.size() + 1 + under.size()};
+}
+
 }  // namespace
+
+MathText TermsNotation(const QString& text, const QString& letters)
+{
+    MathText out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'x' || c == u'y' || letters.contains(c)) {
+            Push(out, MathPiece::Italic(QString(c)));
+            ++i;
+        } else if (c == u'^' && !DigitsAt(text, i + 1).isEmpty()) {
+            const QString power = DigitsAt(text, i + 1);
+            Push(out, MathPiece::Raised(power));
+            i += 1 + power.size();
+        } else if (c == u'-') {
+            PushText(out, kMinusText);
+            ++i;
+        } else if (c == u'(' && FractionAt(text, i + 1) &&
+                   i + 1 + FractionAt(text, i + 1)->second < text.size() &&
+                   text[i + 1 + FractionAt(text, i + 1)->second] == u')') {
+            // "(1/2)a": a stacked fraction needs no brackets.
+            const auto fraction = *FractionAt(text, i + 1);
+            PushAll(out, NumberNotation(fraction.first, Sign::Left));
+            i += fraction.second + 2;
+        } else if (const auto fraction = FractionAt(text, i)) {
+            PushAll(out, NumberNotation(fraction->first, Sign::Left));
+            i += fraction->second;
+        } else {
+            PushText(out, QString(c));
+            ++i;
+        }
+    }
+    return out;
+}
 
 MathText NumberNotation(const Rational& value, Sign sign)
 {

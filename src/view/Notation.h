@@ -43,4 +43,9 @@ MathText PointNotation(const graphs::FactPoint& point);
 // another form is set as it stands, with the minus sign.
 MathText CoordinatesNotation(const QString& coordinates);
 
+// A formula, a domain or a value as the answers write them in a parameter's terms, set as a
+// textbook sets it: "y = x^2 - 2ax + 3" as "y = x² − 2ax + 3", "(1/2)a" with the fraction stacked,
+// "a ≦ x ≦ a + 1", "a = -3/2". The letters x and y and those of `letters` are variables.
+MathText TermsNotation(const QString& text, const QString& letters);
+
 }  // namespace view

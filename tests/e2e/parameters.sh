@@ -9,7 +9,9 @@
 #  - グラフの情報's copied text names the graph and its vertex with its parameter, and the cases of
 #    its minimum and maximum, each on a line of its own;
 #  - 元に戻す takes back one key's move;
-#  - the process is killed and its drawing restored, parameter and all: the slider moves it on.
+#  - the process is killed and its drawing restored, parameter and all: the slider moves it on;
+#  - グラフの表示 with 残像(Z): the slider's keys leave faint copies, which unticking clears; 軌跡(K)
+#    draws the vertex's path.
 set -eu
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/recovery_steps.sh"
@@ -109,3 +111,34 @@ e2e_key Tab Left Left Left Left Left
 e2e_save_as restored10
 expect_curve "$E2E_DIR/restored10.bmp" 1
 e2e_expect_running "after the restored lesson"
+
+# グラフの表示 with 残像 ticked by its access key: two steps of the slider leave copies behind, and
+# unticking takes them away; 軌跡 then adds the vertex's path.
+E2E_TITLE_VIEW="グラフの表示"
+e2e_menu ctrl+b
+e2e_wait_window "$E2E_TITLE_VIEW"
+VIEW=$WIN
+e2e_focus "$VIEW"
+e2e_key alt+z
+# view_differs_from NAME: the view now differs from the picture NAME in more than 100 pixels.
+view_differs_from() {
+  import -display "$DISPLAY" -window "$VIEW" "$E2E_DIR/view-now.png" 2>/dev/null || return 1
+  local n
+  n=$(compare -metric AE "$E2E_DIR/$1.png" "$E2E_DIR/view-now.png" null: 2>&1 || true)
+  [ "${n%% *}" -gt 100 ] 2>/dev/null
+}
+import -display "$DISPLAY" -window "$VIEW" "$E2E_DIR/view-a10.png"
+e2e_focus "$PANEL"
+e2e_key Right Right
+e2e_poll 5 view_differs_from view-a10 || e2e_fail "the view does not follow the slider"
+sleep 0.3
+import -display "$DISPLAY" -window "$VIEW" "$E2E_DIR/view-copies.png"
+e2e_focus "$VIEW"
+e2e_key alt+z
+e2e_poll 5 view_differs_from view-copies || e2e_fail "unticking 残像 leaves its copies"
+sleep 0.3
+import -display "$DISPLAY" -window "$VIEW" "$E2E_DIR/view-bare.png"
+e2e_key alt+k
+e2e_poll 5 view_differs_from view-bare || e2e_fail "軌跡 draws no path"
+e2e_screenshot view-locus
+e2e_expect_running "after the view's 残像 and 軌跡"

@@ -127,4 +127,44 @@ TEST(Notation, APointIsItsTwoCoordinatesInBrackets)
     EXPECT_EQ(view::PlainText(view::CoordinatesNotation(QStringLiteral("-1"))), QStringLiteral("−1"));
 }
 
+// A formula in a parameter's terms, as the answers write it, set as a textbook sets it.
+struct TermsRow {
+    const char* answer;
+    const char* plain;
+};
+
+void PrintTo(const TermsRow& row, std::ostream* os) { *os << row.answer; }
+
+class TermsNotationTest : public testing::TestWithParam<TermsRow> {};
+
+TEST_P(TermsNotationTest, SetsTheParameterAsAVariable)
+{
+    const MathText text = view::TermsNotation(QString::fromUtf8(GetParam().answer), QStringLiteral("a"));
+    EXPECT_EQ(view::PlainText(text).toStdString(), GetParam().plain);
+    for (const MathPiece& piece : text) {
+        if (piece.kind == MathPiece::Kind::Text) {
+            EXPECT_FALSE(piece.text.contains(u'a') || piece.text.contains(u'x')) << "letters are variables";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswerTexts, TermsNotationTest,
+    testing::Values(TermsRow{"y = x^2 - 2ax + 3 (0 ≦ x ≦ 2) (a = 1)", "y = x² − 2ax + 3 (0 ≦ x ≦ 2) (a = 1)"},
+                    TermsRow{"y = (a + 1)x - a (a = -3/2)", "y = (a + 1)x − a (a = −3/2)"},
+                    TermsRow{"y = x^2 + (1/2)ax (a ≦ x ≦ a + 1)", "y = x² + 1/2ax (a ≦ x ≦ a + 1)"},
+                    TermsRow{"y = -x^3 + a^2 (a = 0.25)", "y = −x³ + a² (a = 0.25)"},
+                    TermsRow{"(x − 2)² = 4 (a = 1)", "(x − 2)² = 4 (a = 1)"}));
+
+TEST(TermsNotation, StacksFractionsAndRaisesPowers)
+{
+    const MathText text = view::TermsNotation(QStringLiteral("(1/2)a^2"), QStringLiteral("a"));
+    ASSERT_EQ(text.size(), 3u);
+    EXPECT_EQ(text[0], MathPiece::Stacked({MathPiece::Plain(QStringLiteral("1"))}, {MathPiece::Plain(QStringLiteral("2"))}));
+    EXPECT_EQ(text[1], MathPiece::Italic(QStringLiteral("a")));
+    EXPECT_EQ(text[2], MathPiece::Raised(QStringLiteral("2")));
+    // A letter that names no parameter is text as it stands.
+    EXPECT_EQ(view::TermsNotation(QStringLiteral("k"), QStringLiteral("a")), (MathText{MathPiece::Plain(QStringLiteral("k"))}));
+}
+
 }  // namespace
