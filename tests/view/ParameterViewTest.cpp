@@ -239,9 +239,11 @@ TEST_F(ParameterViewTest, TheControlsHaveJapaneseAccessibleNames)
         ASSERT_NE(a11y, nullptr);
         EXPECT_EQ(a11y->text(QAccessible::Name), QString::fromUtf8(text)) << name;
     }
-    // On Linux Qt speaks a combo box's current item as its name, and its own as its description.
+    // Qt speaks a combo box's current item as its name on Linux and the box's own name on
+    // Windows; its description is its own on both.
     QAccessibleInterface* points = QAccessible::queryAccessibleInterface(control<QWidget>(view, "cboLocus"));
-    EXPECT_EQ(points->text(QAccessible::Name), QStringLiteral("グラフ1の頂点"));
+    const QString spoken = points->text(QAccessible::Name);
+    EXPECT_TRUE(spoken == QStringLiteral("グラフ1の頂点") || spoken == QStringLiteral("軌跡の点")) << spoken.toStdString();
     EXPECT_EQ(points->text(QAccessible::Description), QStringLiteral("軌跡を描く点を選びます"));
 }
 
