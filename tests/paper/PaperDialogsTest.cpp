@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,7 +302,8 @@ TEST(FittedPrintCommand, OpensThePreviewWithItsOptions)
         EXPECT_TRUE(WaitUntil([&painted] { return painted.count() > 0; }));
         dialog->close();
     });
-    FittedPrintCommand(nullptr, doc.scene());
+    FittedPrintCommand(nullptr, doc.scene(), nullptr, [](FittedPrintOutcome) {});
+    answer.settle();
     EXPECT_TRUE(seen);
 }
 
@@ -324,6 +327,17 @@ void TypeFileName(ModalAnswer& answer, const QString& name)
         box->setText(name);
         QMetaObject::invokeMethod(files, "accept");
     });
+}
+
+// Runs the export command through the armed answers; what it handed back.
+ExportResult Export(ModalAnswer& answer, const PlaneScene& scene, const QString& folder)
+{
+    std::optional<ExportResult> result;
+    ExportPlaneCommand(nullptr, scene, folder, QStringLiteral("グラフ"), nullptr,
+                       [&result](const ExportResult& done) { result = done; });
+    answer.settle();
+    EXPECT_TRUE(result.has_value()) << "the export did not end";
+    return result.value_or(ExportResult{});
 }
 
 QByteArray Bytes(const QString& path)
@@ -350,8 +364,7 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
         TypeFileName(answer, QStringLiteral("worksheet.bmp"));
         answer.press(QMessageBox::No);
         answer.handle([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
-        const ExportResult result =
-            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        const ExportResult result = Export(answer, doc.scene(), dir.path());
         EXPECT_EQ(result.problem, FileProblem::None);
         EXPECT_EQ(answer.pending(), 0u);
         ASSERT_EQ(answer.seen().size(), 1u);
@@ -363,8 +376,7 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
         ChoosePng(answer);
         TypeFileName(answer, QStringLiteral("worksheet.bmp"));
         answer.press(QMessageBox::Yes);
-        const ExportResult result =
-            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        const ExportResult result = Export(answer, doc.scene(), dir.path());
         EXPECT_EQ(result.problem, FileProblem::None);
         EXPECT_EQ(result.path, written);
         EXPECT_EQ(answer.seen().size(), 1u);
@@ -374,8 +386,7 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
     ModalAnswer answer;
     ChoosePng(answer);
     TypeFileName(answer, QStringLiteral("new"));
-    EXPECT_EQ(ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ")).path,
-              dir.filePath(QStringLiteral("new.png")));
+    EXPECT_EQ(Export(answer, doc.scene(), dir.path()).path, dir.filePath(QStringLiteral("new.png")));
     EXPECT_TRUE(answer.seen().empty());
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("new.png"))).size() > 0);
 }

@@ -428,6 +428,7 @@ TEST(CanvasFollows, TheDocument)
     ModalAnswer answers;
     answers.press(QMessageBox::Ok);
     choose("menuClear");
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
 
@@ -444,6 +445,7 @@ TEST(CanvasFollows, TheDocument)
         dialog->close();
     });
     choose("menuOpen");
+    answers.settle();
     QDir::setCurrent(previous);
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、背景に開いた画像、倍率100%"));

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -272,6 +274,15 @@ void ExpectDialogFrame(QWidget* dialog, const QString& caption, int heightTwips)
     EXPECT_TRUE(dialog->autoFillBackground());
     EXPECT_EQ(Child<QPushButton>(dialog, "cmdCancel")->text(), "閉じる");
     EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog, "Drive1"));
+}
+
+// The overwrite save, through the answers armed for its save dialog; what it handed back.
+SaveResult Overwrite(AppState& state, Canvas& canvas, MainWindowPort& window)
+{
+    std::optional<SaveResult> result;
+    OverwriteSave(state, canvas, window, nullptr, [&result](const SaveResult& done) { result = done; });
+    EXPECT_TRUE(WaitUntil([&result] { return result.has_value(); })) << "the save did not end";
+    return result.value_or(SaveResult{});
 }
 
 TEST_F(FileDialogs, SaveDialogHasItsLayout)
@@ -650,7 +661,10 @@ TEST_F(FileDialogs, EscapeClosesTheDialogWithoutSaving)
     state.drawnFlag = Flag::on();
     ModalAnswer answer;
     answer.handle([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_FALSE(RunSaveDialog(state, canvas, window, nullptr));
+    std::optional<bool> wrote;
+    RunSaveDialog(state, canvas, window, nullptr, [&wrote](bool done) { wrote = done; });
+    ASSERT_TRUE(WaitUntil([&wrote] { return wrote.has_value(); }));
+    EXPECT_FALSE(*wrote);
     EXPECT_EQ(answer.pending(), 0u);
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
 }
@@ -784,7 +798,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     canvas.line(0, 2400, 4800, 2400);
     state.drawnFlag = Flag::on();
 
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
     EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
@@ -805,7 +819,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
     canvas.line(0, 100, 4800, 100);
     state.drawnFlag = Flag::on();
 
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/sub/graph.bmp"});
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("graph.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
@@ -823,7 +837,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
             EXPECT_EQ(dialog->objectName(), "frmSave");
             Child<QPushButton>(dialog, "cmdCancel")->click();
         });
-        EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome,
+        EXPECT_EQ(Overwrite(state, canvas, window).outcome,
                   SaveResult::Outcome::NotSaved);
         EXPECT_EQ(closed.pending(), 0u);
         EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
@@ -836,7 +850,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
         Child<QPushButton>(dialog, "cmdSave")->click();
         Child<QPushButton>(dialog, "cmdCancel")->click();
     });
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/named.bmp"});
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "named.bmp");
@@ -847,7 +861,7 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     window.label = "gone.bmp";
     state.currentFilePath = QDir(temp.path()).filePath("removed/gone.bmp");
     state.drawnFlag = Flag::on();
-    const SaveResult result = OverwriteSave(state, canvas, window, nullptr);
+    const SaveResult result = Overwrite(state, canvas, window);
     EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
     EXPECT_EQ(result.problem, FileProblem::NoFolder);
     EXPECT_EQ(result.path, state.currentFilePath);

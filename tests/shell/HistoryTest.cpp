@@ -139,6 +139,7 @@ protected:
         ModalAnswer answers;
         answers.handle([](QWidget* dialog) { writeIn(dialog); });
         choose(QStringLiteral("menuSave"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
     static void writeIn(QWidget* dialog)
@@ -160,6 +161,7 @@ protected:
             answers.handle([](QWidget* dialog) { writeIn(dialog); });
         }
         choose(QStringLiteral("menuClear"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
 
@@ -184,6 +186,7 @@ protected:
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
         EXPECT_EQ(fileLabel(), name);
     }
@@ -477,6 +480,7 @@ TEST_F(HistoryTest, FixingTheMagnificationAfterAnUndoLeavesNothingToRedo)
         dialog->close();
     });
     choose(QStringLiteral("menuOpt"));
+    answers.settle();
     ASSERT_EQ(answers.pending(), 0u);
     EXPECT_EQ(state.scaleFactor, 2);
     EXPECT_FALSE(item(QStringLiteral("menuRedo"))->isEnabled());

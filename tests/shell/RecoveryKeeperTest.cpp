@@ -122,6 +122,7 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
             dialog->close();
         });
         run.item("menuOpen")->trigger();
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
     EXPECT_EQ(run.fileLabel(), QStringLiteral("picture.bmp"));
@@ -248,6 +249,7 @@ TEST_P(NormalEnd, LeavesNoCopy)
     ModalAnswer answers;
     answers.press(QMessageBox::No);
     GetParam().end(run.window);
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     QCoreApplication::processEvents();
     EXPECT_FALSE(HasCopy());
@@ -432,6 +434,7 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
         dialog->close();
     });
     run.item("menuUpon")->trigger();
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(asked, QStringLiteral("グラフの保存"));
     ASSERT_TRUE(rc.open(QIODevice::ReadOnly));

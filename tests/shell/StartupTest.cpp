@@ -179,6 +179,7 @@ TEST_F(ShellTest, AboutBoxShowsIconNameAndClosesOnOk)
         ok->click();
     });
     choose(QStringLiteral("menuAbout"));
+    answers.settle();
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click
-// (the click blocks in exec()); a timer polls QApplication::activeModalWidget() every 10 ms and
-// answers the next box in the queue, recording what it showed.
+// Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click;
+// a timer polls QApplication::activeModalWidget() every 10 ms and answers the next box in the
+// queue, recording what it showed. A click that opens a dialog returns at once: settle() after
+// it waits until the answers are given and what they started has ended.
 #pragma once
 
 #include <QMessageBox>
@@ -33,6 +34,10 @@ public:
     const std::vector<SeenBox>& seen() const { return seen_; }
     // Answers still waiting: non-zero means a box that was expected did not come.
     std::size_t pending() const { return queue_.size(); }
+
+    // Runs events until every armed answer is used and no box or dialog they answered is open any
+    // more (a test failure after the timeout); returns whether it got there.
+    bool settle(int timeoutMs = 10000);
 
 private:
     void poll();

@@ -205,6 +205,7 @@ TEST_F(GraphViewTest, TheRangeDialogShowsTheRangeTypedAndRefusesWhatIsNoRange)
             ok->click();
         });
         view->findChild<QPushButton*>(QStringLiteral("cmdRange"))->click();
+        answer.settle();
         EXPECT_EQ(answer.pending(), 0u);
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].title, QStringLiteral("数値のエラー"));
