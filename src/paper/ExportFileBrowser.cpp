@@ -28,12 +28,12 @@ void AskExportName(QWidget* window, const QString& suffix, const QString& typed,
         QString typed = dialog->textValue();
         const SaveName name = CheckSaveName(typed);
         if (name != SaveName::Accepted) {
-            ShowMessage(window,
+            TellMessage(window,
                         name == SaveName::Empty
                             ? QStringLiteral("ファイルの名前を指定して下さい")
                             : QStringLiteral("ファイル名に「/」「\\」「..」は使えません"),
-                        QStringLiteral("名前エラー"), MessageButtons::Ok);
-            AskExportName(window, suffix, typed, chosen);
+                        QStringLiteral("名前エラー"),
+                        [window, suffix, typed, chosen] { AskExportName(window, suffix, typed, chosen); });
             return;
         }
         if (!typed.endsWith(suffix, Qt::CaseInsensitive)) {

@@ -51,15 +51,21 @@ void AskExportPathFrom(QWidget* window, ExportFormat format, const QString& prop
             path += suffix;
         }
         const QFileInfo target(path);
-        if (!target.exists() || target.isDir() ||
-            ShowMessage(window,
-                        QStringLiteral("%1 は既にあります。\n置き換えますか?")
-                            .arg(QDir::toNativeSeparators(target.fileName())),
-                        QStringLiteral("書き出し"), MessageButtons::YesNo) == MessageAnswer::Yes) {
+        if (!target.exists() || target.isDir()) {
             chosen(path);
             return;
         }
-        AskExportPathFrom(window, format, path, chosen);
+        ShowMessage(window,
+                    QStringLiteral("%1 は既にあります。\n置き換えますか?")
+                        .arg(QDir::toNativeSeparators(target.fileName())),
+                    QStringLiteral("書き出し"), MessageButtons::YesNo,
+                    [window, format, path, chosen](MessageAnswer answer) {
+                        if (answer == MessageAnswer::Yes) {
+                            chosen(path);
+                        } else {
+                            AskExportPathFrom(window, format, path, chosen);
+                        }
+                    });
     });
 }
 

@@ -56,8 +56,8 @@ private:
             printed = PrintFitted(writer, scene_, options_->settings());
         }
         if (!printed || !OpenPdfForPrinting(pdf.data())) {
-            ShowMessage(this, QStringLiteral("印刷を開始できませんでした"),
-                        QStringLiteral("印刷エラー"), MessageButtons::Ok);
+            TellMessage(this, QStringLiteral("印刷を開始できませんでした"),
+                        QStringLiteral("印刷エラー"));
             return;
         }
         KeepPrintChoices(options_->choices());

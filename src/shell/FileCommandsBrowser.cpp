@@ -57,18 +57,18 @@ void AskSaveName(AppState& state, Canvas& canvas, MainWindowPort& window, QWidge
             done(false);
             return;
         case SaveResult::Outcome::NameEmpty:
-            ShowMessage(parent, QStringLiteral("ファイルの名前を指定して下さい"),
-                        QStringLiteral("名前エラー"), MessageButtons::Ok);
-            break;
         case SaveResult::Outcome::NameRefused:
-            ShowMessage(parent,
-                        QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
-                                       "一覧に表示されているフォルダーに保存するファイルの名前だけを"
-                                       "入力して下さい"),
-                        QStringLiteral("名前エラー"), MessageButtons::Ok);
             break;
         }
-        AskSaveName(state, canvas, window, parent, typed, done);
+        TellMessage(parent,
+                    result.outcome == SaveResult::Outcome::NameEmpty
+                        ? QStringLiteral("ファイルの名前を指定して下さい")
+                        : QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
+                                         "一覧に表示されているフォルダーに保存するファイルの名前だけを"
+                                         "入力して下さい"),
+                    QStringLiteral("名前エラー"), [&state, &canvas, &window, parent, typed, done] {
+                        AskSaveName(state, canvas, window, parent, typed, done);
+                    });
     });
 }
 

@@ -304,17 +304,16 @@ bool frmGraph::isShown() const
     return isVisible();
 }
 
-RestoreAnswer frmGraph::askRestore()
+void frmGraph::askRestore(std::function<void(RestoreAnswer)> answered)
 {
-    switch (ShowMessage(this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
-                        Unanswered::Counts)) {
-    case MessageAnswer::Yes:
-        return RestoreAnswer::Restore;
-    case MessageAnswer::No:
-        return RestoreAnswer::Discard;
-    default:
-        return RestoreAnswer::Later;
-    }
+    ShowMessage(
+        this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
+        [answered = std::move(answered)](MessageAnswer answer) {
+            answered(answer == MessageAnswer::Yes  ? RestoreAnswer::Restore
+                     : answer == MessageAnswer::No ? RestoreAnswer::Discard
+                                                   : RestoreAnswer::Later);
+        },
+        Unanswered::Counts);
 }
 
 void frmGraph::tellCopyRefused(FileProblem problem, const QString& movedTo)
@@ -356,7 +355,10 @@ void frmGraph::drawEnded()
 void frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons,
                    std::function<void(MessageAnswer)> answered)
 {
-    answered(ShowMessage(this, text, title, buttons));
+    ShowMessage(this, text, title, buttons, [this, answered = std::move(answered)](MessageAnswer answer) {
+        answered(answer);
+        commandEnded();
+    });
 }
 
 void frmGraph::runSaveDialog(std::function<void(bool wrote)> done)
@@ -455,7 +457,7 @@ void frmGraph::menuPrint_Click()
 
 void frmGraph::tellPrintFailure(const QString& text)
 {
-    ShowMessage(this, text, QStringLiteral("印刷エラー"), MessageButtons::Ok);
+    TellMessage(this, text, QStringLiteral("印刷エラー"));
 }
 
 void frmGraph::menuExit_Click()

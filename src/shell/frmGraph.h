@@ -99,7 +99,7 @@ private:
     void runSaveDialog(std::function<void(bool wrote)> done) override;
     void runOpenDialog() override;
     // RecoveryWindow: the restore question and what failed, in message boxes.
-    RestoreAnswer askRestore() override;
+    void askRestore(std::function<void(RestoreAnswer)> answered) override;
     void tellCopyRefused(FileProblem problem, const QString& movedTo) override;
     void tellCopyFails(const QString& reason) override;
     void eraseDrawing() override;

@@ -291,7 +291,8 @@ TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
         static_cast<QDialog*>(box)->reject();
     });
     ShowMessage(nullptr, QStringLiteral("描画中のグラフを保存しますか?"), QStringLiteral("確認"),
-                MessageButtons::YesNoCancel);
+                MessageButtons::YesNoCancel, {});
+    answers.settle();
     EXPECT_EQ(title, QStringLiteral("確認"));
     EXPECT_TRUE(heard.contains(QStringLiteral("描画中のグラフを保存しますか?")));
     EXPECT_EQ(heard.size(), 4) << heard.join(QStringLiteral(" | ")).toStdString();

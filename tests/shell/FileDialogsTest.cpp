@@ -447,10 +447,12 @@ TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
     answer.press(QMessageBox::Ok);
     drive1->setCurrentIndex(drive1->count() - 1);
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "ドライブエラー");
     EXPECT_EQ(answer.seen()[0].text,
               QString("ドライブ %1 が見つかりません。").arg(QDir::toNativeSeparators(missing)));
+    answer.settle();
     EXPECT_EQ(answer.seen()[0].buttons.size(), 1);
     EXPECT_EQ(drive1->currentText(), shownDrive);
     EXPECT_EQ(dialog->folderPath(), work);
@@ -518,6 +520,7 @@ TEST_F(FileDialogs, EmptyNameAsksForOneAndWritesNothing)
     answer.press(QMessageBox::Ok);
     typeAndSave(dialog.get(), "");
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, "ファイルの名前を指定して下さい");
     EXPECT_EQ(answer.seen()[0].title, "名前エラー");
@@ -536,6 +539,7 @@ TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         typeAndSave(dialog.get(), name);
+        answer.settle();
         ASSERT_EQ(answer.seen().size(), 1u) << name;
         EXPECT_EQ(answer.seen()[0].title, "名前エラー") << name;
         EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
@@ -559,6 +563,7 @@ TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
     answer.press(QMessageBox::Ok);
     typeAndSave(dialog.get(), "taken");
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
     EXPECT_TRUE(answer.seen()[0].text.contains("同じ名前のフォルダーがあります"));
@@ -665,6 +670,7 @@ TEST_F(FileDialogs, EscapeClosesTheDialogWithoutSaving)
     RunSaveDialog(state, canvas, window, nullptr, [&wrote](bool done) { wrote = done; });
     ASSERT_TRUE(WaitUntil([&wrote] { return wrote.has_value(); }));
     EXPECT_FALSE(*wrote);
+    answer.settle();
     EXPECT_EQ(answer.pending(), 0u);
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
 }
@@ -676,7 +682,9 @@ TEST_F(FileDialogs, OpenWithoutAPickedFileAsksForOne)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Child<QPushButton>(dialog.get(), "cmdOpen")->click();
+    answer.settle();
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, "開くファイルを指定して下さい");
     EXPECT_EQ(answer.seen()[0].title, "ファイルの指定エラー");
@@ -749,6 +757,7 @@ TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         pickAndOpen(dialog.get(), name);
+        answer.settle();
         ASSERT_EQ(answer.seen().size(), 1u) << name;
         EXPECT_EQ(answer.seen()[0].title, "ファイルエラー");
         EXPECT_TRUE(answer.seen()[0].text.contains(name));
@@ -839,6 +848,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
         });
         EXPECT_EQ(Overwrite(state, canvas, window).outcome,
                   SaveResult::Outcome::NotSaved);
+        closed.settle();
         EXPECT_EQ(closed.pending(), 0u);
         EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
         EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
@@ -879,6 +889,7 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     main.findChild<QAction*>(QStringLiteral("menuUpon"))->trigger();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
     EXPECT_EQ(answer.seen()[0].text,

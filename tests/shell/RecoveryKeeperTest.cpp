@@ -229,6 +229,7 @@ TEST_F(RecoveryKeeperTest, AQuitWithoutTheSessionsEndStillAsks)
     answers.press(QMessageBox::Cancel);
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
+    answers.settle();
     EXPECT_EQ(answers.seen().size(), 1u);
     EXPECT_TRUE(run.window.isVisible());
     EXPECT_TRUE(HasCopy());
@@ -302,6 +303,7 @@ TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
     EXPECT_EQ(run.state.colorIndex, 3);
     answers.press(QMessageBox::Cancel);
     run.item("menuExit")->trigger();
+    answers.settle();
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
 }
@@ -334,6 +336,7 @@ TEST_F(RecoveryKeeperTest, UndoAfterARestoreKeepsTheDrawingUnsavedAndTheCopyCurr
     answers.press(QMessageBox::Cancel);
     run.item("menuUndo")->trigger();
     run.item("menuExit")->trigger();
+    answers.settle();
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kAnswered = "modalAnswerDone";
 }
@@ -59,6 +61,7 @@ void ModalAnswer::poll()
     }
     queue_.pop_front();
     modal->setProperty(kAnswered, true);
+    answered_.emplace_back(modal);
     // Answered outside the timer's own call, so that a box the answer opens is answered too.
     QMetaObject::invokeMethod(
         &timer_,
@@ -84,9 +87,10 @@ bool ModalAnswer::settle(int timeoutMs)
     const bool settled = WaitUntil(
         [this] {
             // A dialog that was open before the answers (a shape dialog) may stay.
-            const QWidget* modal = QApplication::activeModalWidget();
             return queue_.empty() &&
-                   (modal == nullptr || !modal->isVisible() || !modal->property(kAnswered).toBool());
+                   std::none_of(answered_.begin(), answered_.end(), [](const QPointer<QWidget>& w) {
+                       return w != nullptr && w->isVisible();
+                   });
         },
         timeoutMs);
     if (!settled) {

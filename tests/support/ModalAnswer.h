@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -47,6 +48,7 @@ private:
         std::function<void(QWidget*)> handler;
     };
     std::deque<Answer> queue_;
+    std::vector<QPointer<QWidget>> answered_;  // what this one answered
     std::vector<SeenBox> seen_;
     QTimer timer_;
 };
