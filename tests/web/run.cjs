@@ -3,7 +3,8 @@
 // Drives the browser build's site in headless Chromium over the DevTools protocol, as a user
 // would: the start window, the main window after a mouse move over it, modal dialogs and message
 // boxes (a message over a modal dialog too), the program again from the service worker's copy
-// without a network, and the first load on a 20 Mbit/s link against the budget (the start window within 3 s, at most 7 MB over the wire).
+// without a network, and the first load on a 20 Mbit/s link against the budget (the start window
+// within 3 s, at most 7 MB over the wire).
 // Usage: node run.cjs SITE OUT   (puppeteer-core on NODE_PATH; KURVIO_CHROMIUM names the browser)
 'use strict';
 const fs = require('node:fs');
