@@ -20,9 +20,10 @@ struct AppState;
 void RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
                    std::function<void(bool wrote)> done);
 
-// Shows frmOpen modal and returns; once it is closed, done gets whether it opened a picture. In the browser the picture comes from the browser's file chooser instead, and done is
-// called once it has been read (never when the chooser is cancelled, of which the browser tells
-// nothing); a picture that cannot be opened is told there.
+// Shows frmOpen modal and returns; once it is closed, done gets whether it opened a picture. In
+// the browser the picture comes from the browser's file chooser instead, and done is called once
+// it has been read (never when the chooser is cancelled, of which the browser tells nothing); a
+// picture that cannot be opened is told there.
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
                    std::function<void(bool opened)> done);
 
