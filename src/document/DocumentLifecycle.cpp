@@ -12,9 +12,10 @@ const QString kClearOpenedPrompt = QStringLiteral("消去する前に、開い�
 const QString kClearOtherPrompt = QStringLiteral("消去する前にグラフを保存しますか?");
 const QString kSaveFirstPrompt = QStringLiteral("描画中のグラフを保存しますか?");
 
-MessageAnswer Ask(DocumentWindow& window, const QString& text, MessageButtons buttons)
+void Ask(DocumentWindow& window, const QString& text, MessageButtons buttons,
+         std::function<void(MessageAnswer)> answered)
 {
-    return window.ask(text, kConfirmTitle, buttons);
+    window.ask(text, kConfirmTitle, buttons, std::move(answered));
 }
 
 using graphs::Kind;
@@ -24,26 +25,9 @@ constexpr Kind kNewGraphUnchecked[] = {
     Kind::Linear, Kind::Quadratic, Kind::Cubic, Kind::VerticalLine, Kind::Circle,
 };
 
-}  // namespace
-
-bool NewGraph(AppState& state, DocumentWindow& window)
+// The new graph itself, with the flags as they were before the prompt.
+void StartNewGraph(AppState& state, DocumentWindow& window, bool opened, bool drawn)
 {
-    // The row is chosen by the flags as they were before the prompt: a save resets them.
-    const bool opened = state.openedFlag.isOn();
-    const bool drawn = state.drawnFlag.isOn();
-    if (drawn) {
-        switch (Ask(window, kNewPrompt, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            if (!window.runSaveDialog()) {
-                return false;
-            }
-            break;
-        case MessageAnswer::No:
-            break;
-        default:
-            return false;
-        }
-    }
     if (opened) {
         window.removeBackground();
         if (drawn) {
@@ -71,77 +55,129 @@ bool NewGraph(AppState& state, DocumentWindow& window)
     window.courseChanged();
     state.newFlag = Flag::on();
     window.setFileLabel(kUntitledLabel);
-    return true;
 }
 
-ClearOutcome ClearGraph(AppState& state, DocumentWindow& window)
+}  // namespace
+
+void NewGraph(AppState& state, DocumentWindow& window, std::function<void(bool started)> done)
+{
+    // The row is chosen by the flags as they were before the prompt: a save resets them.
+    const bool opened = state.openedFlag.isOn();
+    const bool drawn = state.drawnFlag.isOn();
+    if (!drawn) {
+        StartNewGraph(state, window, opened, drawn);
+        done(true);
+        return;
+    }
+    Ask(window, kNewPrompt, MessageButtons::YesNoCancel,
+        [&state, &window, opened, drawn, done = std::move(done)](MessageAnswer answer) {
+            switch (answer) {
+            case MessageAnswer::Yes:
+                window.runSaveDialog([&state, &window, opened, drawn, done](bool wrote) {
+                    if (wrote) {
+                        StartNewGraph(state, window, opened, drawn);
+                    }
+                    done(wrote);
+                });
+                return;
+            case MessageAnswer::No:
+                StartNewGraph(state, window, opened, drawn);
+                done(true);
+                return;
+            default:
+                done(false);
+                return;
+            }
+        });
+}
+
+void ClearGraph(AppState& state, DocumentWindow& window, std::function<void(ClearOutcome)> done)
 {
     if (state.drawnFlag.isOn()) {
-        if (Ask(window, kClearDrawnPrompt, MessageButtons::OkCancel) != MessageAnswer::Ok) {
-            return ClearOutcome::Cancelled;
-        }
-        if (state.openedFlag.isOn()) {
-            window.removeBackground();
-        } else {
-            window.eraseDrawing();
-        }
-        state.course.unchoose(Kind::Circle);
-        state.course.unchoose(Kind::Linear);
-        state.graphCount = 0;
-        state.course.clearable = false;
-        window.courseChanged();
-        return ClearOutcome::Cleared;
+        Ask(window, kClearDrawnPrompt, MessageButtons::OkCancel,
+            [&state, &window, done = std::move(done)](MessageAnswer answer) {
+                if (answer != MessageAnswer::Ok) {
+                    done(ClearOutcome::Cancelled);
+                    return;
+                }
+                if (state.openedFlag.isOn()) {
+                    window.removeBackground();
+                } else {
+                    window.eraseDrawing();
+                }
+                state.course.unchoose(Kind::Circle);
+                state.course.unchoose(Kind::Linear);
+                state.graphCount = 0;
+                state.course.clearable = false;
+                window.courseChanged();
+                done(ClearOutcome::Cleared);
+            });
+        return;
     }
     const bool opened = state.openedFlag.isOn();
-    switch (Ask(window, opened ? kClearOpenedPrompt : kClearOtherPrompt,
-                MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes:
-        window.runSaveDialog();
-        return ClearOutcome::SaveOffered;
-    case MessageAnswer::No:
-        if (!opened) {
-            window.eraseDrawing();
-        }
-        window.removeBackground();
-        state.drawnFlag = Flag::on();
-        state.course.clearable = false;
-        window.courseChanged();
-        return ClearOutcome::Cleared;
-    default:
-        return ClearOutcome::Cancelled;
-    }
+    Ask(window, opened ? kClearOpenedPrompt : kClearOtherPrompt, MessageButtons::YesNoCancel,
+        [&state, &window, opened, done = std::move(done)](MessageAnswer answer) {
+            switch (answer) {
+            case MessageAnswer::Yes:
+                window.runSaveDialog([done](bool) { done(ClearOutcome::SaveOffered); });
+                return;
+            case MessageAnswer::No:
+                if (!opened) {
+                    window.eraseDrawing();
+                }
+                window.removeBackground();
+                state.drawnFlag = Flag::on();
+                state.course.clearable = false;
+                window.courseChanged();
+                done(ClearOutcome::Cleared);
+                return;
+            default:
+                done(ClearOutcome::Cancelled);
+                return;
+            }
+        });
 }
 
-ExitOutcome ExitProgram(AppState& state, DocumentWindow& window)
+void ExitProgram(AppState& state, DocumentWindow& window, std::function<void(ExitOutcome)> done)
 {
     if (state.drawnFlag.isNotOn()) {
-        return ExitOutcome::End;
+        done(ExitOutcome::End);
+        return;
     }
-    switch (Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes:
-        window.runSaveDialog();
-        return ExitOutcome::KeepRunning;
-    case MessageAnswer::No:
-        return ExitOutcome::End;
-    default:
-        return ExitOutcome::KeepRunning;
-    }
+    Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel,
+        [&window, done = std::move(done)](MessageAnswer answer) {
+            switch (answer) {
+            case MessageAnswer::Yes:
+                window.runSaveDialog([done](bool) { done(ExitOutcome::KeepRunning); });
+                return;
+            case MessageAnswer::No:
+                done(ExitOutcome::End);
+                return;
+            default:
+                done(ExitOutcome::KeepRunning);
+                return;
+            }
+        });
 }
 
 void OpenGraph(AppState& state, DocumentWindow& window)
 {
     // Opening a picture replaces the canvas: unsaved drawings are offered for saving first, also
     // when no new graph was started since the last save (drawing on an opened picture).
-    if (state.drawnFlag.isOn()) {
-        switch (Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel)) {
+    if (state.drawnFlag.isNotOn()) {
+        window.runOpenDialog();
+        return;
+    }
+    Ask(window, kSaveFirstPrompt, MessageButtons::YesNoCancel, [&window](MessageAnswer answer) {
+        switch (answer) {
         case MessageAnswer::Yes:
-            window.runSaveDialog();
+            window.runSaveDialog([](bool) {});
             return;
         case MessageAnswer::No:
-            break;
+            window.runOpenDialog();
+            return;
         default:
             return;
         }
-    }
-    window.runOpenDialog();
+    });
 }

@@ -3,13 +3,16 @@
 // The four commands that decide what happens to the canvas as a whole: new graph, clear, exit
 // and the guard in front of the open dialog. They read and write the document flags, ask the
 // confirmation prompts, move the document's course (which the menus follow) and tell the window
-// what to do; the window only carries it out.
+// what to do; the window only carries it out. A command returns once its first box is open, and
+// goes on when the box is answered.
 #pragma once
 
 #include "MainWindowPort.h"
 #include "MessageBox.h"
 
 #include <QString>
+
+#include <functional>
 
 struct AppState;
 
@@ -19,12 +22,12 @@ inline const QString kConfirmTitle = QStringLiteral("確認");
 // What the document commands need from the main window besides the label and the menus.
 class DocumentWindow : public MainWindowPort {
 public:
-    // A modal message box; returns the button pressed.
-    virtual MessageAnswer ask(const QString& text, const QString& title,
-                              MessageButtons buttons) = 0;
-    // Shows the save dialog modal until it is closed; true when it wrote a file.
-    virtual bool runSaveDialog() = 0;
-    // Shows the open dialog modal until it is closed.
+    // A modal message box; answered gets the button pressed.
+    virtual void ask(const QString& text, const QString& title, MessageButtons buttons,
+                     std::function<void(MessageAnswer)> answered) = 0;
+    // Shows the save dialog modal; done gets whether it wrote a file, once it is closed.
+    virtual void runSaveDialog(std::function<void(bool wrote)> done) = 0;
+    // Shows the open dialog modal.
     virtual void runOpenDialog() = 0;
     // Erases the drawing; a background picture stays.
     virtual void eraseDrawing() = 0;
@@ -38,14 +41,15 @@ enum class ExitOutcome { End, KeepRunning };
 enum class ClearOutcome { Cleared, SaveOffered, Cancelled };
 
 // The new-graph command. After Yes to its save-first prompt it goes on only when the save
-// dialog wrote a file; otherwise it ends as after Cancel. True when it started the new graph.
-bool NewGraph(AppState& state, DocumentWindow& window);
+// dialog wrote a file; otherwise it ends as after Cancel. done gets whether it started the new
+// graph.
+void NewGraph(AppState& state, DocumentWindow& window, std::function<void(bool started)> done);
 
-ClearOutcome ClearGraph(AppState& state, DocumentWindow& window);
+void ClearGraph(AppState& state, DocumentWindow& window, std::function<void(ClearOutcome)> done);
 
-// The exit command, also run when the main window is closed by its title bar: whether the
-// program ends now.
-ExitOutcome ExitProgram(AppState& state, DocumentWindow& window);
+// The exit command, also run when the main window is closed by its title bar: done gets whether
+// the program ends now.
+void ExitProgram(AppState& state, DocumentWindow& window, std::function<void(ExitOutcome)> done);
 
 // The guard in front of the open dialog, then the open dialog where the guard lets it through.
 void OpenGraph(AppState& state, DocumentWindow& window);

@@ -225,9 +225,10 @@ void ExportDialog::cmdOK_Click()
         error = QStringLiteral("書き出す大きさが小さすぎます。1目盛か横幅を大きくして下さい");
     }
     if (!error.isEmpty()) {
-        ShowMessage(this, error, QStringLiteral("数値のエラー"), MessageButtons::Ok);
-        box->setFocus();
-        box->selectAll();
+        TellMessage(this, error, QStringLiteral("数値のエラー"), [box] {
+            box->setFocus();
+            box->selectAll();
+        });
         return;
     }
     KeepExportChoices(choices());

@@ -9,12 +9,15 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
-// The file for the format, with its extension; empty when the user cancelled. folder is where
-// the desktop's file dialog starts, baseName the name it proposes, without extension.
-QString AskExportPath(QWidget* window, ExportFormat format, const QString& folder,
-                      const QString& baseName);
+// Asks for the file and returns; chosen then gets it for the format, with its extension, or
+// empty when the user cancelled. folder is where the desktop's file dialog starts, baseName the
+// name it proposes, without extension.
+void AskExportPath(QWidget* window, ExportFormat format, const QString& folder,
+                   const QString& baseName, std::function<void(const QString& path)> chosen);
 
 // Hands the written file to the user where the platform needs it.
 void DeliverExport(const QString& path);

@@ -4,6 +4,7 @@
 #include "ExportFile.h"
 
 #include "MessageBox.h"
+#include "ModalDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,43 +25,57 @@ QString FormatFilter(ExportFormat format)
     return QStringLiteral("PNG 画像 (*.png)");
 }
 
-}  // namespace
-
 // The extension is added after the file dialog, so the dialog does not ask about replacing a
 // file: the question is asked here, about the file the export will write, whatever name was typed
 // ("worksheet.bmp" writes worksheet.bmp.png). いいえ opens the file dialog again.
-QString AskExportPath(QWidget* window, ExportFormat format, const QString& folder,
-                      const QString& baseName)
+void AskExportPathFrom(QWidget* window, ExportFormat format, const QString& proposed,
+                       std::function<void(const QString& path)> chosen)
 {
     const QString suffix = QLatin1Char('.') + ExportExtension(format);
-    QString proposed = QDir(folder).filePath(baseName + suffix);
-    for (;;) {
-        QFileDialog dialog(window, QStringLiteral("名前を付けて書き出し"));
-        dialog.setObjectName(QStringLiteral("dlgExportFile"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilter(FormatFilter(format));
-        dialog.setDefaultSuffix(ExportExtension(format));
-        dialog.setDirectory(QFileInfo(proposed).absolutePath());
-        dialog.selectFile(QFileInfo(proposed).fileName());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return QString();
+    auto* dialog = new QFileDialog(window, QStringLiteral("名前を付けて書き出し"));
+    dialog->setObjectName(QStringLiteral("dlgExportFile"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilter(FormatFilter(format));
+    dialog->setDefaultSuffix(ExportExtension(format));
+    dialog->setDirectory(QFileInfo(proposed).absolutePath());
+    dialog->selectFile(QFileInfo(proposed).fileName());
+    OpenModal(dialog, [=](int answer) {
+        if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+            chosen(QString());
+            return;
         }
-        QString path = dialog.selectedFiles().constFirst();
+        QString path = dialog->selectedFiles().constFirst();
         if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
             path += suffix;
         }
         const QFileInfo target(path);
-        if (!target.exists() || target.isDir() ||
-            ShowMessage(window,
-                        QStringLiteral("%1 は既にあります。\n置き換えますか?")
-                            .arg(QDir::toNativeSeparators(target.fileName())),
-                        QStringLiteral("書き出し"), MessageButtons::YesNo) == MessageAnswer::Yes) {
-            return path;
+        if (!target.exists() || target.isDir()) {
+            chosen(path);
+            return;
         }
-        proposed = path;
-    }
+        ShowMessage(window,
+                    QStringLiteral("%1 は既にあります。\n置き換えますか?")
+                        .arg(QDir::toNativeSeparators(target.fileName())),
+                    QStringLiteral("書き出し"), MessageButtons::YesNo,
+                    [window, format, path, chosen](MessageAnswer answer) {
+                        if (answer == MessageAnswer::Yes) {
+                            chosen(path);
+                        } else {
+                            AskExportPathFrom(window, format, path, chosen);
+                        }
+                    });
+    });
+}
+
+}  // namespace
+
+void AskExportPath(QWidget* window, ExportFormat format, const QString& folder,
+                   const QString& baseName, std::function<void(const QString& path)> chosen)
+{
+    const QString suffix = QLatin1Char('.') + ExportExtension(format);
+    AskExportPathFrom(window, format, QDir(folder).filePath(baseName + suffix), std::move(chosen));
 }
 
 // The file is where the user wanted it.

@@ -56,8 +56,8 @@ private:
             printed = PrintFitted(writer, scene_, options_->settings());
         }
         if (!printed || !OpenPdfForPrinting(pdf.data())) {
-            ShowMessage(this, QStringLiteral("印刷を開始できませんでした"),
-                        QStringLiteral("印刷エラー"), MessageButtons::Ok);
+            TellMessage(this, QStringLiteral("印刷を開始できませんでした"),
+                        QStringLiteral("印刷エラー"));
             return;
         }
         KeepPrintChoices(options_->choices());
@@ -74,9 +74,10 @@ private:
 
 // The window tells its own failures, and the call returns before the user prints; the large
 // view's range is not offered, since the view may be gone before the window is answered.
-FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView*)
+void FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView*,
+                        std::function<void(FittedPrintOutcome)> done)
 {
     auto* dialog = new BrowserFittedPrint(scene, window);
     dialog->show();
-    return FittedPrintOutcome::Printed;
+    done(FittedPrintOutcome::Printed);
 }

@@ -150,9 +150,9 @@ void FittedPrintOptions::unitLengthEdited()
 {
     const double value = ReadNumber(unitLength_->text());
     if (!(value >= kSmallestUnitMm && value <= kLargestUnitMm)) {
-        ShowMessage(this, QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい"),
-                    QStringLiteral("数値のエラー"), MessageButtons::Ok);
-        unitLength_->setText(QString::number(settings_.unitMm));
+        TellMessage(this, QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい"),
+                    QStringLiteral("数値のエラー"),
+                    [this] { unitLength_->setText(QString::number(settings_.unitMm)); });
         return;
     }
     if (value != settings_.unitMm) {

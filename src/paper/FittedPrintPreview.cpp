@@ -5,6 +5,7 @@
 #include "PaperCommands.h"
 
 #include "FittedPrintDialog.h"
+#include "ModalDialog.h"
 #include "PaperChoices.h"
 
 #include <QBoxLayout>
@@ -38,39 +39,55 @@ void PlaceOnScreen(QWidget& dialog, const QWidget* window)
     dialog.move(std::max(available.left(), frame.left()), std::max(available.top(), frame.top()));
 }
 
+// The printer, made before the preview that paints on it and gone after it.
+struct FittedPrinter {
+    FittedPrinter() : paper(QPrinter::HighResolution)
+    {
+        paper.setPageSize(QPageSize(QPageSize::A4));
+        paper.setDocName(QStringLiteral("Kurvio"));
+    }
+    QPrinter paper;
+};
+
+class FittedPreview : private FittedPrinter, public QPrintPreviewDialog {
+public:
+    explicit FittedPreview(QWidget* parent) : QPrintPreviewDialog(&paper, parent) {}
+    QPrinter& target() { return paper; }
+    FittedPrintOutcome outcome = FittedPrintOutcome::Printed;
+};
+
 }  // namespace
 
-FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView* view)
+void FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView* view,
+                        std::function<void(FittedPrintOutcome)> done)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Kurvio"));
-    QPrintPreviewDialog preview(&printer, window);
-    preview.setObjectName(QStringLiteral("frmFittedPrint"));
-    preview.setWindowTitle(QStringLiteral("用紙に合わせて印刷"));
-    auto* options = new FittedPrintOptions(printer, &preview, view);
+    auto* preview = new FittedPreview(window);
+    preview->setObjectName(QStringLiteral("frmFittedPrint"));
+    preview->setWindowTitle(QStringLiteral("用紙に合わせて印刷"));
+    auto* options = new FittedPrintOptions(preview->target(), preview, view);
     // Under the preview's tool bar, above the pages.
-    if (auto* layout = qobject_cast<QBoxLayout*>(preview.layout())) {
+    if (auto* layout = qobject_cast<QBoxLayout*>(preview->layout())) {
         layout->insertWidget(1, options);
-    } else if (preview.layout() != nullptr) {
-        preview.layout()->addWidget(options);
+    } else if (preview->layout() != nullptr) {
+        preview->layout()->addWidget(options);
     }
-    FittedPrintOutcome outcome = FittedPrintOutcome::Printed;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&scene, &outcome, options](QPrinter* target) {
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [scene, preview, options](QPrinter* target) {
                          // The last page painted is the one printed.
-                         outcome = PrintFitted(*target, scene, options->settings())
-                                       ? FittedPrintOutcome::Printed
-                                       : FittedPrintOutcome::CannotStart;
+                         preview->outcome = PrintFitted(*target, scene, options->settings())
+                                                ? FittedPrintOutcome::Printed
+                                                : FittedPrintOutcome::CannotStart;
                      });
-    QObject::connect(options, &FittedPrintOptions::changed, &preview, [&preview] {
-        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+    QObject::connect(options, &FittedPrintOptions::changed, preview, [preview] {
+        if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
             pages->updatePreview();
         }
     });
-    PlaceOnScreen(preview, window);
-    if (preview.exec() == QDialog::Accepted) {
-        KeepPrintChoices(options->choices());
-    }
-    return outcome;
+    PlaceOnScreen(*preview, window);
+    OpenModal(preview, [preview, options, done = std::move(done)](int answer) {
+        if (answer == QDialog::Accepted) {
+            KeepPrintChoices(options->choices());
+        }
+        done(preview->outcome);
+    });
 }

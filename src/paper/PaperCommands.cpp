@@ -6,6 +6,7 @@
 #include "ExportFile.h"
 #include "ExportRun.h"
 #include "MessageBox.h"
+#include "ModalDialog.h"
 #include "PaperChoices.h"
 #include "PlaneExport.h"
 
@@ -18,23 +19,30 @@ constexpr double kCanvasMm = 316 / 96.0 * 25.4;
 
 }  // namespace
 
-ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                                const QString& baseName, const LargeView* view)
+void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
+                        const QString& baseName, const LargeView* view,
+                        std::function<void(const ExportResult&)> done)
 {
-    ExportDialog options(PlaneScale(scene), window, view);
-    if (options.exec() != QDialog::Accepted) {
-        return {};
-    }
-    const ExportSettings settings = options.settings();
-    const QString path = AskExportPath(window, settings.format, folder, baseName);
-    if (path.isEmpty()) {
-        return {};
-    }
-    const ExportRunResult run = RunExport(window, path, settings, scene);
-    if (run.problem == FileProblem::None && !run.cancelled) {
-        DeliverExport(path);
-    }
-    return {run.problem, path};
+    auto* options = new ExportDialog(PlaneScale(scene), window, view);
+    OpenModal(options, [=](int answer) {
+        if (answer != QDialog::Accepted) {
+            done({});
+            return;
+        }
+        const ExportSettings settings = options->settings();
+        AskExportPath(window, settings.format, folder, baseName,
+                      [=](const QString& path) {
+                          if (path.isEmpty()) {
+                              done({});
+                              return;
+                          }
+                          const ExportRunResult run = RunExport(window, path, settings, scene);
+                          if (run.problem == FileProblem::None && !run.cancelled) {
+                              DeliverExport(path);
+                          }
+                          done({run.problem, path});
+                      });
+    });
 }
 
 QByteArray ClipboardSvg(const PlaneScene& scene, Notation notation)

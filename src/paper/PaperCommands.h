@@ -3,7 +3,8 @@
 // The canvas menu's commands that put the plane on paper: 書き出し (the export dialog, then the
 // platform file dialog with the format's extension, then the file) and 用紙に合わせて印刷 (the
 // print preview with the fitted-print options). Their dialogs tell wrong input; what failed
-// they return, and the window that ran them tells it.
+// they hand to their completion, and the window that ran them tells it. Both return once their
+// first dialog is open.
 #pragma once
 
 #include "FileProblem.h"
@@ -11,6 +12,8 @@
 #include "PlaneRenderer.h"
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -22,14 +25,17 @@ struct ExportResult {
 };
 
 // folder is where the file dialog starts; baseName the name it proposes, without extension;
-// view the large view as it is now, null where it was not opened in this run.
-ExportResult ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
-                                const QString& baseName, const LargeView* view = nullptr);
+// view the large view as it is now, null where it was not opened in this run. done gets what the
+// export did once it has ended; the scene's state must outlive its dialogs.
+void ExportPlaneCommand(QWidget* window, const PlaneScene& scene, const QString& folder,
+                        const QString& baseName, const LargeView* view,
+                        std::function<void(const ExportResult&)> done);
 
 // What the fitted print did: Printed also when the user closed the preview without printing.
 enum class FittedPrintOutcome { Printed, CannotStart };
-FittedPrintOutcome FittedPrintCommand(QWidget* window, const PlaneScene& scene,
-                                      const LargeView* view = nullptr);
+// done gets it once the preview is closed.
+void FittedPrintCommand(QWidget* window, const PlaneScene& scene, const LargeView* view,
+                        std::function<void(FittedPrintOutcome)> done);
 
 // The plane's SVG as the clipboard carries it: as wide as the canvas on a 96-dpi screen, in the
 // notation given (教科書 once the large view was opened, as the paper outputs' default is).

@@ -213,10 +213,10 @@ void ParameterRow::cmdDelete_Click()
     for (const int n : users) {
         graphs << QStringLiteral("グラフ%1").arg(n);
     }
-    ShowMessage(this,
+    TellMessage(this,
                 QStringLiteral("%1 が %2 を使っているので削除できません")
                     .arg(graphs.join(QStringLiteral("、")), QString(name_)),
-                QStringLiteral("パラメータ"), MessageButtons::Ok);
+                QStringLiteral("パラメータ"));
 }
 
 void ParameterRow::range_Return()
@@ -225,11 +225,12 @@ void ParameterRow::range_Return()
         box->setModified(false);
     }
     if (!control_.setRange(name_, Exact(txtMin_), Exact(txtMax_), Exact(txtStep_))) {
-        ShowMessage(this,
+        TellMessage(this,
                     QStringLiteral("最小は最大より小さく、刻みは0より大きく(最小から最大まで"
                                    "%1刻み以内で)指定して下さい")
                         .arg(parameters::kMostPositions),
-                    QStringLiteral("数値のエラー"), MessageButtons::Ok);
+                    QStringLiteral("数値のエラー"), [this] { refresh(); });
+        return;
     }
     refresh();
 }

@@ -33,11 +33,13 @@ void Module1::CheckGraphLimit()
     if (state_.graphCount < 4) {
         return;
     }
-    ShowMessage(nullptr, QStringLiteral("グラフは同時に4つまでしか表示できません"),
-                QStringLiteral("警告"), MessageButtons::Ok);
-    if (closer_ != nullptr) {
-        closer_->unloadShapeDialogs();
-    }
+    // The shape dialogs close once the warning is dismissed.
+    TellMessage(nullptr, QStringLiteral("グラフは同時に4つまでしか表示できません"),
+                QStringLiteral("警告"), [closer = closer_] {
+                    if (closer != nullptr) {
+                        closer->unloadShapeDialogs();
+                    }
+                });
 }
 
 void Module1::DrawTicks()

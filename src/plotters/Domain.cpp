@@ -29,8 +29,8 @@ bool PlotOverDomain(Canvas& canvas, AppState& state, const DomainInput& domain,
 {
     const DomainPlan plan = PlanDomain(domain, fullStep);
     if (plan.end == DomainPlan::End::Contradiction) {
-        ShowMessage(messageParent, QStringLiteral("数値の大小関係に矛盾があります"),
-                    QStringLiteral("数式エラー"), MessageButtons::Ok);
+        TellMessage(messageParent, QStringLiteral("数値の大小関係に矛盾があります"),
+                    QStringLiteral("数式エラー"));
         return false;
     }
     for (const DomainRun& run : plan.runs) {

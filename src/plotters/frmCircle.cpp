@@ -27,8 +27,8 @@ Outcome CirclePlotter::checkBeforeAxes()
     AppState& state = context_.state;
     state.radius = ReadNumber(input_.radius);
     if (!RadiusAccepted(state.radius)) {
-        ShowMessage(messageParent_, QStringLiteral("半径は0以上の数字で入力して下さい"),
-                    QStringLiteral("数値のエラー"), MessageButtons::Ok);
+        TellMessage(messageParent_, QStringLiteral("半径は0以上の数字で入力して下さい"),
+                    QStringLiteral("数値のエラー"));
         return Outcome::End;
     }
     return Outcome::Continue;

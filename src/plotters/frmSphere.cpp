@@ -47,7 +47,7 @@ bool EllipsePlotter::validCoefficients() const
     const QString text = yoko == 0 && tate == 0 && state.colorFlag.isOn()
                              ? QStringLiteral("0以外の係数を指定して下さい")
                              : QStringLiteral("0よりも大きい係数を指定して下さい");
-    ShowMessage(messageParent_, text, QStringLiteral("数値エラー"), MessageButtons::Ok);
+    TellMessage(messageParent_, text, QStringLiteral("数値エラー"));
     return false;
 }
 

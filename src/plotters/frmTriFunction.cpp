@@ -38,9 +38,9 @@ bool CubicCoefficientAccepted(double a)
 Outcome TriFunctionPlotter::checkBeforeErase()
 {
     if (!CubicCoefficientAccepted(coefficient(0))) {
-        ShowMessage(messageParent_,
+        TellMessage(messageParent_,
                     QStringLiteral("xの3乗の係数は、-100以上、100以下の範囲内のみで指定できます"),
-                    QStringLiteral("数値の範囲オーバー"), MessageButtons::Ok);
+                    QStringLiteral("数値の範囲オーバー"));
         return Outcome::End;
     }
     return Outcome::Continue;

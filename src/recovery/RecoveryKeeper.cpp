@@ -112,7 +112,16 @@ void RecoveryKeeper::offerRestore()
         window_.tellCopyRefused(read.error, aside);
         return;
     }
-    const RestoreAnswer answer = window_.askRestore();
+    // Until the answer comes no copy is written; a program that ends meanwhile leaves the copy.
+    window_.askRestore([this, read](RestoreAnswer answer) {
+        if (offer_ == Offer::Asking && !ended_) {
+            answerRestore(answer, read.copy);
+        }
+    });
+}
+
+void RecoveryKeeper::answerRestore(RestoreAnswer answer, const RecoveryCopy& copy)
+{
     offer_ = Offer::None;
     if (answer == RestoreAnswer::Later) {
         // Closed without an answer (Escape, the close box, the session's end): the copy waits for
@@ -124,7 +133,6 @@ void RecoveryKeeper::offerRestore()
         store_.remove();
         return;
     }
-    const RecoveryCopy& copy = read.copy;
     canvas_.restoreLayers(copy.background, copy.hasBackground, copy.image);
     CopyKeptFields(copy.state, state_);
     window_.setFileLabel(copy.fileLabel);

@@ -23,6 +23,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class Canvas;
 struct AppState;
 
@@ -48,8 +50,9 @@ public:
     virtual bool holdsUnsavedDrawing() const = 0;
     virtual QString fileLabel() const = 0;
     virtual void setFileLabel(const QString& text) = 0;
-    // Asks whether to bring back the drawing that a copy left behind holds.
-    virtual RestoreAnswer askRestore() = 0;
+    // Asks whether to bring back the drawing that a copy left behind holds; answered gets the
+    // answer once it is given.
+    virtual void askRestore(std::function<void(RestoreAnswer)> answered) = 0;
     // A copy left behind cannot be trusted: why, and where it was moved (empty: it was removed).
     virtual void tellCopyRefused(FileProblem problem, const QString& movedTo) = 0;
     // No copy can be kept: why, in Japanese (naming the state folder where that is the problem).
@@ -82,7 +85,7 @@ public:
     // Offers a copy left behind: refused when it cannot be trusted (it is then moved aside, and the
     // window tells why), otherwise the window asks the restore question; Yes puts the picture and
     // the state back, No removes the copy, and a question closed without an answer leaves it for
-    // the next start.
+    // the next start. Returns once the question is open.
     void offerRestore();
 
     const RecoveryStore& store() const { return store_; }
@@ -97,6 +100,8 @@ protected:
 
 private:
     RecoveryCopy capture() const;
+    // What the restore question's answer does with the copy that was read.
+    void answerRestore(RestoreAnswer answer, const RecoveryCopy& copy);
     // Brings the copy up to date; false when a copy was due and could not be written.
     bool update();
 

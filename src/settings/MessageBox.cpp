@@ -2,19 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBox.h"
 
+#include "ModalDialog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
-MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                          MessageButtons buttons, Unanswered unanswered)
+namespace {
+
+// What the box's result says: the button pressed; closing the box by its title bar counts as its
+// escape button.
+MessageAnswer AnswerOf(int result, MessageButtons buttons)
+{
+    switch (result) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        default:
+            return MessageAnswer::Cancel;
+        }
+    }
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
+                 std::function<void(MessageAnswer)> answered, Unanswered unanswered)
 {
     if (parent == nullptr) {
         parent = QApplication::activeWindow();
     }
-    QMessageBox box(parent);
+    if (!answered) {
+        answered = [](MessageAnswer) {};
+    }
+    auto* boxPointer = new QMessageBox(parent);
+    QMessageBox& box = *boxPointer;
     box.setObjectName(QStringLiteral("messageBox"));
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
@@ -51,32 +84,30 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& t
         QPushButton* none = box.addButton(QString(), QMessageBox::RejectRole);
         none->hide();
         box.setEscapeButton(none);
-        box.exec();
-        QAbstractButton* pressed = box.clickedButton();
-        if (pressed == nullptr || pressed == none) {
-            return MessageAnswer::None;
-        }
-        return pressed == box.button(QMessageBox::Yes)  ? MessageAnswer::Yes
-               : pressed == box.button(QMessageBox::No) ? MessageAnswer::No
-               : pressed == box.button(QMessageBox::Ok) ? MessageAnswer::Ok
-                                                        : MessageAnswer::Cancel;
+        OpenModal(boxPointer, [boxPointer, none, answered = std::move(answered)](int) {
+            QAbstractButton* pressed = boxPointer->clickedButton();
+            if (pressed == nullptr || pressed == none) {
+                answered(MessageAnswer::None);
+                return;
+            }
+            answered(pressed == boxPointer->button(QMessageBox::Yes)  ? MessageAnswer::Yes
+                     : pressed == boxPointer->button(QMessageBox::No) ? MessageAnswer::No
+                     : pressed == boxPointer->button(QMessageBox::Ok) ? MessageAnswer::Ok
+                                                                      : MessageAnswer::Cancel);
+        });
+        return;
     }
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageAnswer::Ok;
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    default:
-        // Closing the box by its title bar counts as its escape button.
-        switch (buttons) {
-        case MessageButtons::Ok:
-            return MessageAnswer::Ok;
-        case MessageButtons::YesNo:
-            return MessageAnswer::No;
-        default:
-            return MessageAnswer::Cancel;
+    OpenModal(boxPointer, [buttons, answered = std::move(answered)](int result) {
+        answered(AnswerOf(result, buttons));
+    });
+}
+
+void TellMessage(QWidget* parent, const QString& text, const QString& title,
+                 std::function<void()> then)
+{
+    ShowMessage(parent, text, title, MessageButtons::Ok, [then = std::move(then)](MessageAnswer) {
+        if (then) {
+            then();
         }
-    }
+    });
 }

@@ -6,31 +6,33 @@
 #include "MainWindowPort.h"
 #include "frmOpen.h"
 #include "frmSave.h"
+#include "ModalDialog.h"
 
-bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+void RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(bool wrote)> done)
 {
-    frmSave dialog(state, canvas, window, parent);
-    dialog.exec();
-    return dialog.wroteFile();
+    auto* dialog = new frmSave(state, canvas, window, parent);
+    OpenModal(dialog, [dialog, done = std::move(done)](int) { done(dialog->wroteFile()); });
 }
 
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void(bool opened)>& done)
+                   std::function<void(bool opened)> done)
 {
-    frmOpen dialog(state, canvas, window, parent);
-    dialog.exec();
-    done(dialog.openedPicture());
+    auto* dialog = new frmOpen(state, canvas, window, parent);
+    OpenModal(dialog, [dialog, done = std::move(done)](int) { done(dialog->openedPicture()); });
 }
 
-SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+void OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(const SaveResult&)> done)
 {
     const QString label = window.fileLabel();
     if (label.isEmpty() || label == kUntitledLabel || state.currentFilePath.isEmpty()) {
-        SaveResult result;
-        result.outcome = RunSaveDialog(state, canvas, window, parent)
-                             ? SaveResult::Outcome::Written
-                             : SaveResult::Outcome::NotSaved;
-        return result;
+        RunSaveDialog(state, canvas, window, parent, [done = std::move(done)](bool wrote) {
+            SaveResult result;
+            result.outcome = wrote ? SaveResult::Outcome::Written : SaveResult::Outcome::NotSaved;
+            done(result);
+        });
+        return;
     }
-    return SaveCanvasTo(state, canvas, window, state.currentFilePath);
+    done(SaveCanvasTo(state, canvas, window, state.currentFilePath));
 }

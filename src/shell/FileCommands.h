@@ -16,20 +16,23 @@ class MainWindowPort;
 class QWidget;
 struct AppState;
 
-// Shows frmSave modal and waits until it is closed; true when it wrote a file.
-bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+// Shows frmSave modal and returns; once it is closed, done gets whether it wrote a file.
+void RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(bool wrote)> done);
 
-// Shows frmOpen modal, waits until it is closed, then calls done with whether it opened a
-// picture. In the browser the picture comes from the browser's file chooser instead, and done is
-// called once it has been read (never when the chooser is cancelled, of which the browser tells
-// nothing); a picture that cannot be opened is told there.
+// Shows frmOpen modal and returns; once it is closed, done gets whether it opened a picture. In
+// the browser the picture comes from the browser's file chooser instead, and done is called once
+// it has been read (never when the chooser is cancelled, of which the browser tells nothing); a
+// picture that cannot be opened is told there.
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void(bool opened)>& done);
+                   std::function<void(bool opened)> done);
 
 // The overwrite-save command. Writes to the full path of the current file (the last one saved or
-// opened); without one it shows the save dialog instead (Written or NotSaved). In the browser the
-// save dialog asks for the name only, and the written file goes to the browser's downloads.
-SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent);
+// opened); without one it shows the save dialog instead (Written or NotSaved). done gets what it
+// did, at once or when the save dialog is closed. In the browser the save dialog asks for the
+// name only, and the written file goes to the browser's downloads.
+void OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(const SaveResult&)> done);
 
 // What printing the window did.
 struct WindowPrint {

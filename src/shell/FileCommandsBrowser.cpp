@@ -11,6 +11,7 @@
 #include "FileMessages.h"
 #include "MainWindowPort.h"
 #include "MessageBox.h"
+#include "ModalDialog.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -28,48 +29,60 @@ QString OpenFolder()
     return QDir::home().filePath(QStringLiteral("開いたファイル"));
 }
 
-}  // namespace
-
-bool RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+// One asking of the name; a refused name is asked again, as the save dialog stays open.
+void AskSaveName(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                 const QString& typed, std::function<void(bool wrote)> done)
 {
-    QDir().mkpath(SaveFolder());
-    QString typed = state.saveFileName;
-    for (;;) {
-        bool accepted = false;
-        typed = QInputDialog::getText(parent, QStringLiteral("名前をつけて保存"),
-                                      QStringLiteral("ファイル名(&N):"), QLineEdit::Normal, typed,
-                                      &accepted);
-        if (!accepted) {
-            return false;
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(QStringLiteral("名前をつけて保存"));
+    dialog->setLabelText(QStringLiteral("ファイル名(&N):"));
+    dialog->setTextValue(typed);
+    OpenModal(dialog, [&state, &canvas, &window, parent, dialog, done](int answer) {
+        if (answer != QDialog::Accepted) {
+            done(false);
+            return;
         }
-        // A refused name is asked again, as the save dialog stays open.
+        const QString typed = dialog->textValue();
         const SaveResult result = SaveCanvasInFolder(state, canvas, window, SaveFolder(), typed);
         switch (result.outcome) {
         case SaveResult::Outcome::Written:
             DownloadFile(state.currentFilePath);
-            return true;
+            done(true);
+            return;
         case SaveResult::Outcome::Failed:
             TellFileFailure(parent, FileTask::Save, FileProblemText(result.problem), result.path);
-            return false;
+            done(false);
+            return;
         case SaveResult::Outcome::NotSaved:
-            return false;
+            done(false);
+            return;
         case SaveResult::Outcome::NameEmpty:
-            ShowMessage(parent, QStringLiteral("ファイルの名前を指定して下さい"),
-                        QStringLiteral("名前エラー"), MessageButtons::Ok);
-            break;
         case SaveResult::Outcome::NameRefused:
-            ShowMessage(parent,
-                        QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
-                                       "一覧に表示されているフォルダーに保存するファイルの名前だけを"
-                                       "入力して下さい"),
-                        QStringLiteral("名前エラー"), MessageButtons::Ok);
             break;
         }
-    }
+        TellMessage(parent,
+                    result.outcome == SaveResult::Outcome::NameEmpty
+                        ? QStringLiteral("ファイルの名前を指定して下さい")
+                        : QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
+                                         "一覧に表示されているフォルダーに保存するファイルの名前だけを"
+                                         "入力して下さい"),
+                    QStringLiteral("名前エラー"), [&state, &canvas, &window, parent, typed, done] {
+                        AskSaveName(state, canvas, window, parent, typed, done);
+                    });
+    });
+}
+
+}  // namespace
+
+void RunSaveDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(bool wrote)> done)
+{
+    QDir().mkpath(SaveFolder());
+    AskSaveName(state, canvas, window, parent, state.saveFileName, std::move(done));
 }
 
 void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
-                   const std::function<void(bool opened)>& done)
+                   std::function<void(bool opened)> done)
 {
     PickFile(QStringLiteral("BMP 画像 (*.bmp)"), OpenFolder(),
              [&state, &canvas, &window, parent, done](const QString& path) {
@@ -82,19 +95,21 @@ void RunOpenDialog(AppState& state, Canvas& canvas, MainWindowPort& window, QWid
              });
 }
 
-SaveResult OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent)
+void OverwriteSave(AppState& state, Canvas& canvas, MainWindowPort& window, QWidget* parent,
+                   std::function<void(const SaveResult&)> done)
 {
     const QString label = window.fileLabel();
     if (label.isEmpty() || label == kUntitledLabel || state.currentFilePath.isEmpty()) {
-        SaveResult result;
-        result.outcome = RunSaveDialog(state, canvas, window, parent)
-                             ? SaveResult::Outcome::Written
-                             : SaveResult::Outcome::NotSaved;
-        return result;
+        RunSaveDialog(state, canvas, window, parent, [done = std::move(done)](bool wrote) {
+            SaveResult result;
+            result.outcome = wrote ? SaveResult::Outcome::Written : SaveResult::Outcome::NotSaved;
+            done(result);
+        });
+        return;
     }
     const SaveResult result = SaveCanvasTo(state, canvas, window, state.currentFilePath);
     if (result.outcome == SaveResult::Outcome::Written) {
         DownloadFile(state.currentFilePath);
     }
-    return result;
+    done(result);
 }

@@ -116,9 +116,10 @@ void FileDialogFrame::Drive1_Change(int index)
     const QString root = Drive1_->itemData(index).toString();
     if (const QString error = DriveError(root); !error.isEmpty()) {
         const FileMessage message = FileFailureMessage(FileTask::ListDrive, error);
-        ShowMessage(this, message.text, message.title, MessageButtons::Ok);
-        const QSignalBlocker blocker(Drive1_);
-        Drive1_->setCurrentIndex(driveIndex_);
+        TellMessage(this, message.text, message.title, [this] {
+            const QSignalBlocker blocker(Drive1_);
+            Drive1_->setCurrentIndex(driveIndex_);
+        });
         return;
     }
     driveIndex_ = index;

@@ -8,5 +8,5 @@ void TellFileFailure(QWidget* parent, FileTask task, const QString& reason, cons
                      const QString& movedTo)
 {
     const FileMessage message = FileFailureMessage(task, reason, path, movedTo);
-    ShowMessage(parent, message.text, message.title, MessageButtons::Ok);
+    TellMessage(parent, message.text, message.title);
 }

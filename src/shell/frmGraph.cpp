@@ -10,6 +10,7 @@
 #include "Forms.h"
 #include "MarkLayer.h"
 #include "MenuBarFit.h"
+#include "ModalDialog.h"
 #include "PaperCommands.h"
 #include "ParameterPanel.h"
 #include "PictureBox.h"
@@ -30,6 +31,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -119,6 +122,14 @@ QAction* frmGraph::addItem(QMenu* menu, const QString& name, const QString& capt
     item->setObjectName(name);
     connectCommand(item, handler, kind);
     return item;
+}
+
+void frmGraph::commandEnded()
+{
+    // What a document command's dialog did shows as the command's own change did.
+    if (!ending_) {
+        emit drawingChanged();
+    }
 }
 
 void frmGraph::connectCommand(QAction* item, void (frmGraph::*handler)(), Command kind)
@@ -293,17 +304,16 @@ bool frmGraph::isShown() const
     return isVisible();
 }
 
-RestoreAnswer frmGraph::askRestore()
+void frmGraph::askRestore(std::function<void(RestoreAnswer)> answered)
 {
-    switch (ShowMessage(this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
-                        Unanswered::Counts)) {
-    case MessageAnswer::Yes:
-        return RestoreAnswer::Restore;
-    case MessageAnswer::No:
-        return RestoreAnswer::Discard;
-    default:
-        return RestoreAnswer::Later;
-    }
+    ShowMessage(
+        this, kRestorePrompt, kConfirmTitle, MessageButtons::YesNo,
+        [answered = std::move(answered)](MessageAnswer answer) {
+            answered(answer == MessageAnswer::Yes  ? RestoreAnswer::Restore
+                     : answer == MessageAnswer::No ? RestoreAnswer::Discard
+                                                   : RestoreAnswer::Later);
+        },
+        Unanswered::Counts);
 }
 
 void frmGraph::tellCopyRefused(FileProblem problem, const QString& movedTo)
@@ -342,18 +352,24 @@ void frmGraph::drawEnded()
     emit drawingChanged();
 }
 
-MessageAnswer frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons)
+void frmGraph::ask(const QString& text, const QString& title, MessageButtons buttons,
+                   std::function<void(MessageAnswer)> answered)
 {
-    return ShowMessage(this, text, title, buttons);
+    ShowMessage(this, text, title, buttons, [this, answered = std::move(answered)](MessageAnswer answer) {
+        answered(answer);
+        commandEnded();
+    });
 }
 
-bool frmGraph::runSaveDialog()
+void frmGraph::runSaveDialog(std::function<void(bool wrote)> done)
 {
-    const bool wrote = RunSaveDialog(state_, canvas_, *this, this);
-    if (wrote) {
-        history_.markSaved();
-    }
-    return wrote;
+    RunSaveDialog(state_, canvas_, *this, this, [this, done = std::move(done)](bool wrote) {
+        if (wrote) {
+            history_.markSaved();
+        }
+        done(wrote);
+        commandEnded();
+    });
 }
 
 void frmGraph::runOpenDialog()
@@ -362,6 +378,7 @@ void frmGraph::runOpenDialog()
         if (opened) {
             history_.restart();
         }
+        commandEnded();
     });
 }
 
@@ -382,9 +399,11 @@ void frmGraph::removeBackground()
 
 void frmGraph::menuNew_Click()
 {
-    if (NewGraph(state_, *this)) {
-        history_.restart();
-    }
+    NewGraph(state_, *this, [this](bool started) {
+        if (started) {
+            history_.restart();
+        }
+    });
 }
 
 void frmGraph::menuOpen_Click()
@@ -394,25 +413,28 @@ void frmGraph::menuOpen_Click()
 
 void frmGraph::menuUpon_Click()
 {
-    const SaveResult result = OverwriteSave(state_, canvas_, *this, this);
-    if (result.outcome == SaveResult::Outcome::Written) {
-        history_.markSaved();
-    } else if (result.outcome == SaveResult::Outcome::Failed) {
-        TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);
-    }
+    OverwriteSave(state_, canvas_, *this, this, [this](const SaveResult& result) {
+        if (result.outcome == SaveResult::Outcome::Written) {
+            history_.markSaved();
+        } else if (result.outcome == SaveResult::Outcome::Failed) {
+            TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);
+        }
+    });
 }
 
 void frmGraph::menuSave_Click()
 {
-    runSaveDialog();
+    runSaveDialog([](bool) {});
 }
 
 void frmGraph::menuClear_Click()
 {
     history_.settle();
-    if (ClearGraph(state_, *this) == ClearOutcome::Cleared) {
-        history_.recordStep();
-    }
+    ClearGraph(state_, *this, [this](ClearOutcome outcome) {
+        if (outcome == ClearOutcome::Cleared) {
+            history_.recordStep();
+        }
+    });
 }
 
 void frmGraph::menuPrint_Click()
@@ -435,29 +457,31 @@ void frmGraph::menuPrint_Click()
 
 void frmGraph::tellPrintFailure(const QString& text)
 {
-    ShowMessage(this, text, QStringLiteral("印刷エラー"), MessageButtons::Ok);
+    TellMessage(this, text, QStringLiteral("印刷エラー"));
 }
 
 void frmGraph::menuExit_Click()
 {
-    if (ExitProgram(state_, *this) == ExitOutcome::End) {
-        EndProgram();
-    }
+    ExitProgram(state_, *this, [this](ExitOutcome outcome) {
+        if (outcome == ExitOutcome::End) {
+            EndProgram();
+        }
+    });
 }
 
 void frmGraph::menuOpt_Click()
 {
-    frmOpt dialog(state_, this);
-    dialog.exec();
-    // Fixing the magnification after an undo leaves nothing to redo.
-    history_.settle();
-    updateCanvasMenu();
+    OpenModal(new frmOpt(state_, this), [this](int) {
+        // Fixing the magnification after an undo leaves nothing to redo.
+        history_.settle();
+        updateCanvasMenu();
+        commandEnded();
+    });
 }
 
 void frmGraph::menuAbout_Click()
 {
-    frmAbout dialog(this);
-    dialog.exec();
+    OpenModal(new frmAbout(this));
 }
 
 void frmGraph::shapeItem_Click(MenuItem item, Shape shape)
@@ -506,20 +530,24 @@ void frmGraph::menuExport_Click()
     const QString name =
         state_.currentFilePath.isEmpty() ? QStringLiteral("グラフ") : current.completeBaseName();
     const std::optional<LargeView> view = largeView();
-    const ExportResult result =
-        ExportPlaneCommand(this, planeScene(), folder, name, view ? &*view : nullptr);
-    if (result.problem != FileProblem::None) {
-        TellFileFailure(this, FileTask::Export, FileProblemText(result.problem), result.path);
-    }
+    ExportPlaneCommand(this, planeScene(), folder, name, view ? &*view : nullptr,
+                       [this](const ExportResult& result) {
+                           if (result.problem != FileProblem::None) {
+                               TellFileFailure(this, FileTask::Export,
+                                               FileProblemText(result.problem), result.path);
+                           }
+                       });
 }
 
 void frmGraph::menuFittedPrint_Click()
 {
     const std::optional<LargeView> view = largeView();
-    if (FittedPrintCommand(this, planeScene(), view ? &*view : nullptr) ==
-        FittedPrintOutcome::CannotStart) {
-        tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
-    }
+    FittedPrintCommand(this, planeScene(), view ? &*view : nullptr,
+                       [this](FittedPrintOutcome outcome) {
+                           if (outcome == FittedPrintOutcome::CannotStart) {
+                               tellPrintFailure(QStringLiteral("印刷を開始できませんでした"));
+                           }
+                       });
 }
 
 GraphInfoWindow* frmGraph::graphInfo() const
@@ -682,10 +710,30 @@ void frmGraph::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!ending_ && ExitProgram(state_, *this) == ExitOutcome::KeepRunning) {
+    if (!ending_) {
+        // The window stays while the question is open; its answer ends the program or keeps it.
+        // Answered at once (nothing to ask), the close goes on here.
         event->ignore();
-        emit drawingChanged();
-        return;
+        if (askingToClose_) {
+            return;
+        }
+        askingToClose_ = true;
+        auto inside = std::make_shared<bool>(true);
+        bool endsNow = false;
+        ExitProgram(state_, *this, [this, inside, &endsNow](ExitOutcome outcome) {
+            askingToClose_ = false;
+            if (outcome == ExitOutcome::KeepRunning) {
+                emit drawingChanged();
+            } else if (*inside) {
+                endsNow = true;
+            } else {
+                EndProgram();
+            }
+        });
+        *inside = false;
+        if (!endsNow) {
+            return;
+        }
     }
     ending_ = true;
     if (recovery_ != nullptr) {

@@ -94,11 +94,12 @@ protected:
 
 private:
     // DocumentWindow
-    MessageAnswer ask(const QString& text, const QString& title, MessageButtons buttons) override;
-    bool runSaveDialog() override;
+    void ask(const QString& text, const QString& title, MessageButtons buttons,
+             std::function<void(MessageAnswer)> answered) override;
+    void runSaveDialog(std::function<void(bool wrote)> done) override;
     void runOpenDialog() override;
     // RecoveryWindow: the restore question and what failed, in message boxes.
-    RestoreAnswer askRestore() override;
+    void askRestore(std::function<void(RestoreAnswer)> answered) override;
     void tellCopyRefused(FileProblem problem, const QString& movedTo) override;
     void tellCopyFails(const QString& reason) override;
     void eraseDrawing() override;
@@ -111,6 +112,8 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      void (frmGraph::*handler)(), Command kind = Command::Document);
     void connectCommand(QAction* item, void (frmGraph::*handler)(), Command kind);
+    // The end of a document command that waited for a dialog: the drawing may have changed.
+    void commandEnded();
     void addShapeItem(QMenu* menu, MenuItem item, const QString& name, const QString& caption,
                       Shape shape);
     void addSeparator(QMenu* menu, const QString& name);
@@ -174,6 +177,7 @@ private:
     // After the canvas menu, so that the stack, emptied as it goes, still finds the menu.
     History history_{state_, canvas_};
     bool ending_ = false;
+    bool askingToClose_ = false;  // the close's question is open
     RecoveryKeeper* recovery_ = nullptr;
     QPointer<GraphInfoWindow> info_;
     QPointer<GraphViewWindow> view_;

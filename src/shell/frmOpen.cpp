@@ -47,8 +47,8 @@ void frmOpen::File1_Click(const QString& fileName)
 void frmOpen::cmdOpen_Click()
 {
     if (Label1_->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("開くファイルを指定して下さい"),
-                    QStringLiteral("ファイルの指定エラー"), MessageButtons::Ok);
+        TellMessage(this, QStringLiteral("開くファイルを指定して下さい"),
+                    QStringLiteral("ファイルの指定エラー"));
         return;
     }
     if (const FileProblem problem = OpenPicture(state_, canvas_, window_);

@@ -77,17 +77,15 @@ void frmSave::cmdSave_Click()
         refreshFiles(state_.saveFileName);
         break;
     case SaveResult::Outcome::NameEmpty:
-        ShowMessage(this, QStringLiteral("ファイルの名前を指定して下さい"),
-                    QStringLiteral("名前エラー"), MessageButtons::Ok);
-        txtFileName_->setFocus();
+        TellMessage(this, QStringLiteral("ファイルの名前を指定して下さい"),
+                    QStringLiteral("名前エラー"), [this] { txtFileName_->setFocus(); });
         break;
     case SaveResult::Outcome::NameRefused:
-        ShowMessage(this,
+        TellMessage(this,
                     QStringLiteral("ファイル名に「/」「\\」「..」は使えません。\n"
                                    "一覧に表示されているフォルダーに保存するファイルの名前だけを"
                                    "入力して下さい"),
-                    QStringLiteral("名前エラー"), MessageButtons::Ok);
-        txtFileName_->setFocus();
+                    QStringLiteral("名前エラー"), [this] { txtFileName_->setFocus(); });
         break;
     case SaveResult::Outcome::Failed:
         TellFileFailure(this, FileTask::Save, FileProblemText(result.problem), result.path);

@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "Forms.h"
+#include "ModalDialog.h"
 #include "ViewRangeDialog.h"
 
 #include <QAction>
@@ -245,12 +246,14 @@ void GraphViewWindow::optionsChanged()
 
 void GraphViewWindow::cmdRange_Click()
 {
-    ViewRangeDialog dialog(view_->shownArea(), std::nullopt, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const view::RangeChoice& choice = dialog.choice();
-    view_->setRange(view::Showing(choice.area, QSizeF(view_->size())), choice.tick);
+    auto* dialog = new ViewRangeDialog(view_->shownArea(), std::nullopt, this);
+    OpenModal(dialog, [this, dialog](int answer) {
+        if (answer != QDialog::Accepted) {
+            return;
+        }
+        const view::RangeChoice& choice = dialog->choice();
+        view_->setRange(view::Showing(choice.area, QSizeF(view_->size())), choice.tick);
+    });
 }
 
 bool GraphViewWindow::fullScreen() const

@@ -102,9 +102,10 @@ void ViewRangeDialog::cmdOK_Click()
     const auto read = view::ReadRange({txtXLow_->text(), txtXHigh_->text(), txtYLow_->text(),
                                        txtYHigh_->text(), txtTick_->text()});
     if (const QString* error = std::get_if<QString>(&read)) {
-        ShowMessage(this, *error, QStringLiteral("数値のエラー"), MessageButtons::Ok);
-        txtXLow_->setFocus();
-        txtXLow_->selectAll();
+        TellMessage(this, *error, QStringLiteral("数値のエラー"), [this] {
+            txtXLow_->setFocus();
+            txtXLow_->selectAll();
+        });
         return;
     }
     choice_ = std::get<view::RangeChoice>(read);

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,18 +22,19 @@ struct FakeWindow : DocumentWindow {
     QString fileLabel() const override { return label; }
     void setFileLabel(const QString& text) override { label = text; }
     void courseChanged() override {}
-    MessageAnswer ask(const QString& text, const QString&, MessageButtons) override
+    void ask(const QString& text, const QString&, MessageButtons,
+             std::function<void(MessageAnswer)> answered) override
     {
         calls << QStringLiteral("ask ") + text;
-        return answer;
+        answered(answer);
     }
     // Saves as the save button does.
-    bool runSaveDialog() override
+    void runSaveDialog(std::function<void(bool)> done) override
     {
         calls << QStringLiteral("save");
         state.drawnFlag = state.newFlag = state.openedFlag = Flag::off();
         label = QStringLiteral("a.bmp");
-        return true;
+        done(true);
     }
     void runOpenDialog() override { calls << QStringLiteral("open"); }
     void eraseDrawing() override { calls << QStringLiteral("erase"); }
@@ -53,13 +56,22 @@ struct Fixture {
     FakeWindow window;
 };
 
+// The stand-in answers at once: the commands end before they return.
+ExitOutcome Exit(AppState& state, DocumentWindow& window)
+{
+    std::optional<ExitOutcome> outcome;
+    ExitProgram(state, window, [&outcome](ExitOutcome o) { outcome = o; });
+    EXPECT_TRUE(outcome.has_value());
+    return outcome.value_or(ExitOutcome::KeepRunning);
+}
+
 }  // namespace
 
 TEST(DocumentLifecycle, NewGraphAfterASaveClearsWhatTheRowBeforeTheSaveSays)
 {
     for (bool opened : {false, true}) {
         Fixture f(opened);
-        NewGraph(f.state, f.window);
+        NewGraph(f.state, f.window, [](bool) {});
         EXPECT_EQ(f.window.calls,
                   (QStringList{QStringLiteral("ask 新規作成する前に今のグラフを保存しますか?"),
                                QStringLiteral("save"),
@@ -76,7 +88,7 @@ TEST(DocumentLifecycle, NewGraphAfterASaveClearsWhatTheRowBeforeTheSaveSays)
 TEST(DocumentLifecycle, ExitOpenAndClearAfterYesOnlySave)
 {
     Fixture exit(false);
-    EXPECT_EQ(ExitProgram(exit.state, exit.window), ExitOutcome::KeepRunning);
+    EXPECT_EQ(Exit(exit.state, exit.window), ExitOutcome::KeepRunning);
     EXPECT_EQ(exit.window.calls.last(), QStringLiteral("save"));
 
     Fixture open(false);
@@ -86,10 +98,10 @@ TEST(DocumentLifecycle, ExitOpenAndClearAfterYesOnlySave)
 
     Fixture clear(true);
     clear.state.drawnFlag = Flag::off();
-    ClearGraph(clear.state, clear.window);
+    ClearGraph(clear.state, clear.window, [](ClearOutcome) {});
     EXPECT_EQ(clear.window.calls, (QStringList{QStringLiteral("ask 消去する前に、開いたグラフを保存しますか?"),
                                                QStringLiteral("save")}));
     EXPECT_EQ(clear.state.graphCount, 2);
     // After the save nothing is cleared: exit now ends without asking.
-    EXPECT_EQ(ExitProgram(clear.state, clear.window), ExitOutcome::End);
+    EXPECT_EQ(Exit(clear.state, clear.window), ExitOutcome::End);
 }

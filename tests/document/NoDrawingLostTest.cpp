@@ -48,7 +48,8 @@ public:
     void setFileLabel(const QString& text) override { label_ = text; }
     void courseChanged() override {}
 
-    MessageAnswer ask(const QString& text, const QString&, MessageButtons buttons) override
+    void ask(const QString& text, const QString&, MessageButtons buttons,
+             std::function<void(MessageAnswer)> answered) override
     {
         MessageAnswer answer = script_.answer;
         if (buttons == MessageButtons::OkCancel) {
@@ -60,15 +61,14 @@ public:
         // Only these answers give the drawing up.
         discardAllowed_ = answer == MessageAnswer::No ||
                           (answer == MessageAnswer::Ok && text.contains(QStringLiteral("消去")));
-        return answer;
+        answered(answer);
     }
-    bool runSaveDialog() override
+    void runSaveDialog(std::function<void(bool)> done) override
     {
-        if (!script_.saveWrites) {
-            return false;
+        if (script_.saveWrites) {
+            Save(world_);
         }
-        Save(world_);
-        return true;
+        done(script_.saveWrites);
     }
     void runOpenDialog() override
     {
@@ -133,19 +133,21 @@ bool RunCommand(World& world, Command command, const Script& script, bool& lost)
         }
         break;
     case Command::New:
-        NewGraph(world.state, window);
+        NewGraph(world.state, window, [](bool) {});
         world.started = true;
         break;
     case Command::Clear:
         if (world.started) {
-            ClearGraph(world.state, window);
+            ClearGraph(world.state, window, [](ClearOutcome) {});
         }
         break;
     case Command::Exit:
-        if (ExitProgram(world.state, window) == ExitOutcome::End) {
-            window.endProgram();
-            running = false;
-        }
+        ExitProgram(world.state, window, [&window, &running](ExitOutcome outcome) {
+            if (outcome == ExitOutcome::End) {
+                window.endProgram();
+                running = false;
+            }
+        });
         break;
     case Command::Open:
         OpenGraph(world.state, window);

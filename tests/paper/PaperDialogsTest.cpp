@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,7 @@ TEST(ExportDialog, NumbersOutOfRangeGetAMessage)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         Control<QPushButton>(&dialog, "cmdOK")->click();
+        answer.settle();
         ASSERT_EQ(answer.seen().size(), 1u) << row.text;
         EXPECT_EQ(answer.seen()[0].text, QString::fromUtf8(row.message));
         EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数値のエラー"));
@@ -266,6 +269,7 @@ TEST(FittedPrintOptions, ChangesTheSettingsAndThePaper)
     answer.press(QMessageBox::Ok);
     unit->setText(QStringLiteral("0"));
     emit unit->editingFinished();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("1目盛の長さは1以上50以下の数字で入力して下さい"));
     EXPECT_EQ(unit->text(), QStringLiteral("7.5"));
@@ -300,7 +304,8 @@ TEST(FittedPrintCommand, OpensThePreviewWithItsOptions)
         EXPECT_TRUE(WaitUntil([&painted] { return painted.count() > 0; }));
         dialog->close();
     });
-    FittedPrintCommand(nullptr, doc.scene());
+    FittedPrintCommand(nullptr, doc.scene(), nullptr, [](FittedPrintOutcome) {});
+    answer.settle();
     EXPECT_TRUE(seen);
 }
 
@@ -326,10 +331,54 @@ void TypeFileName(ModalAnswer& answer, const QString& name)
     });
 }
 
+// Runs the export command through the armed answers; what it handed back.
+ExportResult Export(ModalAnswer& answer, const PlaneScene& scene, const QString& folder)
+{
+    std::optional<ExportResult> result;
+    ExportPlaneCommand(nullptr, scene, folder, QStringLiteral("グラフ"), nullptr,
+                       [&result](const ExportResult& done) { result = done; });
+    answer.settle();
+    EXPECT_TRUE(result.has_value()) << "the export did not end";
+    return result.value_or(ExportResult{});
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A message raised inside the open export dialog (1目盛 0) is answered, the dialog goes on with
+// the focus on the refused box, and its OK with a sound value goes on to the file dialog.
+TEST(ExportPlaneCommand, AMessageInsideTheDialogIsAnsweredAndTheDialogGoesOn)
+{
+    ForgetKeptChoices();
+    PaperDocument doc;
+    QTemporaryDir dir;
+    ModalAnswer answer;
+    bool wentOn = false;
+    answer.handle([&answer, &wentOn](QWidget* dialog) {
+        Control<QRadioButton>(dialog, "optPng")->click();
+        Control<QRadioButton>(dialog, "optUnit")->click();
+        auto* unit = Control<QLineEdit>(dialog, "txtUnit");
+        unit->setText(QStringLiteral("0"));
+        ModalAnswer inside;
+        inside.press(QMessageBox::Ok);
+        Control<QPushButton>(dialog, "cmdOK")->click();
+        inside.settle();
+        ASSERT_EQ(inside.seen().size(), 1u);
+        EXPECT_EQ(inside.seen()[0].title, QStringLiteral("数値のエラー"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        EXPECT_EQ(dialog->focusWidget(), unit);
+        unit->setText(QStringLiteral("5"));
+        TypeFileName(answer, QStringLiteral("after"));
+        Control<QPushButton>(dialog, "cmdOK")->click();
+        wentOn = true;
+    });
+    EXPECT_EQ(Export(answer, doc.scene(), dir.path()).path, dir.filePath(QStringLiteral("after.png")));
+    EXPECT_TRUE(wentOn);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("after.png"))).size() > 0);
 }
 
 // A typed name with another extension gets the format's added: the file the export writes is
@@ -350,9 +399,9 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
         TypeFileName(answer, QStringLiteral("worksheet.bmp"));
         answer.press(QMessageBox::No);
         answer.handle([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
-        const ExportResult result =
-            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        const ExportResult result = Export(answer, doc.scene(), dir.path());
         EXPECT_EQ(result.problem, FileProblem::None);
+        answer.settle();
         EXPECT_EQ(answer.pending(), 0u);
         ASSERT_EQ(answer.seen().size(), 1u);
         EXPECT_EQ(answer.seen()[0].text, QStringLiteral("worksheet.bmp.png は既にあります。\n置き換えますか?"));
@@ -363,10 +412,10 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
         ChoosePng(answer);
         TypeFileName(answer, QStringLiteral("worksheet.bmp"));
         answer.press(QMessageBox::Yes);
-        const ExportResult result =
-            ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ"));
+        const ExportResult result = Export(answer, doc.scene(), dir.path());
         EXPECT_EQ(result.problem, FileProblem::None);
         EXPECT_EQ(result.path, written);
+        answer.settle();
         EXPECT_EQ(answer.seen().size(), 1u);
         EXPECT_TRUE(Bytes(written).startsWith("\x89PNG"));
     }
@@ -374,8 +423,8 @@ TEST(ExportPlaneCommand, AsksBeforeReplacingTheFileItWrites)
     ModalAnswer answer;
     ChoosePng(answer);
     TypeFileName(answer, QStringLiteral("new"));
-    EXPECT_EQ(ExportPlaneCommand(nullptr, doc.scene(), dir.path(), QStringLiteral("グラフ")).path,
-              dir.filePath(QStringLiteral("new.png")));
+    EXPECT_EQ(Export(answer, doc.scene(), dir.path()).path, dir.filePath(QStringLiteral("new.png")));
+    answer.settle();
     EXPECT_TRUE(answer.seen().empty());
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("new.png"))).size() > 0);
 }
@@ -416,6 +465,7 @@ TEST(RunExport, ALongExportShowsItsProgressAndStopsAtCancel)
         const ExportRunResult result = RunExport(nullptr, path, settings, doc.scene());
         EXPECT_TRUE(result.cancelled);
         EXPECT_EQ(result.problem, FileProblem::None);
+        answer.settle();
         EXPECT_EQ(answer.pending(), 0u) << "no progress dialog showed";
     }
     EXPECT_GT(ticks, 5) << "the window's timers stood still";

@@ -135,6 +135,7 @@ TEST_F(PaperViewExport, AViewRangeTooLargeForPaperIsRefused)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Control<QPushButton>(&dialog, "cmdOK")->click();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("書き出す大きさが大きすぎます。1目盛か横幅を小さくして下さい"));
     EXPECT_TRUE(dialog.isVisible());

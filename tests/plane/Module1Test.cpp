@@ -62,6 +62,7 @@ TEST(Module1, GraphLimitWarnsAndClosesTheShapeDialogsAtFour)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     p.module.CheckGraphLimit();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("グラフは同時に4つまでしか表示できません"));
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("警告"));

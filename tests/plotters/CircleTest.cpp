@@ -151,6 +151,7 @@ TEST(frmCircle, NegativeRadiusIsRejectedBeforeTheAxes)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     DrawCircle(dialog, QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1"));
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数値のエラー"));
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("半径は0以上の数字で入力して下さい"));
@@ -168,6 +169,7 @@ TEST(frmCircle, NegativeRadiusIsRejectedBeforeTheAxes)
     ModalAnswer second;
     second.press(QMessageBox::Ok);
     DrawCircle(dialog, QStringLiteral("-1"), QString(), QString());
+    second.settle();
     EXPECT_EQ(second.seen().size(), 1u);
     EXPECT_EQ(CountInk(f.canvas.image()), 0);
     EXPECT_EQ(f.state.graphCount, 0);
@@ -243,6 +245,7 @@ TEST(frmCircle, TheFourGraphLimitClosesTheDialog)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Click(dialog, "cmdOK");
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("グラフは同時に4つまでしか表示できません"));
     EXPECT_TRUE(WaitUntil([&] { return f.dialogs.dialog(Shape::Circle) == nullptr; }));

@@ -241,6 +241,7 @@ TEST_P(TwoSided, PlotsTheSubCase)
         EXPECT_EQ(goesOn, ends == Ends::Plotted) << "dash " << dash;
         if (ends == Ends::Contradiction) {
             EXPECT_TRUE(f.xs.empty());
+            answer.settle();
             ASSERT_EQ(answer.seen().size(), 1u);
             EXPECT_EQ(answer.seen()[0].text, QStringLiteral("数値の大小関係に矛盾があります"));
             EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数式エラー"));

@@ -98,6 +98,7 @@ TEST(DrawCommand, FifthGraphMeetsTheLimitAndDrawsNothing)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     EXPECT_FALSE(RunDrawCommand(f.context, false, f.plotter));
+    answer.settle();
     EXPECT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(f.canvas.image(), before);
     EXPECT_EQ(f.state.graphCount, 4);

@@ -209,6 +209,7 @@ TEST_P(EllipseRejected, ShowsTheMessageAndDrawsNothingOfTheEllipse)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     DrawEllipse(dialog, QString::fromUtf8(c.yoko), QString::fromUtf8(c.tate), QStringLiteral("1"), QString());
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数値エラー"));
     EXPECT_EQ(answer.seen()[0].text, QString::fromUtf8(c.message));
@@ -296,6 +297,7 @@ TEST(frmSphere, TheFourGraphLimitClosesTheDialog)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Click(dialog, "cmdDraw");
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("警告"));
     EXPECT_TRUE(WaitUntil([&] { return f.dialogs.dialog(Shape::Sphere) == nullptr; }));

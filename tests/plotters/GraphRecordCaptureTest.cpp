@@ -135,6 +135,7 @@ TEST(GraphRecordCapture, AFailedDrawAddsNothingAndAnEraseEmptiesTheListFirst)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Click(circle, "cmdOK");
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(scene.state.graphRecords.size(), 2u);
     // The erase box empties the list even when the draw then fails; the next one is graph 1.

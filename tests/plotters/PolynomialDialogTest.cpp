@@ -295,6 +295,7 @@ TEST_P(PolynomialDialogs, ContradictoryDomainShowsTheMessageAndCountsNothing)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Draw(dialog.get());
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("数値の大小関係に矛盾があります"));
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数式エラー"));
@@ -323,6 +324,7 @@ TEST_P(PolynomialDialogs, SinglePointDomainDrawsItsPointAndCountsNothing)
     Type(dialog.get(), "txtValuHigh", "2");
     ModalAnswer answer;
     Draw(dialog.get());
+    answer.settle();
     EXPECT_TRUE(answer.seen().empty());
     EXPECT_EQ(At(scene, 2, layout.pointAt2), PaletteColor(9));
     EXPECT_EQ(CountColor(scene.canvas.image(), PaletteColor(9)), 1);
@@ -344,6 +346,7 @@ TEST_P(PolynomialDialogs, FifthGraphMeetsTheLimitAndClosesTheDialog)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Draw(dialog);
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("グラフは同時に4つまでしか表示できません"));
     EXPECT_EQ(scene.canvas.image(), before);
@@ -364,9 +367,11 @@ TEST(frmTriFunction, RangeMessageLeavesTheDialogAsItWas)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Draw(dialog.get());
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text,
               QStringLiteral("xの3乗の係数は、-100以上、100以下の範囲内のみで指定できます"));
+    answer.settle();
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数値の範囲オーバー"));
     EXPECT_EQ(scene.state.graphCount, 0);
     EXPECT_TRUE(dialog->isVisible());

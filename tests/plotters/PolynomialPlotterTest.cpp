@@ -218,6 +218,7 @@ TEST_P(HugeCoefficients, CompleteWithTheLabelAndOnlyPlaceablePoints)
         MakePlotter(c.kind, scene.context, {{c.a, c.b, c.c, c.d}, WholeRange()});
     ModalAnswer none;
     scene.draw(*plotter);
+    none.settle();
     EXPECT_TRUE(none.seen().empty());
     EXPECT_EQ(scene.state.graphCount, 1);
     EXPECT_TRUE(scene.state.drawnFlag.isOn());

@@ -125,6 +125,7 @@ TEST(TriFunctionPlotter, AcceptsAFromMinusToPlusHundred)
             f.coefficients(QString::fromLatin1(a), "", "", "");
         ModalAnswer none;
         f.draw();
+        none.settle();
         EXPECT_EQ(none.seen().size(), 0u) << a;
         EXPECT_EQ(f.state.graphCount, 1) << a;
         EXPECT_EQ(f.state.coefX3, ReadNumber(QString::fromLatin1(a)));
@@ -146,6 +147,8 @@ TEST(TriFunctionPlotter, RefusesAOutsideItsRangeBeforeAnythingElse)
         answer.press(QMessageBox::Ok).press(QMessageBox::Ok);
         f.draw();
         // Only the range message: no erase, no four-graph warning, nothing drawn or read.
+        WaitUntil([&answer] { return answer.pending() < 2; });
+        WaitUntil([] { return false; }, 50);
         ASSERT_EQ(answer.seen().size(), 1u);
         EXPECT_EQ(answer.seen()[0].text, kRangeText);
         EXPECT_EQ(answer.seen()[0].title, kRangeTitle);
@@ -165,6 +168,7 @@ TEST(TriFunctionPlotter, ErasingWithFourGraphsStartsAgainAtTheFirstSlot)
     f.coefficients("", "", "", "");
     ModalAnswer none;
     f.draw();
+    none.settle();
     EXPECT_EQ(none.seen().size(), 0u);
     EXPECT_EQ(f.state.graphCount, 1);
     ExpectLabel(f.canvas.image(), 100, {StatementItem::Text("y = 0")}, 0);
@@ -308,6 +312,7 @@ TEST(TriFunctionPlotter, ContradictoryDomainDrawsTheAxesAndCountsNothing)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     f.draw();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("数値の大小関係に矛盾があります"));
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("数式エラー"));

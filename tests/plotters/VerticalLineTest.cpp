@@ -166,6 +166,7 @@ TEST(frmX, TheFourGraphLimitWarnsAndLeavesTheDialogOpen)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Click(dialog, "cmdDraw");
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, QStringLiteral("警告"));
     EXPECT_EQ(answer.seen()[0].text, QStringLiteral("グラフは同時に4つまでしか表示できません"));

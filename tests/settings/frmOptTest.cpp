@@ -547,6 +547,7 @@ TEST_P(Closing, ClosesWithoutUndoingAnything)
     });
     frmOpt dialog(state, nullptr);
     dialog.exec();
+    answer.settle();
     EXPECT_EQ(answer.pending(), 0u);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(state.colorFlag, Flag::on());

@@ -291,7 +291,8 @@ TEST(AccessibleNames, AMessageSpeaksItsTitleItsTextAndItsButtons)
         static_cast<QDialog*>(box)->reject();
     });
     ShowMessage(nullptr, QStringLiteral("描画中のグラフを保存しますか?"), QStringLiteral("確認"),
-                MessageButtons::YesNoCancel);
+                MessageButtons::YesNoCancel, {});
+    answers.settle();
     EXPECT_EQ(title, QStringLiteral("確認"));
     EXPECT_TRUE(heard.contains(QStringLiteral("描画中のグラフを保存しますか?")));
     EXPECT_EQ(heard.size(), 4) << heard.join(QStringLiteral(" | ")).toStdString();
@@ -428,6 +429,7 @@ TEST(CanvasFollows, TheDocument)
     ModalAnswer answers;
     answers.press(QMessageBox::Ok);
     choose("menuClear");
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、倍率100%")) << "the magnification stays fixed";
 
@@ -444,6 +446,7 @@ TEST(CanvasFollows, TheDocument)
         dialog->close();
     });
     choose("menuOpen");
+    answers.settle();
     QDir::setCurrent(previous);
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(told(), QStringLiteral("グラフなし、背景に開いた画像、倍率100%"));

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -274,6 +276,15 @@ void ExpectDialogFrame(QWidget* dialog, const QString& caption, int heightTwips)
     EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog, "Drive1"));
 }
 
+// The overwrite save, through the answers armed for its save dialog; what it handed back.
+SaveResult Overwrite(AppState& state, Canvas& canvas, MainWindowPort& window)
+{
+    std::optional<SaveResult> result;
+    OverwriteSave(state, canvas, window, nullptr, [&result](const SaveResult& done) { result = done; });
+    EXPECT_TRUE(WaitUntil([&result] { return result.has_value(); })) << "the save did not end";
+    return result.value_or(SaveResult{});
+}
+
 TEST_F(FileDialogs, SaveDialogHasItsLayout)
 {
     const auto dialog = saveDialog();
@@ -436,10 +447,12 @@ TEST_F(FileDialogs, UnreadableDriveIsReportedAndTheListsStay)
     answer.press(QMessageBox::Ok);
     drive1->setCurrentIndex(drive1->count() - 1);
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "ドライブエラー");
     EXPECT_EQ(answer.seen()[0].text,
               QString("ドライブ %1 が見つかりません。").arg(QDir::toNativeSeparators(missing)));
+    answer.settle();
     EXPECT_EQ(answer.seen()[0].buttons.size(), 1);
     EXPECT_EQ(drive1->currentText(), shownDrive);
     EXPECT_EQ(dialog->folderPath(), work);
@@ -507,6 +520,7 @@ TEST_F(FileDialogs, EmptyNameAsksForOneAndWritesNothing)
     answer.press(QMessageBox::Ok);
     typeAndSave(dialog.get(), "");
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, "ファイルの名前を指定して下さい");
     EXPECT_EQ(answer.seen()[0].title, "名前エラー");
@@ -525,6 +539,7 @@ TEST_F(FileDialogs, NameThatLeavesTheFolderIsRefused)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         typeAndSave(dialog.get(), name);
+        answer.settle();
         ASSERT_EQ(answer.seen().size(), 1u) << name;
         EXPECT_EQ(answer.seen()[0].title, "名前エラー") << name;
         EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog.get(), "txtFileName"));
@@ -548,6 +563,7 @@ TEST_F(FileDialogs, FailedSaveSaysWhyAndChangesNothing)
     answer.press(QMessageBox::Ok);
     typeAndSave(dialog.get(), "taken");
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
     EXPECT_TRUE(answer.seen()[0].text.contains("同じ名前のフォルダーがあります"));
@@ -650,7 +666,11 @@ TEST_F(FileDialogs, EscapeClosesTheDialogWithoutSaving)
     state.drawnFlag = Flag::on();
     ModalAnswer answer;
     answer.handle([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_FALSE(RunSaveDialog(state, canvas, window, nullptr));
+    std::optional<bool> wrote;
+    RunSaveDialog(state, canvas, window, nullptr, [&wrote](bool done) { wrote = done; });
+    ASSERT_TRUE(WaitUntil([&wrote] { return wrote.has_value(); }));
+    EXPECT_FALSE(*wrote);
+    answer.settle();
     EXPECT_EQ(answer.pending(), 0u);
     EXPECT_EQ(FlagsOf(state), (Flags{"ON", "OFF", "OFF"}));
 }
@@ -662,7 +682,9 @@ TEST_F(FileDialogs, OpenWithoutAPickedFileAsksForOne)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     Child<QPushButton>(dialog.get(), "cmdOpen")->click();
+    answer.settle();
 
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].text, "開くファイルを指定して下さい");
     EXPECT_EQ(answer.seen()[0].title, "ファイルの指定エラー");
@@ -735,6 +757,7 @@ TEST_F(FileDialogs, BrokenPictureIsReportedAndChangesNothing)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         pickAndOpen(dialog.get(), name);
+        answer.settle();
         ASSERT_EQ(answer.seen().size(), 1u) << name;
         EXPECT_EQ(answer.seen()[0].title, "ファイルエラー");
         EXPECT_TRUE(answer.seen()[0].text.contains(name));
@@ -784,7 +807,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheOpenedFileWhereItCameFrom)
     canvas.line(0, 2400, 4800, 2400);
     state.drawnFlag = Flag::on();
 
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("photo.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
     EXPECT_EQ(ReadBmp(QDir(work).filePath("photo.bmp")).image.size(), QSize(5, 5));
@@ -805,7 +828,7 @@ TEST_F(FileDialogs, OverwriteSaveWritesTheSavedFileAfterTheFolderChanged)
     canvas.line(0, 100, 4800, 100);
     state.drawnFlag = Flag::on();
 
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/sub/graph.bmp"});
     EXPECT_EQ(ReadBmp(QDir(sub).filePath("graph.bmp")).image.convertToFormat(QImage::Format_RGB32),
               canvas.image());
@@ -823,8 +846,9 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
             EXPECT_EQ(dialog->objectName(), "frmSave");
             Child<QPushButton>(dialog, "cmdCancel")->click();
         });
-        EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome,
+        EXPECT_EQ(Overwrite(state, canvas, window).outcome,
                   SaveResult::Outcome::NotSaved);
+        closed.settle();
         EXPECT_EQ(closed.pending(), 0u);
         EXPECT_EQ(FlagsOf(state), (Flags{"ON", "ON", "ON"}));
         EXPECT_TRUE(FilesBelow(temp.path()).isEmpty());
@@ -836,7 +860,7 @@ TEST_F(FileDialogs, OverwriteSaveOfAnUntitledGraphShowsTheSaveDialog)
         Child<QPushButton>(dialog, "cmdSave")->click();
         Child<QPushButton>(dialog, "cmdCancel")->click();
     });
-    EXPECT_EQ(OverwriteSave(state, canvas, window, nullptr).outcome, SaveResult::Outcome::Written);
+    EXPECT_EQ(Overwrite(state, canvas, window).outcome, SaveResult::Outcome::Written);
     EXPECT_EQ(FilesBelow(temp.path()), QStringList{"work/named.bmp"});
     EXPECT_EQ(FlagsOf(state), (Flags{"OFF", "OFF", "OFF"}));
     EXPECT_EQ(window.label, "named.bmp");
@@ -847,7 +871,7 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     window.label = "gone.bmp";
     state.currentFilePath = QDir(temp.path()).filePath("removed/gone.bmp");
     state.drawnFlag = Flag::on();
-    const SaveResult result = OverwriteSave(state, canvas, window, nullptr);
+    const SaveResult result = Overwrite(state, canvas, window);
     EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
     EXPECT_EQ(result.problem, FileProblem::NoFolder);
     EXPECT_EQ(result.path, state.currentFilePath);
@@ -865,6 +889,7 @@ TEST_F(FileDialogs, FailedOverwriteSaveSaysWhyAndChangesNothing)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     main.findChild<QAction*>(QStringLiteral("menuUpon"))->trigger();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "保存エラー");
     EXPECT_EQ(answer.seen()[0].text,

@@ -179,6 +179,7 @@ TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         choose(QStringLiteral("menuClear"));
+        answer.settle();
     }
     EXPECT_EQ(Rows(info), QStringList{QStringLiteral("描かれたグラフはありません")});
     choose(QStringLiteral("menuUndo"));
@@ -187,6 +188,7 @@ TEST_F(GraphInfoTest, FollowsDrawUndoRedoClearAndNewGraph)
         ModalAnswer answer;
         answer.press(QMessageBox::No);
         choose(QStringLiteral("menuNew"));
+        answer.settle();
     }
     EXPECT_EQ(Rows(info), QStringList{QStringLiteral("描かれたグラフはありません")});
 }

@@ -123,6 +123,8 @@ protected:
         dialog->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(value);
         dialog->findChild<QCheckBox*>(QStringLiteral("chkCls"))->setChecked(erase);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdDraw"))->click();
+        // A message the draw gave is answered before the dialog closes.
+        WaitUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr; });
         if (dialog != nullptr) {
             dialog->close();
         }
@@ -139,6 +141,7 @@ protected:
         ModalAnswer answers;
         answers.handle([](QWidget* dialog) { writeIn(dialog); });
         choose(QStringLiteral("menuSave"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
     static void writeIn(QWidget* dialog)
@@ -160,6 +163,7 @@ protected:
             answers.handle([](QWidget* dialog) { writeIn(dialog); });
         }
         choose(QStringLiteral("menuClear"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
 
@@ -184,6 +188,7 @@ protected:
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
         EXPECT_EQ(fileLabel(), name);
     }
@@ -195,6 +200,7 @@ protected:
         state.tickFlag = Flag::on();
         runDialog("menuSphere", Shape::Sphere, "txtYoko", QString(), erase);
         state.tickFlag = Flag::off();
+        answers.settle();
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("数値エラー"));
     }
@@ -204,6 +210,7 @@ protected:
         ModalAnswer answers;
         answers.press(QMessageBox::Ok);
         drawX(9);
+        answers.settle();
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].text, QStringLiteral("グラフは同時に4つまでしか表示できません"));
     }
@@ -366,6 +373,7 @@ TEST_F(HistoryTest, TheNextDrawContinuesFromTheRestoredState)
         ModalAnswer answers;
         answers.press(QMessageBox::No);
         choose(QStringLiteral("menuNew"));
+        answers.settle();
     }
     state.colorIndex = 0;
     drawX(1);
@@ -477,6 +485,7 @@ TEST_F(HistoryTest, FixingTheMagnificationAfterAnUndoLeavesNothingToRedo)
         dialog->close();
     });
     choose(QStringLiteral("menuOpt"));
+    answers.settle();
     ASSERT_EQ(answers.pending(), 0u);
     EXPECT_EQ(state.scaleFactor, 2);
     EXPECT_FALSE(item(QStringLiteral("menuRedo"))->isEnabled());
@@ -501,6 +510,7 @@ TEST_F(HistoryTest, ClearNewGraphAndOpenLeaveNoGraphRecords)
     ModalAnswer answers;
     answers.press(QMessageBox::No);
     choose(QStringLiteral("menuNew"));
+    answers.settle();
     EXPECT_TRUE(state.graphRecords.empty());
 }
 
@@ -510,6 +520,7 @@ TEST_F(HistoryTest, NewGraphBeginsANewHistory)
     ModalAnswer answers;
     answers.press(QMessageBox::No);
     choose(QStringLiteral("menuNew"));
+    answers.settle();
     EXPECT_FALSE(item(QStringLiteral("menuUndo"))->isEnabled());
     undo();
     EXPECT_EQ(CountInk(window.canvas().image()), 0);

@@ -3,6 +3,7 @@
 #include "ModalAnswer.h"
 #include "ShellFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,9 @@ TEST_P(LifecycleTest, PromptAnswerAndEffect)
     } else {
         choose(QString::fromUtf8(c.command));
     }
+    // The prompt and the dialog it leads to are answered after the command returns; the dialog's
+    // handler stays unused where none comes.
+    WaitUntil([&] { return answers.pending() == (c.dialog == Dialog::None ? 1u : 0u); });
     WaitUntil([] { return false; }, 50);
 
     ASSERT_EQ(answers.seen().size(), c.prompt != nullptr ? 1u : 0u);
@@ -261,3 +265,30 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{"NoNewGraphNothingDrawnOpens", Saved, "menuOpen", nullptr, kNoPrompt, kOpen,
                       {kOff, kOff, kOff, 0, false, false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The close box pressed again while the exit question is open asks nothing more; the question's
+// answer decides: キャンセル keeps the program, いいえ to the next close ends it.
+TEST_F(ShellTest, ClosingWhileTheExitQuestionIsOpenWaitsForItsAnswer)
+{
+    drawGraph();
+    {
+        ModalAnswer answers;
+        answers.handle([this](QWidget* box) {
+            EXPECT_FALSE(window.close()) << "the window closed under its question";
+            EXPECT_EQ(QApplication::activeModalWidget(), box) << "a second question";
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+        });
+        EXPECT_FALSE(window.close());
+        answers.settle();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(state.drawnFlag.isOn());
+    }
+    ModalAnswer answers;
+    answers.press(QMessageBox::No);
+    EXPECT_FALSE(window.close()) << "closed before the answer";
+    EXPECT_TRUE(window.isVisible());
+    answers.settle();
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(kSaveFirst));
+    EXPECT_FALSE(window.isVisible());
+}

@@ -121,6 +121,7 @@ public:
             ModalAnswer answers;
             answers.press(event == Event::ClearOk ? QMessageBox::Ok : QMessageBox::Cancel);
             choose(QStringLiteral("menuClear"));
+            answers.settle();
             EXPECT_EQ(answers.pending(), 0u);
             break;
         }
@@ -142,6 +143,7 @@ public:
             dialog->close();
         });
         choose(QStringLiteral("menuOpen"));
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
         EXPECT_TRUE(state.openedFlag.isOn());
     }
@@ -289,6 +291,7 @@ TEST_P(CheckMarkTest, CommandsRemoveOnlyTheirCheckMarks)
         answers.press(c.answer);
     }
     choose(QString::fromUtf8(c.command));
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     QStringList checked;
     for (const QString& name : kShapeItems) {

@@ -264,6 +264,7 @@ TEST_F(ParameterLesson, AParameterInUseCannotBeDeleted)
         ModalAnswer answers;
         answers.press(QMessageBox::Ok);
         control<QPushButton>("cmdDelete_a")->click();
+        answers.settle();
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].text, QStringLiteral("グラフ1 が a を使っているので削除できません"));
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("パラメータ"));
@@ -351,6 +352,7 @@ TEST(ParameterRecovery, AKilledRunComesBackWithItsParametersAndGoesOnMoving)
     ModalAnswer answers;
     answers.press(QMessageBox::Yes);
     window.show();
+    answers.settle();
     ASSERT_TRUE(WaitUntil([&] { return answers.pending() == 0; }));
     ASSERT_EQ(state.parameters.size(), 1u);
     EXPECT_EQ(state.parameters[0].value, 2);
@@ -369,6 +371,7 @@ TEST(ParameterRecovery, AKilledRunComesBackWithItsParametersAndGoesOnMoving)
     window.parameterPanel()->close();
     answers.press(QMessageBox::No);
     window.findChild<QAction*>(QStringLiteral("menuExit"))->trigger();
+    answers.settle();
 }
 
 }  // namespace

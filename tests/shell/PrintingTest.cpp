@@ -129,6 +129,7 @@ TEST(Printing, WithoutAPrinterTheUserIsTold)
     ModalAnswer answer;
     answer.press(QMessageBox::Ok);
     main.findChild<QAction*>(QStringLiteral("menuPrint"))->trigger();
+    answer.settle();
     ASSERT_EQ(answer.seen().size(), 1u);
     EXPECT_EQ(answer.seen()[0].title, "印刷エラー");
     EXPECT_EQ(answer.seen()[0].text, "印刷できるプリンターがありません");

@@ -122,6 +122,7 @@ TEST_F(RecoveryKeeperTest, AnOpenAnsweredNoKeepsNoCopyOfThePictureItOpened)
             dialog->close();
         });
         run.item("menuOpen")->trigger();
+        answers.settle();
         EXPECT_EQ(answers.pending(), 0u);
     }
     EXPECT_EQ(run.fileLabel(), QStringLiteral("picture.bmp"));
@@ -228,6 +229,7 @@ TEST_F(RecoveryKeeperTest, AQuitWithoutTheSessionsEndStillAsks)
     answers.press(QMessageBox::Cancel);
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
+    answers.settle();
     EXPECT_EQ(answers.seen().size(), 1u);
     EXPECT_TRUE(run.window.isVisible());
     EXPECT_TRUE(HasCopy());
@@ -248,6 +250,7 @@ TEST_P(NormalEnd, LeavesNoCopy)
     ModalAnswer answers;
     answers.press(QMessageBox::No);
     GetParam().end(run.window);
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     QCoreApplication::processEvents();
     EXPECT_FALSE(HasCopy());
@@ -300,6 +303,7 @@ TEST_F(RecoveryKeeperTest, YesPutsThePictureAndTheStateBack)
     EXPECT_EQ(run.state.colorIndex, 3);
     answers.press(QMessageBox::Cancel);
     run.item("menuExit")->trigger();
+    answers.settle();
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
 }
@@ -332,6 +336,7 @@ TEST_F(RecoveryKeeperTest, UndoAfterARestoreKeepsTheDrawingUnsavedAndTheCopyCurr
     answers.press(QMessageBox::Cancel);
     run.item("menuUndo")->trigger();
     run.item("menuExit")->trigger();
+    answers.settle();
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].text, QStringLiteral("描画中のグラフを保存しますか?"));
 }
@@ -432,6 +437,7 @@ TEST_F(RecoveryKeeperTest, ARestoredCopyNeverAimsTheOverwriteSaveAtAnotherFile)
         dialog->close();
     });
     run.item("menuUpon")->trigger();
+    answers.settle();
     EXPECT_EQ(answers.pending(), 0u);
     EXPECT_EQ(asked, QStringLiteral("グラフの保存"));
     ASSERT_TRUE(rc.open(QIODevice::ReadOnly));

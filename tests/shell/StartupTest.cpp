@@ -179,6 +179,7 @@ TEST_F(ShellTest, AboutBoxShowsIconNameAndClosesOnOk)
         ok->click();
     });
     choose(QStringLiteral("menuAbout"));
+    answers.settle();
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -196,6 +197,7 @@ TEST_F(ShellTest, PromptsReadInJapaneseWithTheirButtons)
         ModalAnswer answers;
         answers.press(QMessageBox::Cancel);
         choose(QString::fromUtf8(command));
+        answers.settle();
         EXPECT_EQ(answers.seen().size(), 1u) << command;
         QStringList texts = answers.seen().empty() ? QStringList() : answers.seen()[0].buttons;
         texts.sort();

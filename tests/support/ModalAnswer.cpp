@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 namespace {
 constexpr const char* kAnswered = "modalAnswerDone";
 }
@@ -43,30 +47,60 @@ void ModalAnswer::poll()
         return;
     }
     Answer answer = queue_.front();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        if (!answer.handler) {
-            SeenBox seen{box->windowTitle(), box->text(), {}};
-            for (QAbstractButton* button : box->buttons()) {
-                if (!button->isHidden()) {
-                    seen.buttons << button->text();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr && !answer.handler) {
+        SeenBox seen{box->windowTitle(), box->text(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            if (!button->isHidden()) {
+                seen.buttons << button->text();
+            }
+        }
+        seen_.push_back(seen);
+    } else if (!answer.handler) {
+        return;
+    }
+    queue_.pop_front();
+    modal->setProperty(kAnswered, true);
+    answered_.emplace_back(modal);
+    // Answered outside the timer's own call, so that a box the answer opens is answered too.
+    QMetaObject::invokeMethod(
+        &timer_,
+        [target = QPointer<QWidget>(modal), answer] {
+            if (target == nullptr) {
+                return;
+            }
+            if (answer.handler) {
+                answer.handler(target);
+            } else if (auto* box = qobject_cast<QMessageBox*>(target.data())) {
+                if (QAbstractButton* button = box->button(answer.button)) {
+                    button->click();
+                } else {
+                    box->reject();
                 }
             }
-            seen_.push_back(seen);
-            queue_.pop_front();
-            modal->setProperty(kAnswered, true);
-            if (QAbstractButton* button = box->button(answer.button)) {
-                button->click();
-            } else {
-                box->reject();
-            }
-            return;
-        }
+        },
+        Qt::QueuedConnection);
+}
+
+bool ModalAnswer::settle(int timeoutMs)
+{
+    const bool settled = WaitUntil(
+        [this] {
+            // A dialog that was open before the answers (a shape dialog) may stay.
+            return queue_.empty() &&
+                   std::none_of(answered_.begin(), answered_.end(), [](const QPointer<QWidget>& w) {
+                       return w != nullptr && w->isVisible();
+                   });
+        },
+        timeoutMs);
+    if (!settled) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << queue_.size() << " answers unused; open: "
+                      << (modal != nullptr ? modal->windowTitle().toStdString() : "nothing");
     }
-    if (answer.handler) {
-        queue_.pop_front();
-        modal->setProperty(kAnswered, true);
-        answer.handler(modal);
-    }
+    // What the last answer closed is deleted later.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return settled;
 }
 
 bool WaitUntil(const std::function<bool()>& predicate, int timeoutMs)

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click
-// (the click blocks in exec()); a timer polls QApplication::activeModalWidget() every 10 ms and
-// answers the next box in the queue, recording what it showed.
+// Answers modal boxes and dialogs that a click is about to open. Arm the answers before the click;
+// a timer polls QApplication::activeModalWidget() every 10 ms and answers the next box in the
+// queue, recording what it showed. A click that opens a dialog returns at once: settle() after
+// it waits until the answers are given and what they started has ended.
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -34,6 +36,10 @@ public:
     // Answers still waiting: non-zero means a box that was expected did not come.
     std::size_t pending() const { return queue_.size(); }
 
+    // Runs events until every armed answer is used and no box or dialog they answered is open any
+    // more (a test failure after the timeout); returns whether it got there.
+    bool settle(int timeoutMs = 10000);
+
 private:
     void poll();
 
@@ -42,6 +48,7 @@ private:
         std::function<void(QWidget*)> handler;
     };
     std::deque<Answer> queue_;
+    std::vector<QPointer<QWidget>> answered_;  // what this one answered
     std::vector<SeenBox> seen_;
     QTimer timer_;
 };

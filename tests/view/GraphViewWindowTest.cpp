@@ -107,6 +107,7 @@ TEST_F(GraphViewTest, OpensBesideTheMainWindowAndFollowsEveryChangeOfTheDocument
         ModalAnswer answer;
         answer.press(QMessageBox::Ok);
         choose(QStringLiteral("menuClear"));
+        answer.settle();
     }
     EXPECT_TRUE(p->points().empty());
     EXPECT_EQ(Count(picture(p), second), 0) << "グラフの消去 left the line";
@@ -198,6 +199,7 @@ TEST_F(GraphViewTest, TheRangeDialogShowsTheRangeTypedAndRefusesWhatIsNoRange)
                 refusal.press(QMessageBox::Ok);
                 fill(dialog, wrong);
                 ok->click();
+                refusal.settle();
                 messages.insert(messages.end(), refusal.seen().begin(), refusal.seen().end());
                 stayed = stayed && dialog->isVisible();
             }
@@ -205,6 +207,7 @@ TEST_F(GraphViewTest, TheRangeDialogShowsTheRangeTypedAndRefusesWhatIsNoRange)
             ok->click();
         });
         view->findChild<QPushButton*>(QStringLiteral("cmdRange"))->click();
+        answer.settle();
         EXPECT_EQ(answer.pending(), 0u);
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].title, QStringLiteral("数値のエラー"));

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the browser build's site in headless Chromium over the DevTools protocol, as a user
-// would: the start window, the main window after a mouse move over it, dialogs and a message box
-// that the program runs modal with exec() (which the browser build's asyncify lets block), the
-// program again from the service worker's copy without a network, and the first load on a
-// 20 Mbit/s link against the budget (the start window within 3 s, at most 7 MB over the wire).
+// would: the start window, the main window after a mouse move over it, modal dialogs and message
+// boxes (a message over a modal dialog too), the program again from the service worker's copy
+// without a network, and the first load on a 20 Mbit/s link against the budget (the start window
+// within 3 s, at most 7 MB over the wire).
 // On a tablet's touch screen: the Linux scenario's drawing through the menus and dialogs, saved
 // and compared with the Linux program's BMP, undo and redo by keys and by a long press's menu, a
 // fifth graph's warning answered, and every window inside an iPad's and a Chromebook's screen.
@@ -122,7 +122,7 @@ const onlyMain = (main) => (windows) =>
   windows.length === 1 && windows[0].left === main.left && windows[0].top === main.top &&
   windows.titleBars.length === 1;
 
-// Through the menus into the dialogs that exec() runs modal: バージョン情報 and its OK, 新規グラフ,
+// Through the menus into the modal dialogs: バージョン情報 and its OK, 新規グラフ,
 // 一次関数 drawing y = 2x + 1, and 新規グラフ again, whose question (save first?) is answered いいえ.
 async function modalDialogs(page, main) {
   const at = (dx, dy) => page.mouse.click(main.left + dx, main.top + dy);
@@ -328,8 +328,43 @@ async function recoveredAfterReload(page, main) {
   const restored = back ? await canvasPixels(page, back.found) : null;
   check('はい brings the drawing back as it was', restored !== null &&
         restored.every((pixel, i) => pixel === drawn[i]));
-  if (restored)
+  if (restored && await exportRefusesZeroUnit(page))
     await exportedPdf(page);
+}
+
+const shortcut = async (page, modifier, key) => {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+};
+
+// 書き出し with 1目盛 = 0: 数値のエラー over the export dialog, whose OK goes back to the dialog,
+// and the page goes on (キャンセル closes the dialog). True when it did.
+async function exportRefusesZeroUnit(page) {
+  await shortcut(page, 'Control', 'e');
+  const dialog = await waitForScreen(page, (windows) => windows.titleBars.length === 2 && windows, 10);
+  if (!dialog) {
+    check('書き出し opens its dialog', false);
+    return false;
+  }
+  const bar = dialog.found.titleBars.reduce((wide, b) => (b.width > wide.width ? b : wide));
+  await page.mouse.click(bar.left + 140, bar.top + 195);  // the box of 1目盛 =(U), as it opens
+  await shortcut(page, 'Control', 'a');
+  await page.keyboard.type('0');
+  await page.keyboard.press('Enter');  // OK
+  const message = await waitForScreen(page, (windows) => windows.titleBars.length === 3 && windows, 10);
+  if (message)
+    fs.writeFileSync(path.join(out, 'export-unit-zero.png'), message.shot);
+  check('書き出し with 1目盛 = 0 shows 数値のエラー over the export dialog', message !== null);
+  if (!message)
+    return false;
+  await page.keyboard.press('Enter');  // OK
+  const back = await waitForScreen(page, (windows) => windows.titleBars.length === 2 && windows, 10);
+  check('its OK returns to the export dialog', back !== null);
+  await page.keyboard.press('Escape');  // キャンセル
+  const goesOn = await waitForScreen(page, (windows) => windows.titleBars.length === 1 && windows, 10);
+  check('the export dialog closes and the page goes on', back !== null && goesOn !== null);
+  return back !== null && goesOn !== null;
 }
 
 // 書き出し (Ctrl+E) as its dialog proposes (PDF, where the browser has no SVG): its options, then
