@@ -302,7 +302,11 @@ IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
 {
     Integer common = 1;
     for (const Rational& c : p.coefficients()) {
-        common = boost::multiprecision::lcm(common, denominator(c));
+        // Denominators are mostly one power of ten or two: a divisor of the common one is free.
+        const Integer& d = denominator(c);
+        if (d != 1 && common % d != 0) {
+            common = boost::multiprecision::lcm(common, d);
+        }
     }
     IntegerPolynomial out;
     if (p.isZero()) {
@@ -311,13 +315,17 @@ IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
     Integer content = 0;
     for (const Rational& c : p.coefficients()) {
         out.push_back(numerator(c) * (common / denominator(c)));
-        content = boost::multiprecision::gcd(content, out.back());
+        if (content != 1) {
+            content = boost::multiprecision::gcd(content, out.back());
+        }
     }
     if (!out.empty() && out.back() < 0) {
         content = -content;
     }
-    for (Integer& c : out) {
-        c /= content;
+    if (content != 1) {
+        for (Integer& c : out) {
+            c /= content;
+        }
     }
     return out;
 }
