@@ -3,6 +3,7 @@
 #include "ExactValue.h"
 
 #include "Decimal.h"
+#include "IntegerPolynomial.h"
 #include "SquareFactors.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ QString Value::exactText() const
         return RationalText(a_);
     }
     // (A ± B√n)/D with integers A, B >= 0 and D >= 1.
-    const Integer d = boost::multiprecision::lcm(denominator(a_), denominator(b_));
+    const Integer d = CommonMultiple(denominator(a_), denominator(b_));
     const Integer bigA = numerator(a_) * (d / denominator(a_));
     const Integer bigB = numerator(b_) * (d / denominator(b_));
     const QString surd = SurdTerm(boost::multiprecision::abs(bigB), n_);

@@ -298,6 +298,28 @@ bool ImageMayHaveLowFactor(const Polynomial& phi, const Polynomial& p)
     return true;
 }
 
+Integer CommonDivisor(const Integer& a, const Integer& b)
+{
+    Integer x = boost::multiprecision::abs(a);
+    Integer y = boost::multiprecision::abs(b);
+    if (x < y) {
+        x.swap(y);
+    }
+    // gcd(x, y) = gcd(y, x mod y): one division brings the longer down to the shorter's size.
+    if (y != 0 && boost::multiprecision::msb(x) > boost::multiprecision::msb(y) + 64) {
+        x %= y;
+    }
+    return boost::multiprecision::gcd(x, y);
+}
+
+Integer CommonMultiple(const Integer& a, const Integer& b)
+{
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return boost::multiprecision::abs(a / CommonDivisor(a, b) * b);
+}
+
 IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
 {
     Integer common = 1;
@@ -305,7 +327,7 @@ IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
         // Denominators are mostly one power of ten or two: a divisor of the common one is free.
         const Integer& d = denominator(c);
         if (d != 1 && common % d != 0) {
-            common = boost::multiprecision::lcm(common, d);
+            common = CommonMultiple(common, d);
         }
     }
     IntegerPolynomial out;
@@ -316,7 +338,7 @@ IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
     for (const Rational& c : p.coefficients()) {
         out.push_back(numerator(c) * (common / denominator(c)));
         if (content != 1) {
-            content = boost::multiprecision::gcd(content, out.back());
+            content = CommonDivisor(content, out.back());
         }
     }
     if (!out.empty() && out.back() < 0) {

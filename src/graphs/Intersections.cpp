@@ -24,7 +24,7 @@ Integer Common(const std::vector<Rational>& values)
     for (const Rational& v : values) {
         const Integer& d = boost::multiprecision::denominator(v);
         if (d != 1 && l % d != 0) {
-            l = boost::multiprecision::lcm(l, d);
+            l = CommonMultiple(l, d);
         }
     }
     return l;
