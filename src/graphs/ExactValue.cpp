@@ -119,10 +119,10 @@ Value Operate(Operation::Kind kind, const Value& x, const Value& y)
 
 // The enclosure of the value at ever more bits until `done` says it is enough, or the most.
 template <class Done>
-Enclosure Refined(const Value& value, Done done)
+Enclosure Refined(const Value& value, Done done, unsigned first = kFirstBits)
 {
     Enclosure enclosure;
-    for (unsigned bits = kFirstBits;; bits *= 2) {
+    for (unsigned bits = first;; bits *= 2) {
         enclosure = value.enclose(bits);
         if (done(enclosure) || bits >= kMostBits) {
             return enclosure;
@@ -191,7 +191,8 @@ double Value::toDouble() const
     if (isRational()) {
         return ToDouble(a_);
     }
-    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return e.narrowerThan(60); });
+    // 60 bits are never reached below 64, where an interval is rounded outward to fewer bits.
+    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return e.narrowerThan(60); }, 64);
     return enclosure.bounded() ? ToDouble(enclosure.midpoint()) : 0.0;
 }
 

@@ -95,23 +95,28 @@ Small MultiplyModulo(const Small& a, const Small& b, const Small& m, std::uint32
     if (a.empty() || b.empty()) {
         return {};
     }
-    Small product(a.size() + b.size() - 1, 0);
+    // Sums of products of residues below l < 2^16 stay far below 2^64 for any degree the
+    // answers meet: each is reduced once, when it is read or at the end.
+    std::vector<std::uint64_t> sums(a.size() + b.size() - 1, 0);
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (std::size_t j = 0; j < b.size(); ++j) {
-            product[i + j] = static_cast<std::uint32_t>((product[i + j] + std::uint64_t(a[i]) * b[j]) % l);
+            sums[i + j] += std::uint64_t(a[i]) * b[j];
         }
     }
     const std::size_t d = m.size() - 1;
-    for (std::size_t i = product.size(); i-- > d;) {
-        const std::uint64_t factor = product[i];
+    for (std::size_t i = sums.size(); i-- > d;) {
+        const std::uint64_t factor = sums[i] % l;
         if (factor == 0) {
             continue;
         }
         for (std::size_t j = 0; j <= d; ++j) {
-            product[i - d + j] = static_cast<std::uint32_t>((product[i - d + j] + (l - factor) * m[j]) % l);
+            sums[i - d + j] += (l - factor) * m[j];
         }
     }
-    product.resize(std::min(product.size(), d));
+    Small product(std::min(sums.size(), d));
+    for (std::size_t i = 0; i < product.size(); ++i) {
+        product[i] = static_cast<std::uint32_t>(sums[i] % l);
+    }
     TrimSmall(product);
     return product;
 }
