@@ -308,13 +308,26 @@ Value operator/(const Value& x, const Value& y)
 
 int Compare(const Value& x, const Value& y)
 {
+    std::optional<Enclosure> coarseX;
+    std::optional<Enclosure> coarseY;
+    return Compare(x, y, coarseX, coarseY);
+}
+
+int Compare(const Value& x, const Value& y, std::optional<Enclosure>& coarseX, std::optional<Enclosure>& coarseY)
+{
     if (!x.compatible(y)) {
         // Values far apart are told apart at once.
-        const Enclosure ex = x.enclose(kFirstBits);
-        const Enclosure ey = y.enclose(kFirstBits);
-        if (const int order = ex.compare(ey); order != 0) {
+        if (!coarseX) {
+            coarseX = x.enclose(kFirstBits);
+        }
+        if (!coarseY) {
+            coarseY = y.enclose(kFirstBits);
+        }
+        if (const int order = coarseX->compare(*coarseY); order != 0) {
             return order;
         }
+        coarseX.reset();
+        coarseY.reset();
     }
     return (x - y).sign();
 }

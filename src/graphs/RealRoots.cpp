@@ -780,7 +780,21 @@ std::vector<Root> RealRoots(const Polynomial& p)
             }
         }
     }
-    std::sort(out.begin(), out.end(), [](const Root& r, const Root& s) { return r.x < s.x; });
+    // Each root keeps its coarse interval through the sort, which compares it with several others.
+    struct Sorted {
+        Root root;
+        mutable std::optional<Enclosure> coarse;
+    };
+    std::vector<Sorted> sorted;
+    for (Root& root : out) {
+        sorted.push_back({std::move(root), std::nullopt});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& r, const Sorted& s) {
+        return Compare(r.root.x, s.root.x, r.coarse, s.coarse) < 0;
+    });
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::move(sorted[i].root);
+    }
     return out;
 }
 
