@@ -3,7 +3,9 @@
 // The answers about up to four graphs typed as text: one graph a line, "K:c1;c2;...[|low;R;R;high]"
 // with K the kind (0 line, 1 parabola, 2 cubic, 3 vertical line, 4 circle, 5 ellipse), the
 // coefficients as typed into the boxes and, for a polynomial, a domain with the relations R
-// (0 none chosen, 1 "<", 2 "<=", 3 blank). Whatever is typed:
+// (0 none chosen, 1 "<", 2 "<=", 3 blank). A graph that no draw command could make (a negative
+// radius, a semi-axis of 0 or below: the dialogs refuse them, and so does the rule for records
+// read back) is left out, as the program never holds it. Whatever is typed:
 //  - the report is written, every coordinate of every point is a finite real and every value
 //    text is short enough to read;
 //  - the intersections of a pair are the same whichever graph comes first;
@@ -15,6 +17,7 @@
 #include "FuzzCheck.h"
 #include "Intersections.h"
 #include "PointsOfInterest.h"
+#include "RecordRules.h"
 #include "SolidDomain.h"
 
 #include <QStringList>
@@ -59,7 +62,9 @@ graphs::GraphRecords Records(const QString& text)
             record.domain = graphs::MakeDomain(d.value(0), d.value(3), RelationOf(d.value(1)),
                                                RelationOf(d.value(2)), true, false);
         }
-        records.push_back(record);
+        if (graphs::IsDrawable(record)) {
+            records.push_back(record);
+        }
     }
     return records;
 }

@@ -3,6 +3,8 @@
 #include "Decimal.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace graphs {
 
@@ -11,17 +13,47 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-Rational PowerOfTen(long k)
+// 10^k for k >= 0; the powers a decimal of a real's range needs are worked out once.
+const Integer& TenTo(unsigned k)
 {
-    const Integer p = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::labs(k)));
-    return k >= 0 ? Rational(p) : Rational(Integer(1), p);
+    static const std::vector<Integer> powers = [] {
+        std::vector<Integer> out(1400);
+        out[0] = 1;
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            out[i] = out[i - 1] * 10;
+        }
+        return out;
+    }();
+    if (k < powers.size()) {
+        return powers[k];
+    }
+    thread_local Integer beyond;
+    beyond = boost::multiprecision::pow(Integer(10), k);
+    return beyond;
 }
 
-// The nearest integer to a non-negative r, halves rounded up.
-Integer Rounded(const Rational& r)
+// n/d as the integers n 10^k and d (k >= 0) or n and d 10^-k (k < 0): r 10^k without a quotient
+// to reduce.
+std::pair<Integer, Integer> Scaled(const Rational& r, long k)
 {
-    const Rational shifted = r + Rational(1, 2);
-    return numerator(shifted) / denominator(shifted);
+    if (k >= 0) {
+        return {numerator(r) * TenTo(static_cast<unsigned>(k)), denominator(r)};
+    }
+    return {numerator(r), denominator(r) * TenTo(static_cast<unsigned>(-k))};
+}
+
+// Whether a non-negative r is below 10^k.
+bool Below(const Rational& r, long k)
+{
+    const auto [n, d] = Scaled(r, -k);
+    return n < d;
+}
+
+// The nearest integer to r 10^k for a non-negative r, halves rounded up.
+Integer Rounded(const Rational& r, long k)
+{
+    const auto [n, d] = Scaled(r, k);
+    return (2 * n + d) / (2 * d);
 }
 
 // The integer t written with `places` digits after the point: 1260, 3 gives "1.260".
@@ -40,10 +72,10 @@ long DecimalOrder(const Rational& magnitude)
     const long bits = static_cast<long>(boost::multiprecision::msb(numerator(magnitude))) -
                       static_cast<long>(boost::multiprecision::msb(denominator(magnitude)));
     long e = static_cast<long>(std::floor(static_cast<double>(bits) * 0.30102999566398120));
-    while (magnitude < PowerOfTen(e)) {
+    while (Below(magnitude, e)) {
         --e;
     }
-    while (magnitude >= PowerOfTen(e + 1)) {
+    while (!Below(magnitude, e + 1)) {
         ++e;
     }
     return e;
@@ -52,7 +84,7 @@ long DecimalOrder(const Rational& magnitude)
 QString ExponentText(const Rational& magnitude)
 {
     long e = DecimalOrder(magnitude);
-    Integer t = Rounded(magnitude / PowerOfTen(e - 3));
+    Integer t = Rounded(magnitude, 3 - e);
     if (t >= 10000) {
         t /= 10;
         ++e;
@@ -63,17 +95,17 @@ QString ExponentText(const Rational& magnitude)
 
 QString MagnitudeText(const Rational& magnitude)
 {
-    if (magnitude >= PowerOfTen(12) || magnitude < PowerOfTen(-4)) {
+    if (!Below(magnitude, 12) || Below(magnitude, -4)) {
         return ExponentText(magnitude);
     }
-    if (magnitude < PowerOfTen(-3)) {
-        const Integer t = Rounded(magnitude * PowerOfTen(6));
+    if (Below(magnitude, -3)) {
+        const Integer t = Rounded(magnitude, 6);
         if (t < 1000) {
             return WithPoint(t, 6);
         }
     }
-    const Integer t = Rounded(magnitude * PowerOfTen(3));
-    if (t >= boost::multiprecision::pow(Integer(10), 15)) {
+    const Integer t = Rounded(magnitude, 3);
+    if (t >= TenTo(15)) {
         return ExponentText(magnitude);
     }
     return WithPoint(t, 3);

@@ -3,6 +3,7 @@
 #include "ExactValue.h"
 
 #include "Decimal.h"
+#include "IntegerPolynomial.h"
 #include "SquareFactors.h"
 
 #include <algorithm>
@@ -118,10 +119,10 @@ Value Operate(Operation::Kind kind, const Value& x, const Value& y)
 
 // The enclosure of the value at ever more bits until `done` says it is enough, or the most.
 template <class Done>
-Enclosure Refined(const Value& value, Done done)
+Enclosure Refined(const Value& value, Done done, unsigned first = kFirstBits)
 {
     Enclosure enclosure;
-    for (unsigned bits = kFirstBits;; bits *= 2) {
+    for (unsigned bits = first;; bits *= 2) {
         enclosure = value.enclose(bits);
         if (done(enclosure) || bits >= kMostBits) {
             return enclosure;
@@ -190,7 +191,8 @@ double Value::toDouble() const
     if (isRational()) {
         return ToDouble(a_);
     }
-    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return e.narrowerThan(60); });
+    // 60 bits are never reached below 64, where an interval is rounded outward to fewer bits.
+    const Enclosure enclosure = Refined(*this, [](const Enclosure& e) { return e.narrowerThan(60); }, 64);
     return enclosure.bounded() ? ToDouble(enclosure.midpoint()) : 0.0;
 }
 
@@ -235,7 +237,7 @@ QString Value::exactText() const
         return RationalText(a_);
     }
     // (A ± B√n)/D with integers A, B >= 0 and D >= 1.
-    const Integer d = boost::multiprecision::lcm(denominator(a_), denominator(b_));
+    const Integer d = CommonMultiple(denominator(a_), denominator(b_));
     const Integer bigA = numerator(a_) * (d / denominator(a_));
     const Integer bigB = numerator(b_) * (d / denominator(b_));
     const QString surd = SurdTerm(boost::multiprecision::abs(bigB), n_);
@@ -306,13 +308,26 @@ Value operator/(const Value& x, const Value& y)
 
 int Compare(const Value& x, const Value& y)
 {
+    std::optional<Enclosure> coarseX;
+    std::optional<Enclosure> coarseY;
+    return Compare(x, y, coarseX, coarseY);
+}
+
+int Compare(const Value& x, const Value& y, std::optional<Enclosure>& coarseX, std::optional<Enclosure>& coarseY)
+{
     if (!x.compatible(y)) {
         // Values far apart are told apart at once.
-        const Enclosure ex = x.enclose(kFirstBits);
-        const Enclosure ey = y.enclose(kFirstBits);
-        if (const int order = ex.compare(ey); order != 0) {
+        if (!coarseX) {
+            coarseX = x.enclose(kFirstBits);
+        }
+        if (!coarseY) {
+            coarseY = y.enclose(kFirstBits);
+        }
+        if (const int order = coarseX->compare(*coarseY); order != 0) {
             return order;
         }
+        coarseX.reset();
+        coarseY.reset();
     }
     return (x - y).sign();
 }

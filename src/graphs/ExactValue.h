@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace graphs {
 
@@ -60,6 +61,12 @@ public:
 
     // Ordering by the sign of the difference.
     friend int Compare(const Value& x, const Value& y);
+    // The same, keeping the coarse intervals that first tell x and y apart in *coarseX and
+    // *coarseY for the next comparison of the same values (a sort compares each with several
+    // others). Asking a value again for them gives the same interval unless the exact difference
+    // was asked for, which narrows both: they are dropped then.
+    friend int Compare(const Value& x, const Value& y, std::optional<Enclosure>& coarseX,
+                       std::optional<Enclosure>& coarseY);
     friend bool operator==(const Value& x, const Value& y) { return Compare(x, y) == 0; }
     friend bool operator<(const Value& x, const Value& y) { return Compare(x, y) < 0; }
 

@@ -95,23 +95,28 @@ Small MultiplyModulo(const Small& a, const Small& b, const Small& m, std::uint32
     if (a.empty() || b.empty()) {
         return {};
     }
-    Small product(a.size() + b.size() - 1, 0);
+    // Sums of products of residues below l < 2^16 stay far below 2^64 for any degree the
+    // answers meet: each is reduced once, when it is read or at the end.
+    std::vector<std::uint64_t> sums(a.size() + b.size() - 1, 0);
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (std::size_t j = 0; j < b.size(); ++j) {
-            product[i + j] = static_cast<std::uint32_t>((product[i + j] + std::uint64_t(a[i]) * b[j]) % l);
+            sums[i + j] += std::uint64_t(a[i]) * b[j];
         }
     }
     const std::size_t d = m.size() - 1;
-    for (std::size_t i = product.size(); i-- > d;) {
-        const std::uint64_t factor = product[i];
+    for (std::size_t i = sums.size(); i-- > d;) {
+        const std::uint64_t factor = sums[i] % l;
         if (factor == 0) {
             continue;
         }
         for (std::size_t j = 0; j <= d; ++j) {
-            product[i - d + j] = static_cast<std::uint32_t>((product[i - d + j] + (l - factor) * m[j]) % l);
+            sums[i - d + j] += (l - factor) * m[j];
         }
     }
-    product.resize(std::min(product.size(), d));
+    Small product(std::min(sums.size(), d));
+    for (std::size_t i = 0; i < product.size(); ++i) {
+        product[i] = static_cast<std::uint32_t>(sums[i] % l);
+    }
     TrimSmall(product);
     return product;
 }
@@ -298,11 +303,37 @@ bool ImageMayHaveLowFactor(const Polynomial& phi, const Polynomial& p)
     return true;
 }
 
+Integer CommonDivisor(const Integer& a, const Integer& b)
+{
+    Integer x = boost::multiprecision::abs(a);
+    Integer y = boost::multiprecision::abs(b);
+    if (x < y) {
+        x.swap(y);
+    }
+    // gcd(x, y) = gcd(y, x mod y): one division brings the longer down to the shorter's size.
+    if (y != 0 && boost::multiprecision::msb(x) > boost::multiprecision::msb(y) + 64) {
+        x %= y;
+    }
+    return boost::multiprecision::gcd(x, y);
+}
+
+Integer CommonMultiple(const Integer& a, const Integer& b)
+{
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return boost::multiprecision::abs(a / CommonDivisor(a, b) * b);
+}
+
 IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
 {
     Integer common = 1;
     for (const Rational& c : p.coefficients()) {
-        common = boost::multiprecision::lcm(common, denominator(c));
+        // Denominators are mostly one power of ten or two: a divisor of the common one is free.
+        const Integer& d = denominator(c);
+        if (d != 1 && common % d != 0) {
+            common = CommonMultiple(common, d);
+        }
     }
     IntegerPolynomial out;
     if (p.isZero()) {
@@ -311,13 +342,17 @@ IntegerPolynomial PrimitiveMultiple(const Polynomial& p)
     Integer content = 0;
     for (const Rational& c : p.coefficients()) {
         out.push_back(numerator(c) * (common / denominator(c)));
-        content = boost::multiprecision::gcd(content, out.back());
+        if (content != 1) {
+            content = CommonDivisor(content, out.back());
+        }
     }
     if (!out.empty() && out.back() < 0) {
         content = -content;
     }
-    for (Integer& c : out) {
-        c /= content;
+    if (content != 1) {
+        for (Integer& c : out) {
+            c /= content;
+        }
     }
     return out;
 }

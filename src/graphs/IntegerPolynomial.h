@@ -14,6 +14,12 @@ namespace graphs {
 // Lowest power first, the last coefficient non-zero (empty for zero).
 using IntegerPolynomial = std::vector<Integer>;
 
+// The greatest common divisor (non-negative) and the least common multiple of two integers, as
+// Boost gives them, only first reduced by a remainder where one is much longer than the other:
+// Boost's binary algorithm takes a step for every few bits of the longer one.
+Integer CommonDivisor(const Integer& a, const Integer& b);
+Integer CommonMultiple(const Integer& a, const Integer& b);
+
 // The primitive positive multiple of p: integer coefficients without a common factor, the
 // leading one positive.
 IntegerPolynomial PrimitiveMultiple(const Polynomial& p);

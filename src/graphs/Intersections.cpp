@@ -22,7 +22,10 @@ Integer Common(const std::vector<Rational>& values)
 {
     Integer l = 1;
     for (const Rational& v : values) {
-        l = boost::multiprecision::lcm(l, boost::multiprecision::denominator(v));
+        const Integer& d = boost::multiprecision::denominator(v);
+        if (d != 1 && l % d != 0) {
+            l = CommonMultiple(l, d);
+        }
     }
     return l;
 }

@@ -670,6 +670,39 @@ std::vector<long double> NumericRoots(const std::vector<long double>& c, long do
     return roots;
 }
 
+// c / 2^e for e >= 0 in long double, rounded exactly as Boost converts the rational c / 2^e:
+// the quotient and remainder below are the same for any form of the fraction, and bringing it
+// to its lowest form first would cost a greatest common divisor of c and 2^e.
+long double ScaledDown(const Integer& c, long e)
+{
+    if (c == 0) {
+        return 0;
+    }
+    constexpr int kDigits = std::numeric_limits<long double>::digits;
+    Integer num = boost::multiprecision::abs(c);
+    Integer denom = Integer(1) << static_cast<unsigned>(e);
+    const long shift = kDigits + e - static_cast<long>(boost::multiprecision::msb(num));
+    if (shift > 0) {
+        num <<= static_cast<unsigned>(shift);
+    } else if (shift < 0) {
+        denom <<= static_cast<unsigned>(-shift);
+    }
+    Integer q;
+    Integer r;
+    boost::multiprecision::divide_qr(num, denom, q, r);
+    if (static_cast<int>(boost::multiprecision::msb(q)) == kDigits - 1) {
+        r <<= 1;
+        const int order = r.compare(denom);
+        if (order > 0 || (order == 0 && (q & 1U) != 0)) {
+            ++q;
+        }
+    } else if ((q & 1U) != 0 && (r != 0 || (q & 2U) != 0)) {
+        ++q;
+    }
+    const long double out = std::ldexp(q.convert_to<long double>(), static_cast<int>(-shift));
+    return c < 0 ? -out : out;
+}
+
 std::vector<Value> NumericFactorRoots(const IntegerPolynomial& factor)
 {
     // Scaled by a power of two so that the largest coefficient is about 1: the roots stay.
@@ -681,7 +714,7 @@ std::vector<Value> NumericFactorRoots(const IntegerPolynomial& factor)
     }
     std::vector<long double> c;
     for (const Integer& coefficient : factor) {
-        c.push_back((Rational(coefficient) / PowerOfTwo(largest)).convert_to<long double>());
+        c.push_back(ScaledDown(coefficient, largest));
     }
     long double bound = 0;
     for (std::size_t i = 0; i + 1 < c.size(); ++i) {
@@ -747,7 +780,21 @@ std::vector<Root> RealRoots(const Polynomial& p)
             }
         }
     }
-    std::sort(out.begin(), out.end(), [](const Root& r, const Root& s) { return r.x < s.x; });
+    // Each root keeps its coarse interval through the sort, which compares it with several others.
+    struct Sorted {
+        Root root;
+        mutable std::optional<Enclosure> coarse;
+    };
+    std::vector<Sorted> sorted;
+    for (Root& root : out) {
+        sorted.push_back({std::move(root), std::nullopt});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& r, const Sorted& s) {
+        return Compare(r.root.x, s.root.x, r.coarse, s.coarse) < 0;
+    });
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::move(sorted[i].root);
+    }
     return out;
 }
 

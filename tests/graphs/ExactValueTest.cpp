@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kurvio developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Decimal.h"
 #include "ExactValue.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,33 @@ TEST(Value, ApproximateValuesHaveThreeDecimalsMarked)
     EXPECT_EQ(Value(Rational(Integer("123456789012345"))).text().toStdString(), "123456789012345");
     EXPECT_EQ(Value(Rational(Integer("1234567890123456"))).text().toStdString(), "≈1.235E+15");
     EXPECT_EQ(Value(Rational(1, Integer("3000000000000000"))).text().toStdString(), "≈3.333E-16");
+}
+
+// Decimals of exact rationals: halves rounded up at every order, a rounding that carries into
+// the next power of ten, and exponents far beyond a real's (numbers of 1500 digits).
+TEST(Value, DecimalsRoundExactHalvesUpAtEveryOrder)
+{
+    const Integer big = boost::multiprecision::pow(Integer(10), 1500);
+    const struct {
+        Rational value;
+        const char* text;
+    } cases[] = {
+        {Rational(15, 10000), "0.002"},
+        {Rational(20005, 10000), "2.001"},
+        {Rational(9999995, 10000), "1000.000"},
+        {Rational(25, 100000), "0.000250"},
+        {Rational(99995, 100000000), "0.001"},
+        {Rational(10005, 1000000000), "1.001E-05"},
+        {Rational(-3, 2) * Rational(Integer(1000000000000)), "-1.500E+12"},
+        {Rational(boost::multiprecision::pow(Integer(10), 1400)), "1.000E+1400"},
+        {Rational(big), "1.000E+1500"},
+        {Rational(big - 1), "1.000E+1500"},
+        {Rational(Integer(1), big), "1.000E-1500"},
+        {Rational(Integer(-15), big), "-1.500E-1499"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalText(c.value).toStdString(), c.text) << c.text;
+    }
 }
 
 TEST(Value, ArithmeticStaysExactInOneField)
