@@ -60,16 +60,14 @@ void ModalAnswer::poll()
         return;
     }
     queue_.pop_front();
+    ++giving_;
     modal->setProperty(kAnswered, true);
     answered_.emplace_back(modal);
     // Answered outside the timer's own call, so that a box the answer opens is answered too.
     QMetaObject::invokeMethod(
         &timer_,
-        [target = QPointer<QWidget>(modal), answer] {
-            if (target == nullptr) {
-                return;
-            }
-            if (answer.handler) {
+        [this, target = QPointer<QWidget>(modal), answer] {
+            if (target != nullptr && answer.handler) {
                 answer.handler(target);
             } else if (auto* box = qobject_cast<QMessageBox*>(target.data())) {
                 if (QAbstractButton* button = box->button(answer.button)) {
@@ -78,6 +76,7 @@ void ModalAnswer::poll()
                     box->reject();
                 }
             }
+            --giving_;
         },
         Qt::QueuedConnection);
 }
@@ -87,7 +86,7 @@ bool ModalAnswer::settle(int timeoutMs)
     const bool settled = WaitUntil(
         [this] {
             // A dialog that was open before the answers (a shape dialog) may stay.
-            return queue_.empty() &&
+            return pending() == 0 &&
                    std::none_of(answered_.begin(), answered_.end(), [](const QPointer<QWidget>& w) {
                        return w != nullptr && w->isVisible();
                    });

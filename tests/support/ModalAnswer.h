@@ -34,7 +34,8 @@ public:
     // What the answered boxes showed, in order.
     const std::vector<SeenBox>& seen() const { return seen_; }
     // Answers still waiting: non-zero means a box that was expected did not come.
-    std::size_t pending() const { return queue_.size(); }
+    // An answer taken from the queue counts until it has been given (it is given a moment later).
+    std::size_t pending() const { return queue_.size() + giving_; }
 
     // Runs events until every armed answer is used and no box or dialog they answered is open any
     // more (a test failure after the timeout); returns whether it got there.
@@ -48,6 +49,7 @@ private:
         std::function<void(QWidget*)> handler;
     };
     std::deque<Answer> queue_;
+    std::size_t giving_ = 0;  // answers taken from the queue and not yet given
     std::vector<QPointer<QWidget>> answered_;  // what this one answered
     std::vector<SeenBox> seen_;
     QTimer timer_;
