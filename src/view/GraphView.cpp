@@ -139,20 +139,8 @@ void GraphView::refresh()
 
 void GraphView::valueMoved()
 {
-    const graphs::GraphRecords& now = state_.graphRecords;
-    if (afterimagesOn_ && shownRecords_.size() == now.size()) {
-        std::vector<graphs::GraphRecord> copies;
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            if (shownRecords_[i] != now[i] && !parameters::ParametersUsed(shownRecords_[i], state_.parameters).isEmpty()) {
-                copies.push_back(shownRecords_[i]);
-            }
-        }
-        if (!copies.empty()) {
-            afterimages_.push_front(std::move(copies));
-            if (afterimages_.size() > kAfterimages) {
-                afterimages_.pop_back();
-            }
-        }
+    if (afterimagesOn_) {
+        afterimages_.moved(shownRecords_, state_.graphRecords, state_.parameters);
     }
     movedSinceFit_ = true;
     followDocument(false);
@@ -193,12 +181,7 @@ void GraphView::workOutParameters()
         formulas_.push_back(std::move(label.text));
         termsTexts_.append(label.plain);
     }
-    for (std::size_t age = afterimages_.size(); age-- > 0;) {
-        const double opacity = kNewestOpacity - (kNewestOpacity - kOldestOpacity) * static_cast<double>(age) / (kAfterimages - 1);
-        for (const graphs::GraphRecord& record : afterimages_[age]) {
-            drawnAfterimages_.push_back({record, opacity});
-        }
-    }
+    drawnAfterimages_ = afterimages_.drawn();
     // The path of 軌跡, worked out again only where the graph's texts or the slider's range changed.
     std::optional<parameters::SymbolicGraph> graph;
     if (locus_ && locus_->graph < static_cast<int>(records.size())) {

@@ -13,6 +13,7 @@
 // of one graph over the slider's range, with its equation where it is a polynomial curve.
 #pragma once
 
+#include "AfterimageTrail.h"
 #include "Locus.h"
 #include "PaperView.h"
 #include "PlaneRenderer.h"
@@ -23,7 +24,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -41,11 +41,8 @@ struct LocusChoice {
 class GraphView : public QWidget {
     Q_OBJECT
 public:
-    // 残像 keeps the graphs at this many earlier values, the newest at kNewestOpacity and each
-    // older one fainter, down to kOldestOpacity.
-    static constexpr int kAfterimages = 8;
-    static constexpr double kNewestOpacity = 0.4;
-    static constexpr double kOldestOpacity = 0.1;
+    // 残像 keeps the graphs at this many earlier values.
+    static constexpr int kAfterimages = AfterimageTrail::kKept;
 
     GraphView(const AppState& state, const Canvas& canvas, QWidget* parent);
 
@@ -150,7 +147,7 @@ private:
     graphs::GraphRecords shownRecords_;
     bool afterimagesOn_ = false;
     bool movedSinceFit_ = false;
-    std::deque<std::vector<graphs::GraphRecord>> afterimages_;
+    AfterimageTrail afterimages_;
     std::vector<Afterimage> drawnAfterimages_;  // the oldest first, as drawn
     std::vector<view::MathText> formulas_;
     QStringList termsTexts_;  // the same as lines of text, for the description
